@@ -1,0 +1,39 @@
+# Shared compile settings and helpers for every target of the project.
+
+add_library(tamrix_options INTERFACE)
+target_compile_options(tamrix_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+if(TAMRIX_WERROR)
+  target_compile_options(tamrix_options INTERFACE -Werror)
+endif()
+if(TAMRIX_SANITIZE)
+  target_compile_options(tamrix_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tamrix_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(TAMRIX_FUZZ)
+  target_compile_options(tamrix_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(tamrix_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# tamrix_library(name SOURCES... [DEPS ...] [PRIVATE_DEPS ...]): a static library of the project.
+function(tamrix_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC tamrix_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# tamrix_test(name SOURCES... [DEPS ...] [GL]): a GoogleTest program registered with CTest.
+# GL tests need a display and run under xvfb-run on the xcb platform; they carry the label "gl".
+function(tamrix_test name)
+  cmake_parse_arguments(ARG "GL" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE tamrix_options tamrix_test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  if(ARG_GL)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES LABELS gl ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
