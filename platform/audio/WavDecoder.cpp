@@ -30,7 +30,12 @@ struct ChunkFacts {
     bool dataTruncated = false;
     bool hasFact = false;
     std::uint32_t factFrames = 0;
+    std::uint32_t samplesPerBlock = 0;  // of block-coded formats; 0 when the format gives none
 };
+
+std::uint16_t ReadLittle16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
 
 ChunkFacts ScanChunks(const std::uint8_t* data, std::size_t size) {
     ChunkFacts facts;
@@ -44,6 +49,10 @@ ChunkFacts ScanChunks(const std::uint8_t* data, std::size_t size) {
         if (std::memcmp(header, "data", 4) == 0 && !facts.hasData) {
             facts.hasData = true;
             facts.dataTruncated = chunkSize > available;
+        } else if (std::memcmp(header, "fmt ", 4) == 0 && chunkSize >= 20 && available >= 20) {
+            // A compressed format's extension starts with its samples per block.
+            const std::uint16_t formatTag = ReadLittle16(header + 8);
+            if (formatTag != 1 && formatTag != 3 && formatTag != 0xFFFE) facts.samplesPerBlock = ReadLittle16(header + 26);
         } else if (std::memcmp(header, "fact", 4) == 0 && !facts.hasFact && chunkSize >= 4 && available >= 4) {
             facts.hasFact = true;
             facts.factFrames = ReadLittle32(header + 8);
@@ -152,7 +161,10 @@ WavResult Decode(const std::uint8_t* data, std::size_t size) {
 
     const int subtype = info.format & SF_FORMAT_SUBMASK;
     sf_count_t limit = info.frames > 0 ? info.frames : std::numeric_limits<sf_count_t>::max();
-    if (!IsSampleEncoding(subtype) && facts.hasFact && facts.factFrames > 0 && facts.factFrames < limit) {
+    // Block-coded data fills its last block; the "fact" chunk says where the sound ends. Only a
+    // cut within that last block is believed: some writers state a count that is far off.
+    if (!IsSampleEncoding(subtype) && facts.hasFact && facts.factFrames > 0 && facts.factFrames < limit &&
+        info.frames - facts.factFrames < facts.samplesPerBlock) {
         limit = facts.factFrames;
     }
 

@@ -106,6 +106,17 @@ TEST(WavDecoderTest, EveryCommonEncodingDecodesToItsWrittenLength) {
     }
 }
 
+TEST(WavDecoderTest, AFrameCountBeyondTheLastBlockIsNotBelieved) {
+    // libsndfile's IMA ADPCM writer states half the frames of a stereo file.
+    TempDir dir;
+    const auto path = dir.Path() / "stereo.wav";
+    ASSERT_TRUE(WriteSine(path, SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 2, 22050, 11025));
+    const WavResult result = DecodeWavFile(path);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_GE(result.wav.frames, 11025);
+    EXPECT_LT(result.wav.frames, 11025 + 2041);  // at most one block of padding
+}
+
 TEST(WavDecoderTest, FloatSamplesOutsideFullScaleAreTamed) {
     TempDir dir;
     const auto path = dir.Path() / "loud.wav";
