@@ -1,7 +1,7 @@
 // TGA decoding through stb_image, limited to its TGA reader and to our size caps.
 #include "platform/image/TgaReader.h"
 
-#include <climits>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/image/ImageLimits.h"
@@ -24,17 +24,60 @@
 #pragma GCC diagnostic pop
 
 namespace tamrix {
+namespace {
+
+// Feeds stb_image from memory and notes when it asks for bytes past the end: stb pads a short
+// file with zeros, which would turn a truncated file into an image.
+struct MemoryReader {
+    std::span<const std::uint8_t> bytes;
+    std::size_t position = 0;
+    bool overrun = false;
+
+    static int Read(void* user, char* data, int size) {
+        auto* self = static_cast<MemoryReader*>(user);
+        const std::size_t left = self->bytes.size() - self->position;
+        const std::size_t count = std::min(left, static_cast<std::size_t>(std::max(size, 0)));
+        if (count == 0 && size > 0) self->overrun = true;
+        std::memcpy(data, self->bytes.data() + self->position, count);
+        self->position += count;
+        return static_cast<int>(count);
+    }
+    static void Skip(void* user, int n) {
+        auto* self = static_cast<MemoryReader*>(user);
+        if (n < 0) {
+            self->position -= std::min(self->position, static_cast<std::size_t>(-static_cast<long long>(n)));
+        } else if (static_cast<std::size_t>(n) > self->bytes.size() - self->position) {
+            self->position = self->bytes.size();
+            self->overrun = true;
+        } else {
+            self->position += static_cast<std::size_t>(n);
+        }
+    }
+    static int Eof(void* user) {
+        auto* self = static_cast<MemoryReader*>(user);
+        return self->position >= self->bytes.size();
+    }
+};
+
+constexpr stbi_io_callbacks CALLBACKS{MemoryReader::Read, MemoryReader::Skip, MemoryReader::Eof};
+
+}  // namespace
 
 std::optional<Image> ReadTga(std::span<const std::uint8_t> bytes, bool& hasAlpha) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
-    const int length = static_cast<int>(bytes.size());
+    if (bytes.empty()) return std::nullopt;
     int width = 0;
     int height = 0;
     int components = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &components)) return std::nullopt;
+    MemoryReader header{bytes};
+    if (!stbi_info_from_callbacks(&CALLBACKS, &header, &width, &height, &components)) return std::nullopt;
     if (!ImageSizeAllowed(width, height)) return std::nullopt;
-    stbi_uc* rgba = stbi_load_from_memory(bytes.data(), length, &width, &height, &components, 4);
+    MemoryReader reader{bytes};
+    stbi_uc* rgba = stbi_load_from_callbacks(&CALLBACKS, &reader, &width, &height, &components, 4);
     if (!rgba) return std::nullopt;
+    if (reader.overrun) {
+        stbi_image_free(rgba);
+        return std::nullopt;
+    }
     Image image(width, height);
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
         const stbi_uc* p = rgba + i * 4;
