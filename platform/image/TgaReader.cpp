@@ -59,6 +59,19 @@ struct MemoryReader {
     }
 };
 
+// Whether the file is long enough for the pixels its header claims: all of them for plain
+// images, at least one packet per 128 pixels for run-length ones.
+bool LongEnough(std::span<const std::uint8_t> bytes, std::int64_t width, std::int64_t height) {
+    if (bytes.size() < 18) return false;
+    const int type = bytes[2];
+    const std::int64_t mapEntries = bytes[5] | (bytes[6] << 8);
+    const std::int64_t mapBytes = bytes[1] ? mapEntries * ((bytes[7] + 7) / 8) : 0;
+    const std::int64_t pixelBytes = (bytes[16] + 7) / 8;
+    const std::int64_t pixels = width * height;
+    const std::int64_t data = type >= 9 ? (pixels + 127) / 128 * (1 + pixelBytes) : pixels * pixelBytes;
+    return static_cast<std::int64_t>(bytes.size()) >= 18 + bytes[0] + mapBytes + data;
+}
+
 constexpr stbi_io_callbacks CALLBACKS{MemoryReader::Read, MemoryReader::Skip, MemoryReader::Eof};
 
 }  // namespace
@@ -70,7 +83,7 @@ std::optional<Image> ReadTga(std::span<const std::uint8_t> bytes, bool& hasAlpha
     int components = 0;
     MemoryReader header{bytes};
     if (!stbi_info_from_callbacks(&CALLBACKS, &header, &width, &height, &components)) return std::nullopt;
-    if (!ImageSizeAllowed(width, height)) return std::nullopt;
+    if (!ImageSizeAllowed(width, height) || !LongEnough(bytes, width, height)) return std::nullopt;
     MemoryReader reader{bytes};
     stbi_uc* rgba = stbi_load_from_callbacks(&CALLBACKS, &reader, &width, &height, &components, 4);
     if (!rgba) return std::nullopt;
