@@ -3,14 +3,19 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <QWindow>
 
 #include <thread>
 
 namespace tamrix {
 namespace {
+
+// The longest the splash waits for the window system to put its window on screen.
+constexpr int EXPOSE_WAIT_MS = 1000;
 
 // The splash's window: paints the picture 1:1 at its top-left corner.
 class SplashBanner : public QWidget {
@@ -68,11 +73,18 @@ void SplashWindow::Show() {
                  area.top() + std::max(0, (area.height() - picture.height()) / 2));
     if (colorKey != COLOR_KEY_NONE && !picture.isNull()) {
         // The system shows the picture opaque where it cannot shape windows.
-        const QImage keyMask = picture.createMaskFromColor(colorKey | 0xFF000000u, Qt::MaskOutColor);
+        const QImage keyMask = picture.createMaskFromColor(colorKey | 0xFF000000u, Qt::MaskInColor);
         window->setMask(QBitmap::fromImage(keyMask));
     }
     if (!picture.isNull()) {
+        // Paint once the window is really on screen, so the picture shows before start-up goes on.
         window->show();
+        QElapsedTimer waited;
+        waited.start();
+        while (window->windowHandle() != nullptr && !window->windowHandle()->isExposed() &&
+               waited.elapsed() < EXPOSE_WAIT_MS) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        }
         window->repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

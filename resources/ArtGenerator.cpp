@@ -161,11 +161,11 @@ QImage AboutIcon() {
 }
 
 QImage Logo() {
-    QImage image = NewImage(112, 44);
+    QImage image = NewImage(124, 44);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     DrawBall(painter, QPointF(20, 22), 16);
-    DrawTitle(painter, QRectF(38, 0, 74, 44), 21, Qt::AlignVCenter | Qt::AlignLeft);
+    DrawTitle(painter, QRectF(40, 0, 84, 44), 20, Qt::AlignVCenter | Qt::AlignLeft);
     return image;
 }
 
