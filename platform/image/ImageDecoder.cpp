@@ -1,0 +1,116 @@
+// Recognises an image by its first bytes and hands it to the matching reader: Qt's image
+// readers for PNG, JPEG, BMP and GIF, our own DDS reader, stb_image for TGA (which has no
+// signature, so it is tried last).
+#include "platform/image/ImageDecoder.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "platform/fs/FileSystem.h"
+#include "platform/image/DdsReader.h"
+#include "platform/image/ImageLimits.h"
+#include "platform/image/TgaReader.h"
+
+namespace tamrix {
+namespace {
+
+// Files larger than this are refused before they are read (a 64 M pixel image in any format
+// the game uses stays far below it).
+constexpr std::uintmax_t IMAGE_MAX_FILE_BYTES = 512ull * 1024 * 1024;
+
+bool StartsWith(std::span<const std::uint8_t> bytes, const char* magic, std::size_t length) {
+    return bytes.size() >= length && std::memcmp(bytes.data(), magic, length) == 0;
+}
+
+ImageFileFormat DetectFormat(std::span<const std::uint8_t> bytes) {
+    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) return ImageFileFormat::PNG;
+    if (StartsWith(bytes, "\xFF\xD8\xFF", 3)) return ImageFileFormat::JPEG;
+    if (StartsWith(bytes, "BM", 2)) return ImageFileFormat::BMP;
+    if (StartsWith(bytes, "GIF87a", 6) || StartsWith(bytes, "GIF89a", 6)) return ImageFileFormat::GIF;
+    if (LooksLikeDds(bytes)) return ImageFileFormat::DDS;
+    return ImageFileFormat::TGA;
+}
+
+const char* QtFormatName(ImageFileFormat format) {
+    switch (format) {
+        case ImageFileFormat::PNG: return "png";
+        case ImageFileFormat::JPEG: return "jpeg";
+        case ImageFileFormat::BMP: return "bmp";
+        case ImageFileFormat::GIF: return "gif";
+        default: return nullptr;
+    }
+}
+
+std::optional<Image> ReadWithQt(std::span<const std::uint8_t> bytes, ImageFileFormat format, bool& hasAlpha) {
+    // The allocation limit (in megabytes) backs up the header check for readers whose header
+    // size is not the decoded size.
+    QImageReader::setAllocationLimit(static_cast<int>(IMAGE_MAX_PIXELS * 4 / (1024 * 1024)));
+    const QByteArray data =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, QtFormatName(format));
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || !ImageSizeAllowed(size.width(), size.height())) return std::nullopt;
+    QImage decoded;
+    if (!reader.read(&decoded) || decoded.isNull()) return std::nullopt;
+    if (!ImageSizeAllowed(decoded.width(), decoded.height())) return std::nullopt;
+    hasAlpha = decoded.hasAlphaChannel();
+    const QImage argb = decoded.convertToFormat(QImage::Format_ARGB32);
+    if (argb.isNull()) return std::nullopt;
+    Image image(argb.width(), argb.height());
+    for (int y = 0; y < argb.height(); ++y) {
+        std::memcpy(&image.pixels[static_cast<std::size_t>(y) * image.width], argb.constScanLine(y),
+                    static_cast<std::size_t>(image.width) * 4);
+    }
+    return image;
+}
+
+}  // namespace
+
+const char* ImageFileFormatName(ImageFileFormat format) {
+    switch (format) {
+        case ImageFileFormat::PNG: return "PNG";
+        case ImageFileFormat::JPEG: return "JPEG";
+        case ImageFileFormat::BMP: return "BMP";
+        case ImageFileFormat::GIF: return "GIF";
+        case ImageFileFormat::TGA: return "TGA";
+        case ImageFileFormat::DDS: return "DDS";
+        case ImageFileFormat::UNKNOWN: break;
+    }
+    return "UNKNOWN";
+}
+
+std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, ImageInfo* info) {
+    const ImageFileFormat format = DetectFormat(bytes);
+    bool hasAlpha = false;
+    std::optional<Image> image;
+    switch (format) {
+        case ImageFileFormat::DDS: image = ReadDds(bytes, hasAlpha); break;
+        case ImageFileFormat::TGA: image = ReadTga(bytes, hasAlpha); break;
+        default: image = ReadWithQt(bytes, format, hasAlpha); break;
+    }
+    if (image && info) *info = {format, image->width, image->height, hasAlpha};
+    return image;
+}
+
+std::optional<Image> DecodeImageFile(std::string_view path, ImageInfo* info) {
+    std::ifstream file(ResolvePath(path), std::ios::binary);
+    if (!file) return std::nullopt;
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size <= 0 || static_cast<std::uintmax_t>(size) > IMAGE_MAX_FILE_BYTES) return std::nullopt;
+    file.seekg(0, std::ios::beg);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return DecodeImage(bytes, info);
+}
+
+}  // namespace tamrix

@@ -1,0 +1,433 @@
+// OpenGL 3.3 core backend of the render device.
+#include "platform/render/gl/GlRenderDevice.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLVersionFunctionsFactory>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+namespace tamrix {
+namespace {
+
+constexpr GLenum GL_NO_ERROR_STATUS = 0;
+
+GLenum BlendFactor(std::uint32_t blend) {
+    switch (blend) {
+        case BLEND_ZERO: return GL_ZERO;
+        case BLEND_ONE: return GL_ONE;
+        case BLEND_SRCCOLOR: return GL_SRC_COLOR;
+        case BLEND_INVSRCCOLOR: return GL_ONE_MINUS_SRC_COLOR;
+        case BLEND_SRCALPHA: return GL_SRC_ALPHA;
+        case BLEND_INVSRCALPHA: return GL_ONE_MINUS_SRC_ALPHA;
+    }
+    return GL_ONE;
+}
+
+GLint AddressMode(std::uint32_t mode) {
+    switch (mode) {
+        case TADDRESS_CLAMP: return GL_CLAMP_TO_EDGE;
+        case TADDRESS_MIRROR: return GL_MIRRORED_REPEAT;
+    }
+    return GL_REPEAT;
+}
+
+GLint MinFilter(std::uint32_t min, std::uint32_t mip, bool hasMips) {
+    const bool linear = min == TEXF_LINEAR;
+    if (!hasMips || mip == TEXF_NONE) return linear ? GL_LINEAR : GL_NEAREST;
+    if (mip == TEXF_LINEAR) return linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+    return linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+}
+
+int SampleCount(const PresentParameters& p) {
+    if (p.multiSampleType >= 2 && p.multiSampleType <= 16) return static_cast<int>(p.multiSampleType);
+    if (p.multiSampleType == MULTISAMPLE_NONMASKABLE) return 2 << std::min<std::uint32_t>(p.multiSampleQuality, 3);
+    return 0;
+}
+
+// Depth formats of the back buffer; 0 for none.
+GLenum DepthFormat(const PresentParameters& p, bool& stencil) {
+    stencil = false;
+    if (!p.enableAutoDepthStencil) return 0;
+    switch (p.autoDepthStencilFormat) {
+        case FORMAT_D16: return GL_DEPTH_COMPONENT16;
+        case FORMAT_D32: return GL_DEPTH_COMPONENT32;
+        case FORMAT_D24S8:
+        case FORMAT_D24X4S4:
+        case FORMAT_D15S1: stencil = true; return GL_DEPTH24_STENCIL8;
+        default: return GL_DEPTH_COMPONENT24;
+    }
+}
+
+int SwapInterval(std::uint32_t presentationInterval) {
+    switch (presentationInterval) {
+        case PRESENT_INTERVAL_IMMEDIATE: return 0;
+        case PRESENT_INTERVAL_TWO: return 2;
+        case PRESENT_INTERVAL_THREE: return 3;
+        case PRESENT_INTERVAL_FOUR: return 4;
+    }
+    return 1;
+}
+
+}  // namespace
+
+GlRenderDevice::GlRenderDevice(QOpenGLContext* glContext, QWindow* surface, const PresentParameters& presentParameters)
+    : context(glContext), window(presentParameters.deviceWindow ? static_cast<QWindow*>(presentParameters.deviceWindow)
+                                                                : surface),
+      parameters(presentParameters), link(std::make_shared<GlResourceLink>()) {
+    caps.devCaps = DEVCAPS_HWTRANSFORMANDLIGHT | DEVCAPS_PUREDEVICE;
+    caps.presentationIntervals = PRESENT_INTERVAL_ONE | PRESENT_INTERVAL_TWO | PRESENT_INTERVAL_THREE |
+                                 PRESENT_INTERVAL_FOUR | PRESENT_INTERVAL_IMMEDIATE;
+    const QSurfaceFormat format = context ? context->format() : QSurfaceFormat();
+    if (!context || !window || format.version() < qMakePair(3, 3) || !context->makeCurrent(window)) {
+        creationResult = ERR_NOTAVAILABLE;
+        return;
+    }
+    gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_3_Core>(context);
+    if (!gl || !gl->initializeOpenGLFunctions()) {
+        gl = nullptr;
+        creationResult = ERR_NOTAVAILABLE;
+        return;
+    }
+    renderer = reinterpret_cast<const char*>(gl->glGetString(GL_RENDERER));
+    if (context->hasExtension("GL_ARB_robustness") || context->hasExtension("GL_KHR_robustness")) {
+        resetStatus = reinterpret_cast<GLenum (*)()>(context->getProcAddress("glGetGraphicsResetStatusARB"));
+        if (!resetStatus) resetStatus = reinterpret_cast<GLenum (*)()>(context->getProcAddress("glGetGraphicsResetStatus"));
+    }
+    link->gl = gl;
+    program.emplace(*gl);
+    if (!program->Valid()) {
+        creationResult = ERR_NOTAVAILABLE;
+        return;
+    }
+    gl->glGenSamplers(1, &sampler);
+    contextDestroyed = QObject::connect(context, &QOpenGLContext::aboutToBeDestroyed, [this] { ReleaseGl(); });
+    creationResult = BuildBackBuffer();
+    ApplySwapInterval();
+}
+
+GlRenderDevice::~GlRenderDevice() {
+    QObject::disconnect(contextDestroyed);
+    if (gl && MakeCurrent()) ReleaseGl();
+    link->gl = nullptr;
+}
+
+void GlRenderDevice::ReleaseGl() {
+    if (!gl) return;
+    link->ReleaseAll();
+    DestroyBackBuffer();
+    if (sampler) gl->glDeleteSamplers(1, &sampler);
+    sampler = 0;
+    if (program) program->Destroy();
+    gl = nullptr;
+    lost = true;
+}
+
+bool GlRenderDevice::MakeCurrent() {
+    if (!gl || !context || !context->isValid()) return false;
+    if (QOpenGLContext::currentContext() == context && context->surface() == window) return true;
+    return context->makeCurrent(window);
+}
+
+bool GlRenderDevice::CheckLost() {
+    if (lost) return true;
+    if (!MakeCurrent() || (resetStatus && resetStatus() != GL_NO_ERROR_STATUS)) lost = true;
+    return lost;
+}
+
+Result GlRenderDevice::BuildBackBuffer() {
+    DestroyBackBuffer();
+    const qreal ratio = window->devicePixelRatio();
+    if (parameters.backBufferWidth == 0) {
+        parameters.backBufferWidth = static_cast<std::uint32_t>(std::max(1.0, std::round(window->width() * ratio)));
+    }
+    if (parameters.backBufferHeight == 0) {
+        parameters.backBufferHeight = static_cast<std::uint32_t>(std::max(1.0, std::round(window->height() * ratio)));
+    }
+    if (parameters.backBufferFormat == FORMAT_UNKNOWN) parameters.backBufferFormat = FORMAT_X8R8G8B8;
+    GLint maxSamples = 0;
+    gl->glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples = std::min(SampleCount(parameters), static_cast<int>(maxSamples));
+    const GLsizei w = static_cast<GLsizei>(parameters.backBufferWidth);
+    const GLsizei h = static_cast<GLsizei>(parameters.backBufferHeight);
+    GLint maxSize = 0;
+    gl->glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
+    if (w > maxSize || h > maxSize) return ERR_INVALIDCALL;
+
+    gl->glGenFramebuffers(1, &framebuffer);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl->glGenRenderbuffers(1, &colorBuffer);
+    gl->glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+    gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+    const GLenum depthFormat = DepthFormat(parameters, hasStencil);
+    if (depthFormat) {
+        gl->glGenRenderbuffers(1, &depthBuffer);
+        gl->glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+        gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, depthFormat, w, h);
+        gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, hasStencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                                      GL_RENDERBUFFER, depthBuffer);
+    }
+    bool complete = gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete && samples > 0) {
+        gl->glGenFramebuffers(1, &resolveFramebuffer);
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer);
+        gl->glGenRenderbuffers(1, &resolveColorBuffer);
+        gl->glBindRenderbuffer(GL_RENDERBUFFER, resolveColorBuffer);
+        gl->glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColorBuffer);
+        complete = gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (!complete) {
+        DestroyBackBuffer();
+        return ERR_NOTAVAILABLE;
+    }
+    gl->glViewport(0, 0, w, h);
+    return RESULT_OK;
+}
+
+void GlRenderDevice::DestroyBackBuffer() {
+    const GLuint renderbuffers[3] = {colorBuffer, depthBuffer, resolveColorBuffer};
+    const GLuint framebuffers[2] = {framebuffer, resolveFramebuffer};
+    gl->glDeleteRenderbuffers(3, renderbuffers);
+    gl->glDeleteFramebuffers(2, framebuffers);
+    colorBuffer = depthBuffer = resolveColorBuffer = 0;
+    framebuffer = resolveFramebuffer = 0;
+}
+
+void GlRenderDevice::ApplySwapInterval() {
+    // GLX_MESA_swap_control / GLX_SGI_swap_control set the interval of the current drawable.
+    using SwapIntervalFunction = int (*)(int);
+    const int interval = SwapInterval(parameters.presentationInterval);
+    for (const char* name : {"glXSwapIntervalMESA", "glXSwapIntervalSGI"}) {
+        if (auto function = reinterpret_cast<SwapIntervalFunction>(context->getProcAddress(name))) {
+            function(interval);
+            return;
+        }
+    }
+}
+
+std::shared_ptr<Texture> GlRenderDevice::CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels,
+                                                       Format format) {
+    if (!gl || width == 0 || height == 0 || width > caps.maxTextureWidth || height > caps.maxTextureHeight) {
+        return nullptr;
+    }
+    return std::make_shared<GlTexture>(link, width, height, levels, format);
+}
+
+std::shared_ptr<VertexBuffer> GlRenderDevice::CreateVertexBuffer(std::uint32_t sizeInBytes, std::uint32_t fvf) {
+    if (!gl || sizeInBytes == 0 || VertexStride(fvf) == 0 || !(fvf & FVF_XYZ)) return nullptr;
+    return std::make_shared<GlVertexBuffer>(link, sizeInBytes, fvf);
+}
+
+std::shared_ptr<Mesh> GlRenderDevice::CreateMesh(std::vector<MeshVertex> vertices,
+                                                 const std::vector<std::uint32_t>& indices,
+                                                 const std::vector<std::uint32_t>& faceAttributes) {
+    if (!gl) return nullptr;
+    return std::make_shared<GlMesh>(link, std::move(vertices), indices, faceAttributes);
+}
+
+Result GlRenderDevice::Clear(std::uint32_t flags, std::uint32_t color, float z) {
+    if (CheckLost()) return RESULT_OK;
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    GLbitfield mask = 0;
+    if (flags & CLEAR_TARGET) {
+        gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl->glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
+                         (color >> 24) / 255.0f);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if ((flags & CLEAR_ZBUFFER) && depthBuffer) {
+        gl->glDepthMask(GL_TRUE);
+        gl->glClearDepth(std::clamp(z, 0.0f, 1.0f));
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if ((flags & CLEAR_STENCIL) && hasStencil) {
+        gl->glStencilMask(0xFF);
+        gl->glClearStencil(0);
+        mask |= GL_STENCIL_BUFFER_BIT;
+    }
+    if (mask) gl->glClear(mask);
+    return RESULT_OK;
+}
+
+Result GlRenderDevice::BeginScene() {
+    if (inScene) return ERR_INVALIDCALL;
+    inScene = true;
+    if (!CheckLost()) link->DeleteDead();
+    return RESULT_OK;
+}
+
+Result GlRenderDevice::EndScene() {
+    if (!inScene) return ERR_INVALIDCALL;
+    inScene = false;
+    return RESULT_OK;
+}
+
+void GlRenderDevice::ApplyState(bool hasNormal, bool hasDiffuse) {
+    const DeviceState& current = State();
+    const auto& rs = current.renderStates;
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl->glViewport(0, 0, static_cast<GLsizei>(parameters.backBufferWidth),
+                   static_cast<GLsizei>(parameters.backBufferHeight));
+    if (rs[RS_ZENABLE] != ZB_FALSE && depthBuffer) {
+        gl->glEnable(GL_DEPTH_TEST);
+        gl->glDepthFunc(GL_LEQUAL);
+    } else {
+        gl->glDisable(GL_DEPTH_TEST);
+    }
+    gl->glDepthMask(rs[RS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
+    // GL's front faces are counter-clockwise as seen on screen, the same sense Direct3D names.
+    if (rs[RS_CULLMODE] == CULL_CW || rs[RS_CULLMODE] == CULL_CCW) {
+        gl->glEnable(GL_CULL_FACE);
+        gl->glFrontFace(GL_CCW);
+        gl->glCullFace(rs[RS_CULLMODE] == CULL_CCW ? GL_FRONT : GL_BACK);
+    } else {
+        gl->glDisable(GL_CULL_FACE);
+    }
+    if (rs[RS_ALPHABLENDENABLE]) {
+        gl->glEnable(GL_BLEND);
+        gl->glBlendEquation(GL_FUNC_ADD);
+        gl->glBlendFunc(BlendFactor(rs[RS_SRCBLEND]), BlendFactor(rs[RS_DESTBLEND]));
+    } else {
+        gl->glDisable(GL_BLEND);
+    }
+    if (rs[RS_DITHERENABLE]) {
+        gl->glEnable(GL_DITHER);
+    } else {
+        gl->glDisable(GL_DITHER);
+    }
+
+    GlTexture* texture = dynamic_cast<GlTexture*>(current.textures[0].get());
+    if (texture && !texture->BelongsTo(*link)) texture = nullptr;
+    gl->glActiveTexture(GL_TEXTURE0);
+    if (texture) {
+        texture->Prepare(*gl);
+        const auto& s = current.samplerStates[0];
+        gl->glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                                MinFilter(s[SAMP_MINFILTER], s[SAMP_MIPFILTER], texture->HasMips()));
+        gl->glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, s[SAMP_MAGFILTER] == TEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
+        gl->glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, AddressMode(s[SAMP_ADDRESSU]));
+        gl->glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, AddressMode(s[SAMP_ADDRESSV]));
+        gl->glSamplerParameteri(sampler, GL_TEXTURE_WRAP_R, AddressMode(s[SAMP_ADDRESSW]));
+        gl->glBindSampler(0, sampler);
+    }
+    program->Apply(current, hasNormal, hasDiffuse, texture != nullptr);
+}
+
+Result GlRenderDevice::DrawPrimitive(PrimitiveType type, VertexBuffer& buffer, std::uint32_t startVertex,
+                                     std::uint32_t primitiveCount) {
+    const std::uint32_t vertexCount = type == PT_TRIANGLESTRIP ? primitiveCount + 2 : primitiveCount * 3;
+    const std::uint64_t end = (static_cast<std::uint64_t>(startVertex) + vertexCount) * buffer.Stride();
+    auto* glBuffer = dynamic_cast<GlVertexBuffer*>(&buffer);
+    if (primitiveCount == 0 || end > buffer.Size() || !glBuffer || !glBuffer->BelongsTo(*link) ||
+        (type != PT_TRIANGLELIST && type != PT_TRIANGLESTRIP)) {
+        return ERR_INVALIDCALL;
+    }
+    if (CheckLost()) return RESULT_OK;
+    ApplyState((buffer.Fvf() & FVF_NORMAL) != 0, (buffer.Fvf() & FVF_DIFFUSE) != 0);
+    glBuffer->Prepare(*gl);
+    gl->glDrawArrays(type == PT_TRIANGLESTRIP ? GL_TRIANGLE_STRIP : GL_TRIANGLES, static_cast<GLint>(startVertex),
+                     static_cast<GLsizei>(vertexCount));
+    return RESULT_OK;
+}
+
+Result GlRenderDevice::DrawSubset(Mesh& mesh, std::uint32_t attributeId) {
+    auto* glMesh = dynamic_cast<GlMesh*>(&mesh);
+    if (!glMesh || !glMesh->BelongsTo(*link)) return ERR_INVALIDCALL;
+    const AttributeRange* range = mesh.FindSubset(attributeId);
+    if (!range || CheckLost()) return RESULT_OK;
+    ApplyState(true, false);
+    glMesh->Prepare(*gl);
+    gl->glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range->faceCount * 3), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range->faceStart) * 3 * 4));
+    return RESULT_OK;
+}
+
+GLuint GlRenderDevice::ResolvedFramebuffer() {
+    if (samples == 0) return framebuffer;
+    const GLint w = static_cast<GLint>(parameters.backBufferWidth);
+    const GLint h = static_cast<GLint>(parameters.backBufferHeight);
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer);
+    gl->glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return resolveFramebuffer;
+}
+
+Result GlRenderDevice::Present() {
+    if (CheckLost()) return ERR_DEVICELOST;
+    if (window->isExposed()) {
+        const GLuint source = ResolvedFramebuffer();
+        const qreal ratio = window->devicePixelRatio();
+        const int windowWidth = static_cast<int>(std::round(window->width() * ratio));
+        const int windowHeight = static_cast<int>(std::round(window->height() * ratio));
+        const double scale = std::min(static_cast<double>(windowWidth) / parameters.backBufferWidth,
+                                      static_cast<double>(windowHeight) / parameters.backBufferHeight);
+        const int w = static_cast<int>(std::round(parameters.backBufferWidth * scale));
+        const int h = static_cast<int>(std::round(parameters.backBufferHeight * scale));
+        const int x = (windowWidth - w) / 2;
+        const int y = (windowHeight - h) / 2;
+        gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context->defaultFramebufferObject());
+        gl->glViewport(0, 0, windowWidth, windowHeight);
+        gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        gl->glClear(GL_COLOR_BUFFER_BIT);
+        gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        const bool sameSize = w == static_cast<int>(parameters.backBufferWidth) &&
+                              h == static_cast<int>(parameters.backBufferHeight);
+        gl->glBlitFramebuffer(0, 0, static_cast<GLint>(parameters.backBufferWidth),
+                              static_cast<GLint>(parameters.backBufferHeight), x, y, x + w, y + h, GL_COLOR_BUFFER_BIT,
+                              sameSize ? GL_NEAREST : GL_LINEAR);
+        context->swapBuffers(window);
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    }
+    return CheckLost() ? ERR_DEVICELOST : RESULT_OK;
+}
+
+Result GlRenderDevice::TestCooperativeLevel() {
+    if (creationResult != RESULT_OK) return creationResult;
+    return CheckLost() ? ERR_DEVICELOST : RESULT_OK;
+}
+
+Result GlRenderDevice::Reset(const PresentParameters& presentParameters) {
+    if (creationResult != RESULT_OK && !gl) return creationResult;
+    if (CheckLost()) return ERR_DEVICELOST;
+    if (presentParameters.deviceWindow) window = static_cast<QWindow*>(presentParameters.deviceWindow);
+    parameters = presentParameters;
+    inScene = false;
+    if (!MakeCurrent()) return ERR_DEVICELOST;
+    const Result built = BuildBackBuffer();
+    creationResult = built;
+    if (Failed(built)) return built;
+    ApplySwapInterval();
+    ResetStates();
+    return RESULT_OK;
+}
+
+SurfaceDesc GlRenderDevice::GetBackBufferDesc() const {
+    return {parameters.backBufferFormat, parameters.backBufferWidth, parameters.backBufferHeight};
+}
+
+Image GlRenderDevice::ReadBackBuffer() {
+    if (CheckLost() || !framebuffer) return {};
+    const int w = static_cast<int>(parameters.backBufferWidth);
+    const int h = static_cast<int>(parameters.backBufferHeight);
+    Image image(w, h);
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, ResolvedFramebuffer());
+    gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl->glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, image.pixels.data());
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    // GL rows run bottom-up.
+    for (int y = 0; y < h / 2; ++y) {
+        std::swap_ranges(image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w,
+                         image.pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * w,
+                         image.pixels.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
+    }
+    if (parameters.backBufferFormat != FORMAT_A8R8G8B8) {
+        for (std::uint32_t& pixel : image.pixels) pixel |= 0xFF000000u;
+    }
+    return image;
+}
+
+}  // namespace tamrix

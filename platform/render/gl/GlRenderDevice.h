@@ -1,0 +1,90 @@
+// The render device on OpenGL 3.3 core. It draws into a framebuffer object of the back
+// buffer's size, depth format and sample count, and Present scales that into the window,
+// keeping its aspect ratio. All calls happen on the thread that owns the context.
+#pragma once
+
+#include <QMetaObject>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/render/RenderDevice.h"
+#include "platform/render/gl/FixedFunctionProgram.h"
+#include "platform/render/gl/GlResources.h"
+
+class QOpenGLContext;
+class QWindow;
+
+namespace tamrix {
+
+class GlRenderDevice : public RenderDevice {
+public:
+    // Creates the device on the context (which must offer OpenGL 3.3) presenting into surface,
+    // a window of OpenGL surface type; parameters.deviceWindow, when set, overrides surface.
+    // Back buffer sides of 0 take the window's size. Multisampling: a sample-count type (2 to
+    // 16) asks for that many samples; MULTISAMPLE_NONMASKABLE with quality q asks for 2^(q+1).
+    // CreationResult() tells whether it worked; a failed device answers every call with it.
+    GlRenderDevice(QOpenGLContext* context, QWindow* surface, const PresentParameters& parameters);
+    ~GlRenderDevice() override;
+
+    Result CreationResult() const { return creationResult; }
+    // The driver's renderer string (GL_RENDERER), the adapter's description.
+    std::string RendererName() const { return renderer; }
+
+    std::shared_ptr<Texture> CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels,
+                                           Format format) override;
+    std::shared_ptr<VertexBuffer> CreateVertexBuffer(std::uint32_t sizeInBytes, std::uint32_t fvf) override;
+    std::shared_ptr<Mesh> CreateMesh(std::vector<MeshVertex> vertices, const std::vector<std::uint32_t>& indices,
+                                     const std::vector<std::uint32_t>& faceAttributes) override;
+
+    Result Clear(std::uint32_t flags, std::uint32_t color, float z) override;
+    Result BeginScene() override;
+    Result EndScene() override;
+    Result DrawPrimitive(PrimitiveType type, VertexBuffer& buffer, std::uint32_t startVertex,
+                         std::uint32_t primitiveCount) override;
+    Result DrawSubset(Mesh& mesh, std::uint32_t attributeId) override;
+
+    Result Present() override;
+    Result TestCooperativeLevel() override;
+    Result Reset(const PresentParameters& parameters) override;
+    const PresentParameters& GetPresentParameters() const override { return parameters; }
+    SurfaceDesc GetBackBufferDesc() const override;
+    DeviceCaps GetCaps() const override { return caps; }
+    Image ReadBackBuffer() override;
+
+private:
+    // Makes the context current on the device window; false when the context is lost.
+    bool MakeCurrent();
+    bool CheckLost();
+    Result BuildBackBuffer();
+    void DestroyBackBuffer();
+    // Binds the framebuffer that holds the finished image (resolving multisampling first).
+    GLuint ResolvedFramebuffer();
+    void ApplyState(bool hasNormal, bool hasDiffuse);
+    void ApplySwapInterval();
+    void ReleaseGl();
+
+    QOpenGLContext* context;
+    QWindow* window;
+    PresentParameters parameters;
+    QOpenGLFunctions_3_3_Core* gl = nullptr;
+    std::shared_ptr<GlResourceLink> link;
+    std::optional<FixedFunctionProgram> program;
+    QMetaObject::Connection contextDestroyed;
+    GLuint sampler = 0;
+    GLuint framebuffer = 0;
+    GLuint colorBuffer = 0;
+    GLuint depthBuffer = 0;
+    GLuint resolveFramebuffer = 0;
+    GLuint resolveColorBuffer = 0;
+    GLenum (*resetStatus)() = nullptr;
+    int samples = 0;
+    bool hasStencil = false;
+    bool inScene = false;
+    bool lost = false;
+    Result creationResult = RESULT_OK;
+    DeviceCaps caps;
+    std::string renderer;
+};
+
+}  // namespace tamrix

@@ -1,0 +1,308 @@
+// Pixel tests of the GL render device: each convention it must share with Direct3D 9 drawn
+// and read back, plus resource updates, meshes, reset and device lifetime.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "tests/support/gl/GlTestContext.h"
+
+namespace tamrix {
+namespace {
+
+using test::GlTestContext;
+
+constexpr int SIZE = 64;
+
+int Red(std::uint32_t c) { return (c >> 16) & 0xFF; }
+int Green(std::uint32_t c) { return (c >> 8) & 0xFF; }
+int Blue(std::uint32_t c) { return c & 0xFF; }
+
+class GlRenderDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GlTestContext& gl = GlTestContext::Get();
+        ASSERT_TRUE(gl.IsCore33()) << gl.Describe();
+        device = gl.CreateDevice(SIZE, SIZE);
+        ASSERT_NE(device, nullptr);
+        device->SetRenderState(RS_LIGHTING, 0);
+        device->SetRenderState(RS_CULLMODE, CULL_NONE);
+        device->Clear(CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 1.0f);
+    }
+
+    // Draws a triangle list of coloured vertices (clip space with the identity transforms).
+    Result Draw(const std::vector<ColoredVertex>& vertices) {
+        auto buffer = device->CreateVertexBuffer(static_cast<std::uint32_t>(vertices.size() * sizeof(ColoredVertex)),
+                                                 FVF_XYZ | FVF_DIFFUSE | FVF_TEX1);
+        std::memcpy(buffer->Lock(), vertices.data(), vertices.size() * sizeof(ColoredVertex));
+        buffer->Unlock();
+        return device->DrawPrimitive(PT_TRIANGLELIST, *buffer, 0, static_cast<std::uint32_t>(vertices.size() / 3));
+    }
+
+    // An axis-aligned rectangle from (x0, y0) to (x1, y1) at depth z, texture coordinates
+    // (u0, v0) at its top-left and (u1, v1) at its bottom-right.
+    static std::vector<ColoredVertex> Quad(float x0, float y0, float x1, float y1, float z, std::uint32_t color,
+                                           float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
+        const ColoredVertex topLeft{x0, y1, z, color, u0, v0};
+        const ColoredVertex topRight{x1, y1, z, color, u1, v0};
+        const ColoredVertex bottomLeft{x0, y0, z, color, u0, v1};
+        const ColoredVertex bottomRight{x1, y0, z, color, u1, v1};
+        return {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight};
+    }
+
+    std::uint32_t PixelAt(int x, int y) { return device->ReadBackBuffer().At(x, y); }
+
+    std::shared_ptr<Texture> MakeTexture(std::uint32_t w, std::uint32_t h, const std::vector<std::uint32_t>& texels,
+                                         std::uint32_t levels = 1) {
+        auto texture = device->CreateTexture(w, h, levels, FORMAT_A8R8G8B8);
+        LockedRect locked;
+        EXPECT_EQ(texture->LockRect(locked), RESULT_OK);
+        for (std::uint32_t y = 0; y < h; ++y) std::memcpy(locked.bits + y * locked.pitch, &texels[y * w], w * 4);
+        texture->UnlockRect();
+        return texture;
+    }
+
+    std::unique_ptr<GlRenderDevice> device;
+};
+
+TEST_F(GlRenderDeviceTest, ContextIsCoreProfileAndClearReadsBack) {
+    EXPECT_EQ(GlTestContext::Get().Context()->format().profile(), QSurfaceFormat::CoreProfile);
+    device->Clear(CLEAR_TARGET, 0xFF336699, 1.0f);
+    const Image image = device->ReadBackBuffer();
+    ASSERT_EQ(image.width, SIZE);
+    ASSERT_EQ(image.height, SIZE);
+    EXPECT_EQ(image.At(0, 0), 0xFF336699u);
+    EXPECT_EQ(image.At(SIZE - 1, SIZE - 1), 0xFF336699u);
+}
+
+TEST_F(GlRenderDeviceTest, RowVectorMatrixTranslatesByItsLastRow) {
+    // A translation in row 3 moves the quad right and up; read column-major it would not.
+    device->SetTransform(TS_WORLD, MatrixTranslation(0.5f, 0.5f, 0.0f));
+    ASSERT_EQ(Draw(Quad(-0.25f, -0.25f, 0.25f, 0.25f, 0.5f, 0xFFFF0000)), RESULT_OK);
+    EXPECT_EQ(PixelAt(48, 16), 0xFFFF0000u);  // right and up of the centre (y runs down)
+    EXPECT_EQ(PixelAt(32, 32), 0xFF000000u);
+    EXPECT_EQ(PixelAt(16, 48), 0xFF000000u);
+}
+
+TEST_F(GlRenderDeviceTest, DepthRangeIsZeroToOneAndTestKeepsNearer) {
+    device->SetRenderState(RS_ZENABLE, ZB_TRUE);
+    Draw(Quad(-1, -1, 0, 1, 0.2f, 0xFFFF0000));   // near, left half
+    Draw(Quad(-1, -1, 1, 1, 0.8f, 0xFF00FF00));   // far, whole screen
+    Draw(Quad(-1, -1, 1, 0, -0.5f, 0xFF0000FF));  // in front of the near plane: clipped
+    Draw(Quad(-1, -1, 1, 0, 1.5f, 0xFF0000FF));   // behind the far plane: clipped
+    EXPECT_EQ(PixelAt(16, 16), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(48, 16), 0xFF00FF00u);
+    EXPECT_EQ(PixelAt(16, 48), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(48, 48), 0xFF00FF00u);
+
+    // Without the depth test the later, farther quad wins.
+    device->SetRenderState(RS_ZENABLE, ZB_FALSE);
+    Draw(Quad(-1, -1, 1, 1, 0.9f, 0xFF0000FF));
+    EXPECT_EQ(PixelAt(16, 16), 0xFF0000FFu);
+}
+
+TEST_F(GlRenderDeviceTest, CullModesRemoveTheirWindingOnScreen) {
+    // Left of centre: clockwise on screen (bottom-left, top, bottom-right); right: counter-clockwise.
+    const std::vector<ColoredVertex> clockwise{{-0.9f, -0.5f, 0.5f, 0xFFFF0000, 0, 0},
+                                               {-0.5f, 0.5f, 0.5f, 0xFFFF0000, 0, 0},
+                                               {-0.1f, -0.5f, 0.5f, 0xFFFF0000, 0, 0}};
+    const std::vector<ColoredVertex> counterClockwise{{0.1f, -0.5f, 0.5f, 0xFF00FF00, 0, 0},
+                                                      {0.9f, -0.5f, 0.5f, 0xFF00FF00, 0, 0},
+                                                      {0.5f, 0.5f, 0.5f, 0xFF00FF00, 0, 0}};
+    struct Case {
+        std::uint32_t cull;
+        bool clockwiseDrawn;
+        bool counterClockwiseDrawn;
+    };
+    for (const Case c : {Case{CULL_CCW, true, false}, Case{CULL_CW, false, true}, Case{CULL_NONE, true, true}}) {
+        SCOPED_TRACE(c.cull);
+        device->Clear(CLEAR_TARGET, 0xFF000000, 1.0f);
+        device->SetRenderState(RS_CULLMODE, c.cull);
+        Draw(clockwise);
+        Draw(counterClockwise);
+        EXPECT_EQ(PixelAt(16, 36) == 0xFFFF0000u, c.clockwiseDrawn);
+        EXPECT_EQ(PixelAt(48, 36) == 0xFF00FF00u, c.counterClockwiseDrawn);
+    }
+}
+
+TEST_F(GlRenderDeviceTest, TextureCoordinateOriginIsTopLeftTexel) {
+    device->SetTexture(0, MakeTexture(2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF}));
+    Draw(Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF));
+    EXPECT_EQ(PixelAt(8, 8), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(56, 8), 0xFF00FF00u);
+    EXPECT_EQ(PixelAt(8, 56), 0xFF0000FFu);
+    EXPECT_EQ(PixelAt(56, 56), 0xFFFFFFFFu);
+}
+
+TEST_F(GlRenderDeviceTest, ClampAndWrapAtTextureEdge) {
+    // Left texel black, right texel white; u runs from 0 to 2 across the screen.
+    device->SetTexture(0, MakeTexture(2, 1, {0xFF000000, 0xFFFFFFFF}));
+    for (const std::uint32_t mode : {TADDRESS_WRAP, TADDRESS_CLAMP}) {
+        device->SetSamplerState(0, SAMP_ADDRESSU, mode);
+        Draw(Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF, 0, 0, 2, 1));
+        // At u = 1.25 wrap reads the black texel again; clamp stays on the white edge.
+        EXPECT_EQ(PixelAt(40, 32), mode == TADDRESS_WRAP ? 0xFF000000u : 0xFFFFFFFFu) << mode;
+    }
+}
+
+TEST_F(GlRenderDeviceTest, RectangleWrittenAfterADrawReachesTheNextDraw) {
+    auto texture = MakeTexture(4, 4, std::vector<std::uint32_t>(16, 0xFF0000FF));
+    device->SetTexture(0, texture);
+    Draw(Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF));
+    ASSERT_EQ(PixelAt(56, 56), 0xFF0000FFu);
+    const Rect bottomRight{2, 2, 4, 4};
+    LockedRect locked;
+    ASSERT_EQ(texture->LockRect(locked, &bottomRight), RESULT_OK);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x) reinterpret_cast<std::uint32_t*>(locked.bits + y * locked.pitch)[x] = 0xFFFFFF00;
+    }
+    texture->UnlockRect();
+    Draw(Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF));
+    EXPECT_EQ(PixelAt(56, 56), 0xFFFFFF00u);
+    EXPECT_EQ(PixelAt(8, 8), 0xFF0000FFu);
+}
+
+TEST_F(GlRenderDeviceTest, MipChainIsGeneratedFromLevelZero) {
+    // A 4 x 4 checkerboard of black and white drawn into 2 x 2 pixels reads its 1 x 1 level: grey.
+    std::vector<std::uint32_t> texels(16);
+    for (int i = 0; i < 16; ++i) texels[i] = ((i / 4 + i % 4) % 2) ? 0xFFFFFFFF : 0xFF000000;
+    device->SetTexture(0, MakeTexture(4, 4, texels, 0));
+    device->SetSamplerState(0, SAMP_MIPFILTER, TEXF_POINT);
+    const float pixel = 2.0f / SIZE;
+    Draw(Quad(0, 0, 2 * pixel, 2 * pixel, 0.5f, 0xFFFFFFFF));
+    const std::uint32_t grey = PixelAt(32, 31);
+    EXPECT_NEAR(Red(grey), 128, 2);
+}
+
+TEST_F(GlRenderDeviceTest, OverlayAlphaBlendsSourceOverInverse) {
+    device->Clear(CLEAR_TARGET, 0xFF0000FF, 1.0f);
+    device->SetRenderState(RS_ALPHABLENDENABLE, 1);
+    device->SetRenderState(RS_SRCBLEND, BLEND_SRCALPHA);
+    device->SetRenderState(RS_DESTBLEND, BLEND_INVSRCALPHA);
+    device->SetTextureStageState(0, TSS_ALPHAOP, TOP_MODULATE);
+    device->SetTextureStageState(0, TSS_ALPHAARG2, TA_DIFFUSE);
+    device->SetTransform(TS_PROJECTION, MatrixOrthoLH(800, 600, -5000, 5000));
+    Draw(Quad(-400, -300, 400, 300, 0, 0x80FF0000));
+    const std::uint32_t c = PixelAt(32, 32);
+    EXPECT_NEAR(Red(c), 128, 1);
+    EXPECT_EQ(Green(c), 0);
+    EXPECT_NEAR(Blue(c), 127, 1);
+}
+
+// The lit face of the launcher's set-up, with or without the specular highlight, against the
+// Direct3D 9 lighting equation; no texture is bound, so the texture stage passes the colour on.
+TEST_F(GlRenderDeviceTest, LitColourFollowsTheFixedFunctionEquation) {
+    Light light;
+    light.type = LIGHT_DIRECTIONAL;
+    light.diffuse = {1, 1, 1, 1};
+    light.specular = {1, 1, 1, 1};
+    light.ambient = {0.7f, 0.7f, 0.7f, 1};
+    light.direction[1] = -1;
+    light.direction[2] = 1;
+    Material material;
+    material.diffuse = {0.5f, 0.4f, 0.3f, 1};
+    material.ambient = {0.3f, 0.2f, 0.1f, 1};
+    material.specular = {0.5f, 0.5f, 0.5f, 1};
+    material.power = 10;
+    device->SetLight(0, light);
+    device->LightEnable(0, true);
+    device->SetMaterial(material);
+    device->SetRenderState(RS_LIGHTING, 1);
+    device->SetRenderState(RS_AMBIENT, 0x44444444);
+    device->SetTransform(TS_VIEW, MatrixLookAtLH({0, 0, -5}, {0, 0, 0}, {0, 1, 0}));
+    device->SetTransform(TS_PROJECTION, MatrixOrthoLH(0.2f, 0.2f, 1, 10));
+    // A small face at the origin facing the camera.
+    const float s = 0.1f;
+    std::vector<MeshVertex> vertices{{{-s, s, 0}, {0, 0, -1}}, {{s, s, 0}, {0, 0, -1}}, {{-s, -s, 0}, {0, 0, -1}},
+                                     {{s, -s, 0}, {0, 0, -1}}};
+    auto mesh = device->CreateMesh(vertices, {0, 1, 2, 2, 1, 3}, {0, 0});
+
+    const float nDotL = std::sqrt(0.5f);
+    const float ambient = 0x44 / 255.0f + 0.7f;
+    const float nDotH = std::cos(std::acos(nDotL) / 2);  // half-way between the eye and the light
+    const float highlight = 0.5f * std::pow(nDotH, 10.0f);
+    for (const bool specular : {false, true}) {
+        SCOPED_TRACE(specular);
+        device->SetRenderState(RS_SPECULARENABLE, specular);
+        ASSERT_EQ(device->DrawSubset(*mesh, 0), RESULT_OK);
+        const std::uint32_t c = PixelAt(32, 32);
+        const float add = specular ? highlight : 0.0f;
+        EXPECT_NEAR(Red(c), std::lround(255 * (0.3f * ambient + 0.5f * nDotL + add)), 2);
+        EXPECT_NEAR(Green(c), std::lround(255 * (0.2f * ambient + 0.4f * nDotL + add)), 2);
+        EXPECT_NEAR(Blue(c), std::lround(255 * (0.1f * ambient + 0.3f * nDotL + add)), 2);
+    }
+}
+
+TEST_F(GlRenderDeviceTest, SubsetsDrawTheirOwnFacesAndRewrittenVerticesShow) {
+    device->SetRenderState(RS_LIGHTING, 1);
+    device->SetRenderState(RS_AMBIENT, 0xFFFFFFFF);
+    Material material;
+    material.ambient = {1, 1, 1, 1};
+    device->SetMaterial(material);
+    // Left half is subset 1, right half subset 2.
+    std::vector<MeshVertex> vertices{{{-1, 1, 0.5f}, {}},  {{0, 1, 0.5f}, {}}, {{-1, -1, 0.5f}, {}},
+                                     {{0, -1, 0.5f}, {}},  {{1, 1, 0.5f}, {}}, {{1, -1, 0.5f}, {}}};
+    auto mesh = device->CreateMesh(vertices, {0, 1, 2, 2, 1, 3, 1, 4, 3, 3, 4, 5}, {1, 1, 2, 2});
+    ASSERT_EQ(device->DrawSubset(*mesh, 2), RESULT_OK);
+    EXPECT_EQ(PixelAt(16, 32), 0xFF000000u);
+    EXPECT_EQ(PixelAt(48, 32), 0xFFFFFFFFu);
+    EXPECT_EQ(device->DrawSubset(*mesh, 7), RESULT_OK);
+
+    // Move subset 1 off screen: the next draw uses the new positions.
+    device->Clear(CLEAR_TARGET, 0xFF000000, 1.0f);
+    MeshVertex* written = mesh->LockVertices();
+    for (int i = 0; i < 4; ++i) written[i].position.z = 5.0f;
+    mesh->UnlockVertices();
+    device->DrawSubset(*mesh, 1);
+    EXPECT_EQ(PixelAt(16, 32), 0xFF000000u);
+}
+
+TEST_F(GlRenderDeviceTest, ResetRebuildsBackBufferAndKeepsResources) {
+    auto texture = MakeTexture(1, 1, {0xFF00FF00});
+    PresentParameters parameters = device->GetPresentParameters();
+    parameters.backBufferWidth = 32;
+    parameters.backBufferHeight = 16;
+    parameters.autoDepthStencilFormat = FORMAT_D16;
+    device->SetRenderState(RS_ZENABLE, ZB_FALSE);
+    ASSERT_EQ(device->Reset(parameters), RESULT_OK);
+    EXPECT_EQ(device->GetRenderState(RS_ZENABLE), ZB_TRUE);
+    EXPECT_EQ(device->GetBackBufferDesc().width, 32u);
+    device->SetRenderState(RS_LIGHTING, 0);
+    device->SetTexture(0, texture);
+    device->Clear(CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 1.0f);
+    Draw(Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF));
+    const Image image = device->ReadBackBuffer();
+    ASSERT_EQ(image.width, 32);
+    ASSERT_EQ(image.height, 16);
+    EXPECT_EQ(image.At(31, 15), 0xFF00FF00u);
+    EXPECT_EQ(device->TestCooperativeLevel(), RESULT_OK);
+    EXPECT_EQ(device->Present(), RESULT_OK);
+}
+
+TEST(GlRenderDeviceLifetime, ResourcesOutliveTheirDeviceAndForeignOnesAreRefused) {
+    GlTestContext& gl = GlTestContext::Get();
+    auto first = gl.CreateDevice(16, 16, 4);
+    ASSERT_NE(first, nullptr);
+    auto texture = first->CreateTexture(8, 8, 0, FORMAT_DXT3);
+    auto buffer = first->CreateVertexBuffer(3 * sizeof(ColoredVertex), FVF_XYZ | FVF_DIFFUSE | FVF_TEX1);
+    auto mesh = first->CreateMesh({{}, {}, {}}, {0, 1, 2}, {});
+    first->SetTexture(0, texture);
+    ASSERT_EQ(first->DrawPrimitive(PT_TRIANGLELIST, *buffer, 0, 1), RESULT_OK);
+    first->Clear(CLEAR_TARGET, 0xFF112233, 1.0f);
+    EXPECT_EQ(first->ReadBackBuffer().At(8, 8), 0xFF112233u);  // multisampled back buffer resolves
+    first.reset();
+
+    auto second = gl.CreateDevice(16, 16);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->DrawPrimitive(PT_TRIANGLELIST, *buffer, 0, 1), ERR_INVALIDCALL);
+    EXPECT_EQ(second->DrawSubset(*mesh, 0), ERR_INVALIDCALL);
+    EXPECT_EQ(second->DrawPrimitive(PT_TRIANGLELIST, *second->CreateVertexBuffer(36, FVF_XYZ), 0, 2), ERR_INVALIDCALL);
+    texture.reset();
+    buffer.reset();
+    mesh.reset();
+    EXPECT_EQ(second->TestCooperativeLevel(), RESULT_OK);
+}
+
+}  // namespace
+}  // namespace tamrix
