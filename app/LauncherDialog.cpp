@@ -158,7 +158,8 @@ void LauncherDialog::ShowAbout() {
 // Closing the launcher ends the program; the window itself stays until the program exits.
 void LauncherDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    // Not quit(): that first asks every window to close, which this one declines.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 // Enter and Esc do not close the launcher; the game reads them as keys.
