@@ -170,10 +170,12 @@ QImage Logo() {
 }
 
 QImage AboutPicture() {
-    QImage image = NewImage(392, 333, Qt::black);
+    // Wide enough to fill the About box with the widest common dialog fonts.
+    QImage image = NewImage(460, 336, Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     FillSky(painter, image.rect());
+    painter.translate(34, 0);
     // A floating island of the level with a ball and a few jewels.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(70, 150, 60));
