@@ -41,51 +41,41 @@ std::uint16_t SettingsRecord::ServerPort() const {
     return static_cast<std::uint16_t>(bytes[OFFSET_SERVER_PORT] | bytes[OFFSET_SERVER_PORT + 1] << 8);
 }
 
+template <std::size_t COUNT>
+std::array<std::uint32_t, COUNT> SettingsRecord::Words(std::size_t offset) const {
+    std::array<std::uint32_t, COUNT> words{};
+    for (std::size_t i = 0; i < COUNT; ++i) {
+        words[i] = Word(offset + 4 * i);
+    }
+    return words;
+}
+
+void SettingsRecord::SetWords(std::size_t offset, std::initializer_list<std::uint32_t> words) {
+    for (std::uint32_t value : words) {
+        SetWord(offset, value);
+        offset += 4;
+    }
+}
+
 StoredWindowedSettings SettingsRecord::Windowed() const {
-    std::size_t at = OFFSET_WINDOWED;
-    auto next = [&] { const std::uint32_t value = Word(at); at += 4; return value; };
-    StoredWindowedSettings values;
-    values.depthStencilFormat = next();
-    values.multisampleType = next();
-    values.multisampleQuality = next();
-    values.vertexProcessing = next();
-    values.presentInterval = next();
-    return values;
+    const auto w = Words<5>(OFFSET_WINDOWED);
+    return {w[0], w[1], w[2], w[3], w[4]};
 }
 
 void SettingsRecord::SetWindowed(const StoredWindowedSettings& values) {
-    std::size_t at = OFFSET_WINDOWED;
-    for (std::uint32_t value : {values.depthStencilFormat, values.multisampleType, values.multisampleQuality,
-                                values.vertexProcessing, values.presentInterval}) {
-        SetWord(at, value);
-        at += 4;
-    }
+    SetWords(OFFSET_WINDOWED, {values.depthStencilFormat, values.multisampleType, values.multisampleQuality,
+                               values.vertexProcessing, values.presentInterval});
 }
 
 StoredFullScreenSettings SettingsRecord::FullScreen() const {
-    std::size_t at = OFFSET_FULL_SCREEN;
-    auto next = [&] { const std::uint32_t value = Word(at); at += 4; return value; };
-    StoredFullScreenSettings values;
-    values.width = next();
-    values.height = next();
-    values.refreshRate = next();
-    values.displayFormat = next();
-    values.depthStencilFormat = next();
-    values.multisampleType = next();
-    values.multisampleQuality = next();
-    values.vertexProcessing = next();
-    values.presentInterval = next();
-    return values;
+    const auto w = Words<9>(OFFSET_FULL_SCREEN);
+    return {w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8]};
 }
 
 void SettingsRecord::SetFullScreen(const StoredFullScreenSettings& values) {
-    std::size_t at = OFFSET_FULL_SCREEN;
-    for (std::uint32_t value : {values.width, values.height, values.refreshRate, values.displayFormat,
-                                values.depthStencilFormat, values.multisampleType, values.multisampleQuality,
-                                values.vertexProcessing, values.presentInterval}) {
-        SetWord(at, value);
-        at += 4;
-    }
+    SetWords(OFFSET_FULL_SCREEN, {values.width, values.height, values.refreshRate, values.displayFormat,
+                                  values.depthStencilFormat, values.multisampleType, values.multisampleQuality,
+                                  values.vertexProcessing, values.presentInterval});
 }
 
 std::string SettingsRecord::AdapterDescription() const {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,10 @@ public:
     std::uint16_t ServerPort() const;
 
 private:
+    template <std::size_t COUNT>
+    std::array<std::uint32_t, COUNT> Words(std::size_t offset) const;
+    void SetWords(std::size_t offset, std::initializer_list<std::uint32_t> words);
+
     Bytes bytes{};
 };
 

@@ -81,6 +81,14 @@ void DrawTitle(QPainter& painter, const QRectF& area, int pixelSize, Qt::Alignme
     painter.drawText(area, alignment, "Tamrix");
 }
 
+void DrawPlainText(QPainter& painter, const QRectF& area, int pixelSize, const QString& text) {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(area, Qt::AlignCenter, text);
+}
+
 QImage NewImage(int width, int height, QColor fill = Qt::transparent) {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(fill);
@@ -191,14 +199,10 @@ QImage AboutPicture() {
     DrawJewel(painter, QPointF(280, 165), 20);
     DrawJewel(painter, QPointF(95, 168), 18);
     DrawTitle(painter, QRectF(0, 20, 392, 70), 52, Qt::AlignCenter);
-    QFont text("DejaVu Sans");
-    text.setPixelSize(13);
-    painter.setFont(text);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(10, 84, 372, 40), Qt::AlignCenter, "Collect 150 of the 200 jewels in 480 seconds.");
-    painter.drawText(QRectF(10, 250, 372, 70), Qt::AlignCenter,
-                     "Arrows or keypad: roll    A/D or 7/9: turn\nSpace: jump    R: restart    F: full screen\n"
-                     "Version 1.0 - click to close");
+    DrawPlainText(painter, QRectF(10, 84, 372, 40), 13, "Collect 150 of the 200 jewels in 480 seconds.");
+    DrawPlainText(painter, QRectF(10, 250, 372, 70), 13,
+                  "Arrows or keypad: roll    A/D or 7/9: turn\nSpace: jump    R: restart    F: full screen\n"
+                  "Version 1.0 - click to close");
     return image;
 }
 
@@ -221,11 +225,7 @@ QImage SplashPicture() {
     DrawJewel(painter, QPointF(420, 70), 46);
     DrawJewel(painter, QPointF(456, 108), 26);
     DrawTitle(painter, QRectF(140, 20, 250, 90), 64, Qt::AlignCenter);
-    QFont text("DejaVu Sans");
-    text.setPixelSize(15);
-    painter.setFont(text);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(140, 104, 250, 30), Qt::AlignCenter, "Loading...");
+    DrawPlainText(painter, QRectF(140, 104, 250, 30), 15, "Loading...");
     return image;
 }
 
