@@ -1,0 +1,213 @@
+// OpenAL Soft devices and contexts, the real-time mixing thread of the silent output, and the
+// voice pool shared by every segment of one manager.
+#include "platform/audio/AudioOutput.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/audio/MusicManager.h"
+
+namespace tamrix {
+namespace {
+
+// The silent output mixes this often; each pass renders the frames that came due.
+constexpr auto AUDIO_MIX_PERIOD = std::chrono::milliseconds(10);
+constexpr std::size_t AUDIO_MIX_BLOCK_FRAMES = 4096;
+// A change of gain glides over one mixing call; short calls keep the glide short (5.8 ms at
+// 44.1 kHz), so a new volume is heard at once.
+constexpr std::size_t AUDIO_RENDER_BLOCK_FRAMES = 256;
+
+struct LoopbackFunctions {
+    LPALCLOOPBACKOPENDEVICESOFT open = nullptr;
+    LPALCISRENDERFORMATSUPPORTEDSOFT isFormatSupported = nullptr;
+    LPALCRENDERSAMPLESSOFT render = nullptr;
+};
+
+const LoopbackFunctions& Loopback() {
+    static const LoopbackFunctions functions = [] {
+        LoopbackFunctions f;
+        if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return f;
+        f.open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        f.isFormatSupported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
+            alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+        f.render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        if (!f.open || !f.isFormatSupported || !f.render) f = {};
+        return f;
+    }();
+    return functions;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioOutput> AudioOutput::OpenDevice() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) return nullptr;
+    ALCint frequency = 0;
+    alcGetIntegerv(device, ALC_FREQUENCY, 1, &frequency);
+    std::shared_ptr<AudioOutput> output(new AudioOutput(Mode::DEVICE, device, frequency));
+    // No HRTF and no limiter: a sound at full scale comes out at full scale.
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+                                 ALC_STEREO_SOURCES, AUDIO_VOICES, 0};
+    if (!output->CreateContext(attributes)) return nullptr;
+    return output;
+}
+
+std::shared_ptr<AudioOutput> AudioOutput::OpenLoopback(Mode mode, std::int32_t sampleRate) {
+    const LoopbackFunctions& loopback = Loopback();
+    if (!loopback.open || sampleRate <= 0) return nullptr;
+    ALCdevice* device = loopback.open(nullptr);
+    if (!device) return nullptr;
+    std::shared_ptr<AudioOutput> output(new AudioOutput(mode, device, sampleRate));
+    if (!loopback.isFormatSupported(device, sampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) return nullptr;
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_FALSE, ALC_STEREO_SOURCES, AUDIO_VOICES, 0};
+    if (!output->CreateContext(attributes)) return nullptr;
+    if (mode == Mode::SILENT) output->mixer = std::thread([raw = output.get()] { raw->MixInRealTime(); });
+    return output;
+}
+
+AudioOutput::AudioOutput(Mode outputMode, ALCdevice* outputDevice, std::int32_t rate)
+    : mode(outputMode), device(outputDevice), sampleRate(rate) {}
+
+AudioOutput::~AudioOutput() {
+    Close();
+    if (context) {
+        MakeCurrent();
+        for (const Voice& voice : voices) alDeleteSources(1, &voice.source);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+    }
+    alcCloseDevice(device);
+}
+
+bool AudioOutput::CreateContext(const ALCint* attributes) {
+    context = alcCreateContext(device, attributes);
+    if (!context) return false;
+    MakeCurrent();
+    if (!alIsExtensionPresent("AL_SOFT_direct_channels")) return false;
+    CreateVoices();
+    return !voices.empty();
+}
+
+void AudioOutput::CreateVoices() {
+    alGetError();
+    for (std::int32_t i = 0; i < AUDIO_VOICES; ++i) {
+        Voice voice;
+        alGenSources(1, &voice.source);
+        if (alGetError() != AL_NO_ERROR) break;
+        // Stereo straight to the output channels, at the listener, without distance effects.
+        alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSourcef(voice.source, AL_ROLLOFF_FACTOR, 0.0f);
+        voices.push_back(voice);
+    }
+}
+
+void AudioOutput::MakeCurrent() const {
+    if (alcGetCurrentContext() != context) alcMakeContextCurrent(context);
+}
+
+bool AudioOutput::Render(float* destination, std::size_t frames) {
+    if (mode != Mode::LOOPBACK || closed) return false;
+    while (frames > 0) {
+        const std::size_t block = std::min(frames, AUDIO_RENDER_BLOCK_FRAMES);
+        Loopback().render(device, destination, static_cast<ALCsizei>(block));
+        destination += block * 2;
+        frames -= block;
+    }
+    return true;
+}
+
+void AudioOutput::MixInRealTime() {
+    using Clock = std::chrono::steady_clock;
+    std::vector<float> scratch(AUDIO_MIX_BLOCK_FRAMES * 2);
+    const auto start = Clock::now();
+    std::int64_t rendered = 0;
+    std::unique_lock<std::mutex> lock(mixerMutex);
+    while (!mixerWake.wait_for(lock, AUDIO_MIX_PERIOD, [this] { return mixerStop; })) {
+        const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+        const std::int64_t due = elapsed * sampleRate / 1000000;
+        // After a stall (a suspended process), skip what was missed rather than race to catch up.
+        rendered = std::max(rendered, due - sampleRate);
+        while (rendered < due) {
+            const auto block = static_cast<ALCsizei>(std::min<std::int64_t>(due - rendered, AUDIO_MIX_BLOCK_FRAMES));
+            Loopback().render(device, scratch.data(), block);
+            rendered += block;
+        }
+    }
+}
+
+void AudioOutput::Close() {
+    if (closed) return;
+    closed = true;
+    if (context) {
+        MakeCurrent();
+        for (const Voice& voice : voices) alSourceStop(voice.source);
+    }
+    if (mixer.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(mixerMutex);
+            mixerStop = true;
+        }
+        mixerWake.notify_all();
+        mixer.join();
+    }
+}
+
+bool AudioOutput::IsPlaying(const Voice& voice) const {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING || state == AL_PAUSED;
+}
+
+bool AudioOutput::StartVoice(const void* owner, ALuint buffer, bool loop, float gain) {
+    if (closed || voices.empty()) return false;
+    MakeCurrent();
+    auto chosen = std::find_if(voices.begin(), voices.end(), [this](const Voice& v) { return !IsPlaying(v); });
+    if (chosen == voices.end()) {
+        chosen = std::min_element(voices.begin(), voices.end(),
+                                  [](const Voice& a, const Voice& b) { return a.startSerial < b.startSerial; });
+    }
+    alSourceStop(chosen->source);
+    alSourcei(chosen->source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(chosen->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcef(chosen->source, AL_GAIN, gain);
+    alSourcePlay(chosen->source);
+    chosen->owner = owner;
+    chosen->startSerial = nextSerial++;
+    return true;
+}
+
+void AudioOutput::StopVoices(const void* owner) {
+    MakeCurrent();
+    for (const Voice& voice : voices) {
+        if (voice.owner == owner) alSourceStop(voice.source);
+    }
+}
+
+void AudioOutput::ReleaseVoices(const void* owner) {
+    MakeCurrent();
+    for (Voice& voice : voices) {
+        if (voice.owner != owner) continue;
+        alSourceStop(voice.source);
+        alSourcei(voice.source, AL_BUFFER, 0);
+        voice.owner = nullptr;
+    }
+}
+
+void AudioOutput::SetGain(const void* owner, float gain) {
+    MakeCurrent();
+    for (const Voice& voice : voices) {
+        if (voice.owner == owner) alSourcef(voice.source, AL_GAIN, gain);
+    }
+}
+
+std::int32_t AudioOutput::PlayingCount(const void* owner) const {
+    MakeCurrent();
+    return static_cast<std::int32_t>(std::count_if(voices.begin(), voices.end(), [&](const Voice& voice) {
+        return (!owner || voice.owner == owner) && IsPlaying(voice);
+    }));
+}
+
+}  // namespace tamrix

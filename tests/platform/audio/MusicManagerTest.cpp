@@ -1,0 +1,226 @@
+// Segments heard through a loopback output rendered into memory: mixing, volume, repeats,
+// stopping, instances and voices; and the manager without an output or with the silent one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/MusicManager.h"
+#include "platform/audio/SoundSegment.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WavBytes.h"
+
+namespace tamrix {
+namespace {
+
+using test::TempDir;
+
+constexpr std::int32_t RATE = 44100;
+
+// Smallest and largest value of each channel over a rendered stretch.
+struct Levels {
+    float minLeft = 1e9f, maxLeft = -1e9f, minRight = 1e9f, maxRight = -1e9f;
+    bool Silent() const { return minLeft == 0.0f && maxLeft == 0.0f && minRight == 0.0f && maxRight == 0.0f; }
+};
+
+class MusicManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(audio.InitializeLoopback(RATE), AUDIO_OK); }
+
+    std::unique_ptr<SoundSegment> Constant(float level, double seconds, std::int32_t rate = RATE) {
+        const auto path = dir.Write("sound" + std::to_string(files++) + ".wav", test::ConstantWav(level, seconds, rate));
+        auto segment = audio.LoadSegment(path.string(), true);
+        EXPECT_NE(segment, nullptr);
+        return segment;
+    }
+
+    // Renders the given time; returns the levels of its last `tailSeconds` (all of it when 0).
+    Levels Render(double seconds, double tailSeconds = 0.0) {
+        const auto frames = static_cast<std::size_t>(std::lround(seconds * RATE));
+        std::vector<float> out(frames * 2);
+        EXPECT_TRUE(audio.RenderFrames(out.data(), frames));
+        const std::size_t tail = tailSeconds > 0.0 ? static_cast<std::size_t>(tailSeconds * RATE) : frames;
+        Levels levels;
+        for (std::size_t i = frames - std::min(tail, frames); i < frames; ++i) {
+            levels.minLeft = std::min(levels.minLeft, out[2 * i]);
+            levels.maxLeft = std::max(levels.maxLeft, out[2 * i]);
+            levels.minRight = std::min(levels.minRight, out[2 * i + 1]);
+            levels.maxRight = std::max(levels.maxRight, out[2 * i + 1]);
+        }
+        return levels;
+    }
+
+    TempDir dir;
+    MusicManager audio;
+    int files = 0;
+};
+
+void ExpectLevel(const Levels& levels, float expected, float tolerance) {
+    EXPECT_NEAR(levels.minLeft, expected, tolerance);
+    EXPECT_NEAR(levels.maxLeft, expected, tolerance);
+    EXPECT_NEAR(levels.minRight, expected, tolerance);
+    EXPECT_NEAR(levels.maxRight, expected, tolerance);
+}
+
+TEST_F(MusicManagerTest, SegmentsSoundTogetherAtFullScale) {
+    auto quiet = Constant(0.25f, 1.0);
+    auto loud = Constant(0.5f, 1.0);
+    ASSERT_EQ(quiet->Play(), AUDIO_OK);
+    ExpectLevel(Render(0.05), 0.25f, 1e-3f);
+    ASSERT_EQ(loud->Play(), AUDIO_OK);
+    ExpectLevel(Render(0.05), 0.75f, 1e-3f);
+    EXPECT_EQ(audio.PlayingCount(), 2);
+
+    // A stereo file keeps its two sides apart.
+    quiet->Stop();
+    loud->Stop();
+    std::vector<std::int16_t> sides(2 * RATE / 10);
+    for (std::size_t i = 0; i < sides.size(); i += 2) {
+        sides[i] = 8192;
+        sides[i + 1] = -16384;
+    }
+    const auto stereo = audio.LoadSegment(dir.Write("sides.wav", test::PcmWav(2, RATE, sides)).string(), true);
+    ASSERT_NE(stereo, nullptr);
+    stereo->Play();
+    const Levels levels = Render(0.05);
+    EXPECT_NEAR(levels.minLeft, 0.25f, 1e-3f);
+    EXPECT_NEAR(levels.maxRight, -0.5f, 1e-3f);
+}
+
+TEST_F(MusicManagerTest, VolumeAppliesAtOnceToPlayingAndLaterInstances) {
+    auto segment = Constant(0.5f, 1.0);
+    segment->Play();
+    ExpectLevel(Render(0.02), 0.5f, 1e-3f);
+    segment->SetVolume(-1000, 0);
+    const float scaled = 0.5f * static_cast<float>(std::pow(10.0, -1000.0 / 2000.0));
+    ExpectLevel(Render(0.02, 0.01), scaled, scaled * 0.05f);
+    segment->Stop();
+    segment->Play();
+    ExpectLevel(Render(0.02), scaled, scaled * 0.05f);
+
+    segment->SetVolume(AUDIO_VOLUME_SILENT);
+    EXPECT_TRUE(Render(0.02, 0.01).Silent());
+    EXPECT_TRUE(segment->IsPlaying());
+    segment->SetVolume(700);
+    EXPECT_EQ(segment->GetVolume(), AUDIO_VOLUME_MAX);
+    ExpectLevel(Render(0.02, 0.01), 0.5f, 1e-3f);
+}
+
+TEST_F(MusicManagerTest, RepeatingSegmentOutlastsItsLengthAndOthersEnd) {
+    auto looping = Constant(0.25f, 0.1);
+    auto once = Constant(0.5f, 0.1);
+    auto slow = Constant(0.125f, 0.1, 11025);  // other rates last their own duration too
+    looping->SetRepeatForever();
+    looping->Play();
+    once->Play();
+    slow->Play();
+    EXPECT_EQ(audio.PlayingCount(), 3);
+    Render(0.09);
+    EXPECT_TRUE(slow->IsPlaying());
+    const Levels late = Render(0.26, 0.1);
+    EXPECT_TRUE(looping->IsPlaying());
+    EXPECT_FALSE(once->IsPlaying());
+    EXPECT_FALSE(slow->IsPlaying());
+    ExpectLevel(late, 0.25f, 1e-3f);
+}
+
+TEST_F(MusicManagerTest, StopSilencesAtOnce) {
+    auto segment = Constant(0.5f, 1.0);
+    segment->SetRepeatForever();
+    segment->Play();
+    segment->Play();
+    Render(0.02);
+    segment->Stop();
+    EXPECT_FALSE(segment->IsPlaying());
+    EXPECT_TRUE(Render(0.02).Silent());
+}
+
+TEST_F(MusicManagerTest, PlayingAPlayingSegmentStartsASecondInstance) {
+    auto segment = Constant(0.25f, 1.0);
+    segment->Play();
+    EXPECT_EQ(segment->InstanceCount(), 1);
+    ExpectLevel(Render(0.02), 0.25f, 1e-3f);
+    segment->Play();
+    EXPECT_EQ(segment->InstanceCount(), 2);
+    ExpectLevel(Render(0.02), 0.5f, 1e-3f);
+}
+
+TEST_F(MusicManagerTest, ThePlayBeyondEveryVoiceTakesTheOldest) {
+    auto first = Constant(0.01f, 1.0);
+    auto other = Constant(0.01f, 1.0);
+    first->Play();
+    for (int i = 0; i < 32; ++i) other->Play();
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_EQ(other->InstanceCount(), 32);
+    for (int i = 32; i < AUDIO_VOICES; ++i) other->Play();
+    EXPECT_FALSE(first->IsPlaying());
+    EXPECT_EQ(other->InstanceCount(), AUDIO_VOICES);
+    EXPECT_EQ(audio.PlayingCount(), AUDIO_VOICES);
+}
+
+TEST_F(MusicManagerTest, DataPathsAndUndownloadedSegments) {
+    dir.Write("Data/Hit.wav", test::ConstantWav(0.5f, 0.1));
+    test::ScopedWorkingDirectory cwd(dir.Path());
+    const auto downloaded = audio.LoadSegment("data\\HIT.wav", true);
+    ASSERT_NE(downloaded, nullptr);
+    const auto kept = audio.LoadSegment("Data\\Hit.wav", false);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Play(), AUDIOERR_NOT_DOWNLOADED);
+    EXPECT_FALSE(kept->IsPlaying());
+}
+
+TEST(MusicManagerOutputTest, WithoutAnOutputEveryCallIsQuiet) {
+    TempDir dir;
+    const auto path = dir.Write("a.wav", test::ConstantWav(0.5f, 0.1)).string();
+    MusicManager none;
+    EXPECT_EQ(none.GetOutput(), MusicManager::Output::NONE);
+    EXPECT_EQ(none.LoadSegment(path, true), nullptr);
+    float frame[2];
+    EXPECT_FALSE(none.RenderFrames(frame, 1));
+    EXPECT_EQ(none.PlayingCount(), 0);
+    EXPECT_EQ(none.InitializeLoopback(0), AUDIOERR_NO_OUTPUT);
+
+    // A segment that outlives its manager no longer plays.
+    std::unique_ptr<SoundSegment> orphan;
+    {
+        MusicManager audio;
+        ASSERT_EQ(audio.InitializeLoopback(RATE), AUDIO_OK);
+        orphan = audio.LoadSegment(path, true);
+        ASSERT_NE(orphan, nullptr);
+        orphan->Play();
+    }
+    EXPECT_FALSE(orphan->IsPlaying());
+    EXPECT_EQ(orphan->Play(), AUDIOERR_NO_OUTPUT);
+}
+
+TEST(MusicManagerOutputTest, TheSilentOutputPlaysInRealTime) {
+    TempDir dir;
+    MusicManager audio;
+    ASSERT_EQ(audio.InitializeSilent(), AUDIO_OK);
+    EXPECT_EQ(audio.GetOutput(), MusicManager::Output::SILENT);
+    const auto shortSound = audio.LoadSegment(dir.Write("short.wav", test::ConstantWav(0.5f, 0.05)).string(), true);
+    const auto looping = audio.LoadSegment(dir.Write("loop.wav", test::ConstantWav(0.5f, 0.05)).string(), true);
+    ASSERT_TRUE(shortSound && looping);
+    looping->SetRepeatForever();
+    shortSound->Play();
+    looping->Play();
+    EXPECT_TRUE(shortSound->IsPlaying());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (shortSound->IsPlaying() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(shortSound->IsPlaying());
+    EXPECT_TRUE(looping->IsPlaying());
+
+    // The default start-up gives a working output whether or not this machine has a sound card.
+    MusicManager game;
+    EXPECT_EQ(game.Initialize(nullptr, 128, 8, nullptr), AUDIO_OK);
+    EXPECT_NE(game.GetOutput(), MusicManager::Output::NONE);
+}
+
+}  // namespace
+}  // namespace tamrix
