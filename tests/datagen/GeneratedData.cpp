@@ -3,32 +3,30 @@
 
 #include <QGuiApplication>
 #include <algorithm>
-#include <assimp/Importer.hpp>
-#include <assimp/postprocess.h>
-#include <assimp/scene.h>
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
+#include <span>
 
 namespace tamrix::test {
 namespace {
 
-void CollectTriangles(const aiScene* scene, const aiNode* node, const aiMatrix4x4& parent, std::vector<Triangle>& out) {
-    const aiMatrix4x4 transform = parent * node->mTransformation;
-    for (unsigned m = 0; m < node->mNumMeshes; ++m) {
-        const aiMesh* mesh = scene->mMeshes[node->mMeshes[m]];
-        for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
-            const aiFace& face = mesh->mFaces[f];
-            if (face.mNumIndices != 3) continue;
-            Triangle t;
-            for (int i = 0; i < 3; ++i) {
-                const aiVector3D v = transform * mesh->mVertices[face.mIndices[i]];
-                t[static_cast<std::size_t>(i)] = {v.x, v.y, v.z};
-            }
-            out.push_back(t);
+void CollectTriangles(const SceneFrame& frame, const Matrix& parent, std::vector<Triangle>& out) {
+    const Matrix combined = frame.transform * parent;
+    const auto place = [&](const Vector3& p) {
+        const auto& m = combined.m;
+        return Vector3{p.x * m[0][0] + p.y * m[1][0] + p.z * m[2][0] + m[3][0],
+                       p.x * m[0][1] + p.y * m[1][1] + p.z * m[2][1] + m[3][1],
+                       p.x * m[0][2] + p.y * m[1][2] + p.z * m[2][2] + m[3][2]};
+    };
+    for (const SceneMesh& mesh : frame.meshes) {
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            out.push_back({place(mesh.vertices[mesh.indices[i]].position), place(mesh.vertices[mesh.indices[i + 1]].position),
+                           place(mesh.vertices[mesh.indices[i + 2]].position)});
         }
     }
-    for (unsigned c = 0; c < node->mNumChildren; ++c) CollectTriangles(scene, node->mChildren[c], transform, out);
+    for (const SceneFrame& child : frame.children) CollectTriangles(child, combined, out);
 }
 
 }  // namespace
@@ -44,13 +42,16 @@ const datagen::DataSet& GeneratedData() {
     return data;
 }
 
-std::vector<Triangle> ModelTriangles(const std::string& fileName) {
+SceneFile LoadModel(const std::string& fileName) {
     const std::string& bytes = GeneratedData().files.at(fileName);
-    Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFileFromMemory(bytes.data(), bytes.size(),
-                                                       aiProcess_ConvertToLeftHanded | aiProcess_Triangulate, "x");
+    SceneLoadResult result = LoadSceneFileFromMemory(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    EXPECT_TRUE(result.scene.has_value()) << fileName << ": " << result.error;
+    return result.scene ? std::move(*result.scene) : SceneFile{};
+}
+
+std::vector<Triangle> ModelTriangles(const std::string& fileName) {
     std::vector<Triangle> triangles;
-    if (scene != nullptr && scene->mRootNode != nullptr) CollectTriangles(scene, scene->mRootNode, aiMatrix4x4(), triangles);
+    for (const SceneFrame& frame : LoadModel(fileName).frames) CollectTriangles(frame, MatrixIdentity(), triangles);
     return triangles;
 }
 

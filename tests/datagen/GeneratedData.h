@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "math/Vector3.h"
+#include "platform/scenefile/SceneFile.h"
 #include "tools/datagen/DataSet.h"
 
-struct aiScene;
 
 namespace tamrix::test {
 
 const datagen::DataSet& GeneratedData();
 
 using Triangle = std::array<Vector3, 3>;
+
+// A generated model file loaded through the game's loader; fails the test when it does not load.
+SceneFile LoadModel(const std::string& fileName);
 
 // Every triangle of a model file, in world space, in the file's own (left-handed) convention.
 std::vector<Triangle> ModelTriangles(const std::string& fileName);

@@ -1,8 +1,5 @@
 // The level: collision and drawn surfaces agree, jewels float within reach over walkable
 // ground, the route collects enough of them, and the real physics carries the ball.
-#include <assimp/Importer.hpp>
-#include <assimp/postprocess.h>
-#include <assimp/scene.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,14 +25,11 @@ TriangleKey Key(const Triangle& t) {
 
 // The translations of the jewel-place frames, as the game reads them.
 std::vector<Vector3> JewelPositions() {
-    const std::string& bytes = GeneratedData().files.at("JewelsPos.x");
-    Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFileFromMemory(bytes.data(), bytes.size(), aiProcess_ConvertToLeftHanded, "x");
+    const SceneFile scene = LoadModel("JewelsPos.x");
     std::vector<Vector3> positions;
-    if (scene == nullptr) return positions;
-    for (unsigned i = 0; i < scene->mRootNode->mNumChildren; ++i) {
-        const aiMatrix4x4& m = scene->mRootNode->mChildren[i]->mTransformation;
-        positions.push_back({m.a4, m.b4, m.c4});
+    if (scene.frames.empty()) return positions;
+    for (const SceneFrame& place : scene.frames[0].children) {
+        positions.push_back({place.transform(3, 0), place.transform(3, 1), place.transform(3, 2)});
     }
     return positions;
 }

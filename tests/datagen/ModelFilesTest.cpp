@@ -1,8 +1,5 @@
-// The generated model files load and hold the frames, meshes, materials, textures and
-// animations the game expects; their textures decode.
-#include <assimp/Importer.hpp>
-#include <assimp/postprocess.h>
-#include <assimp/scene.h>
+// The generated model files load through the game's loader and hold the frames, meshes,
+// materials, textures and animations the game expects; their textures decode.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,25 +12,9 @@
 namespace tamrix::test {
 namespace {
 
-struct LoadedModel {
-    Assimp::Importer importer;
-    const aiScene* scene = nullptr;
-};
-
-std::unique_ptr<LoadedModel> Load(const std::string& name) {
-    auto model = std::make_unique<LoadedModel>();
-    const std::string& bytes = GeneratedData().files.at(name);
-    model->scene = model->importer.ReadFileFromMemory(bytes.data(), bytes.size(), aiProcess_ConvertToLeftHanded, "x");
-    return model;
-}
-
-std::set<std::string> TextureNames(const aiScene* scene) {
-    std::set<std::string> names;
-    for (unsigned i = 0; i < scene->mNumMaterials; ++i) {
-        aiString path;
-        if (scene->mMaterials[i]->GetTexture(aiTextureType_DIFFUSE, 0, &path) == AI_SUCCESS) names.insert(path.C_Str());
-    }
-    return names;
+void CollectMeshes(const SceneFrame& frame, std::vector<const SceneMesh*>& out) {
+    for (const SceneMesh& mesh : frame.meshes) out.push_back(&mesh);
+    for (const SceneFrame& child : frame.children) CollectMeshes(child, out);
 }
 
 TEST(DatagenModels, EveryModelLoadsWithTexturesThatDecode) {
@@ -43,18 +24,21 @@ TEST(DatagenModels, EveryModelLoadsWithTexturesThatDecode) {
     };
     for (const Case& c : {Case{"World.x", 5}, Case{"Arrows.x", 1}, Case{"Ball.x", 1}, Case{"Jewel.x", 1}, Case{"SkyBox.x", 6}}) {
         SCOPED_TRACE(c.file);
-        const auto model = Load(c.file);
-        ASSERT_NE(model->scene, nullptr) << model->importer.GetErrorString();
-        ASSERT_GT(model->scene->mNumMeshes, 0u);
-        for (unsigned m = 0; m < model->scene->mNumMeshes; ++m) {
-            const aiMesh* mesh = model->scene->mMeshes[m];
-            EXPECT_TRUE(mesh->HasNormals());
-            EXPECT_TRUE(mesh->HasTextureCoords(0));
-            aiColor4D diffuse;
-            ASSERT_EQ(model->scene->mMaterials[mesh->mMaterialIndex]->Get(AI_MATKEY_COLOR_DIFFUSE, diffuse), AI_SUCCESS);
-            EXPECT_FLOAT_EQ(diffuse.a, 1.0f) << "a material alpha below 1 would draw the model translucent";
+        const SceneFile scene = LoadModel(c.file);
+        ASSERT_EQ(scene.frames.size(), 1u);
+        std::vector<const SceneMesh*> meshes;
+        CollectMeshes(scene.frames[0], meshes);
+        ASSERT_FALSE(meshes.empty());
+        std::set<std::string> textures;
+        for (const SceneMesh* mesh : meshes) {
+            EXPECT_FALSE(mesh->normalsComputed) << "the file carries its own normals";
+            ASSERT_GT(mesh->FaceCount(), 0u);
+            ASSERT_FALSE(mesh->materials.empty());
+            for (const SceneMaterial& material : mesh->materials) {
+                EXPECT_FLOAT_EQ(material.diffuse.a, 1.0f) << "a material alpha below 1 would draw the model translucent";
+                if (!material.textureFileName.empty()) textures.insert(material.textureFileName);
+            }
         }
-        const std::set<std::string> textures = TextureNames(model->scene);
         EXPECT_EQ(textures.size(), c.textures);
         for (const std::string& texture : textures) {
             SCOPED_TRACE(texture);
@@ -69,35 +53,35 @@ TEST(DatagenModels, EveryModelLoadsWithTexturesThatDecode) {
 }
 
 TEST(DatagenModels, JewelPlacesAreTheRootFramesTwoHundredChildren) {
-    const auto model = Load("JewelsPos.x");
-    ASSERT_NE(model->scene, nullptr) << model->importer.GetErrorString();
-    const aiNode* root = model->scene->mRootNode;
-    ASSERT_EQ(root->mNumChildren, 200u);
-    for (unsigned i = 0; i < root->mNumChildren; ++i) EXPECT_EQ(root->mChildren[i]->mNumChildren, 0u);
+    const SceneFile scene = LoadModel("JewelsPos.x");
+    ASSERT_EQ(scene.frames.size(), 1u);
+    ASSERT_EQ(scene.frames[0].children.size(), 200u);
+    for (const SceneFrame& place : scene.frames[0].children) EXPECT_TRUE(place.children.empty());
 }
 
 TEST(DatagenModels, AnimationsLoopOverFiftyFramesAtTwentyFivePerSecond) {
     for (const char* file : {"Jewel.x", "Arrows.x"}) {
         SCOPED_TRACE(file);
-        const auto model = Load(file);
-        ASSERT_NE(model->scene, nullptr);
-        ASSERT_EQ(model->scene->mNumAnimations, 1u);
-        const aiAnimation* animation = model->scene->mAnimations[0];
-        EXPECT_DOUBLE_EQ(animation->mTicksPerSecond, 25.0);
-        EXPECT_DOUBLE_EQ(animation->mDuration, 50.0);
-        ASSERT_EQ(animation->mNumChannels, 1u);
-        // The last key repeats the first pose, so the loop closes without a jump.
-        const aiNodeAnim* channel = animation->mChannels[0];
-        ASSERT_GT(channel->mNumPositionKeys, 2u);
-        const aiVector3D first = channel->mPositionKeys[0].mValue;
-        const aiVector3D last = channel->mPositionKeys[channel->mNumPositionKeys - 1].mValue;
-        EXPECT_NEAR((first - last).Length(), 0.0f, 1e-4f);
-        if (channel->mNumRotationKeys > 0) {
-            const aiMatrix3x3 a = channel->mRotationKeys[0].mValue.GetMatrix();
-            const aiMatrix3x3 b = channel->mRotationKeys[channel->mNumRotationKeys - 1].mValue.GetMatrix();
-            for (unsigned r = 0; r < 3; ++r)
-                for (unsigned col = 0; col < 3; ++col) EXPECT_NEAR(a[r][col], b[r][col], 1e-4f);
+        const SceneFile scene = LoadModel(file);
+        ASSERT_NE(scene.animation, nullptr);
+        ASSERT_EQ(scene.animation->AnimationSetCount(), 1u);
+        const AnimationSet& set = scene.animation->GetAnimationSet(0);
+        EXPECT_DOUBLE_EQ(set.ticksPerSecond, 25.0);
+        EXPECT_DOUBLE_EQ(set.Period(), 2.0);
+        ASSERT_EQ(set.animations.size(), 1u);
+        // The last key repeats the first pose, so the loop closes without a jump; the
+        // pose differs a quarter of the way round (the model moves).
+        const Matrix first = set.animations[0].TransformAt(0.0);
+        const Matrix last = set.animations[0].TransformAt(50.0);
+        const Matrix quarter = set.animations[0].TransformAt(12.5);
+        float moved = 0.0f;
+        for (int r = 0; r < 4; ++r) {
+            for (int col = 0; col < 4; ++col) {
+                EXPECT_NEAR(first(r, col), last(r, col), 1e-4f);
+                moved = std::max(moved, std::fabs(first(r, col) - quarter(r, col)));
+            }
         }
+        EXPECT_GT(moved, 0.1f);
     }
 }
 
