@@ -116,6 +116,10 @@ void LauncherDialog::Initialize(const SplashClock& splashClock, std::unique_ptr<
     // The container passes its size on to the surface only once shown; the first device is
     // built before that and takes the surface's size.
     renderWindow->resize(RENDER_VIEW_GEOMETRY.size());
+    // The device draws into the surface's native window, which must exist before the launcher
+    // is first shown.
+    renderView->winId();
+    renderWindow->create();
     fullScreenButton->SetIcon(RESOURCE_FULL_SCREEN_ICON);
     fullScreenButton->SetTooltipText("Start Playing - Full screen mode", true);
     aboutButton->SetIcon(RESOURCE_ABOUT_ICON);

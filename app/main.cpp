@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     format.setProfile(QSurfaceFormat::CoreProfile);
     format.setDepthBufferSize(24);
     QSurfaceFormat::setDefaultFormat(format);
+    // Only the render view needs a native window of its own, not the controls around it.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 
     QApplication application(argc, argv);
     // The launcher is hidden and shown around full-screen play; only closing it ends the program.
