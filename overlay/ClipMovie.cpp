@@ -1,0 +1,160 @@
+// Clip file loading and frame decoding.
+#include "overlay/ClipMovie.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "overlay/ClipFile.h"
+#include "overlay/SwitchTable.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/render/TextureLoading.h"
+
+namespace tamrix {
+
+namespace {
+
+std::uint32_t ReadU32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+std::int32_t ReadI32(const std::uint8_t* p) { return static_cast<std::int32_t>(ReadU32(p)); }
+
+std::int16_t ReadI16(const std::uint8_t* p) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8));
+}
+
+ClipRect ReadRect(const std::uint8_t* p) { return {ReadI16(p), ReadI16(p + 2), ReadI16(p + 4), ReadI16(p + 6)}; }
+
+bool InFile(std::uint32_t offset, std::uint32_t size, std::uint64_t fileSize) {
+    return static_cast<std::uint64_t>(offset) + size <= fileSize;
+}
+
+bool ReadAt(std::FILE* file, std::uint32_t offset, std::uint8_t* into, std::size_t size) {
+    if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return false;
+    return std::fread(into, 1, size, file) == size;
+}
+
+}  // namespace
+
+ClipMovie::ClipMovie(const ClipMovieParams* params) {
+    if (params == nullptr || !FileExists(params->fileName) || !IsClipFile(params->fileName)) return;
+    Load(*params);
+}
+
+ClipMovie::~ClipMovie() {
+    if (file != nullptr) std::fclose(file);
+}
+
+void ClipMovie::Load(const ClipMovieParams& params) {
+    switchSlot = params.switchSlot >= 0 && params.switchSlot < SWITCH_TABLE_ROWS ? params.switchSlot : 0;
+    preload = params.preload;
+    fileName = params.fileName;
+
+    file = std::fopen(ResolvePath(fileName).c_str(), "rb");
+    if (file == nullptr) return;
+    struct stat status {};
+    const std::uint64_t fileSize =
+        fstat(fileno(file), &status) == 0 && status.st_size > 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+
+    std::uint8_t header[CLIP_HEADER_SIZE] = {};
+    const std::size_t headerRead = std::fread(header, 1, sizeof header, file);
+
+    declaredFrameCount = ReadI32(header + CLIP_HEADER_FRAME_COUNT);
+    secondImages = header[CLIP_HEADER_SECOND_FLAG] != 0;
+    pixelFormat = static_cast<Format>(ReadU32(header + CLIP_HEADER_FORMAT));
+    canvasWidth = ReadI32(header + CLIP_HEADER_CANVAS_WIDTH);
+    canvasHeight = ReadI32(header + CLIP_HEADER_CANVAS_HEIGHT);
+
+    // Only entries the file really holds are read, so a huge or negative count costs nothing.
+    std::uint64_t entries = declaredFrameCount > 0 ? static_cast<std::uint64_t>(declaredFrameCount) : 0;
+    if (headerRead < CLIP_HEADER_SIZE) entries = 0;
+    entries = std::min<std::uint64_t>(entries, (fileSize - std::min<std::uint64_t>(fileSize, CLIP_HEADER_SIZE)) /
+                                                   CLIP_ENTRY_SIZE);
+    std::vector<std::uint8_t> table(static_cast<std::size_t>(entries) * CLIP_ENTRY_SIZE);
+    entries = std::fread(table.data(), 1, table.size(), file) / CLIP_ENTRY_SIZE;
+
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::uint8_t* entry = table.data() + i * CLIP_ENTRY_SIZE;
+        ClipFrame frame;
+        frame.offset1 = ReadU32(entry + CLIP_ENTRY_OFFSET1);
+        frame.size1 = ReadU32(entry + CLIP_ENTRY_SIZE1);
+        frame.rect1 = ReadRect(entry + CLIP_ENTRY_RECT1);
+        frame.rect2 = ReadRect(entry + CLIP_ENTRY_RECT2);
+        if (!InFile(frame.offset1, frame.size1, fileSize)) continue;
+        if (secondImages) {
+            frame.offset2 = ReadU32(entry + CLIP_ENTRY_OFFSET2);
+            frame.size2 = ReadU32(entry + CLIP_ENTRY_SIZE2);
+            if (!InFile(frame.offset2, frame.size2, fileSize)) continue;
+        }
+        if (preload) {
+            frame.data1.resize(frame.size1);
+            if (!ReadAt(file, frame.offset1, frame.data1.data(), frame.size1)) frame.data1.clear();
+            if (secondImages) {
+                frame.data2.resize(frame.size2);
+                if (!ReadAt(file, frame.offset2, frame.data2.data(), frame.size2)) frame.data2.clear();
+            }
+        }
+        frames.push_back(std::move(frame));
+    }
+
+    if (preload) {
+        std::fclose(file);
+        file = nullptr;
+    }
+}
+
+std::uint8_t ClipMovie::SwitchFlag() const { return SwitchTable[static_cast<std::size_t>(switchSlot)].flag; }
+
+const ClipFrame* ClipMovie::FrameAt(std::int32_t index) const {
+    if (index < 0 || index >= FrameCount()) return nullptr;
+    return &frames[static_cast<std::size_t>(index)];
+}
+
+void ClipMovie::UploadFrame(const ClipFrame* frame, Texture* texture) {
+    if (frame == nullptr || texture == nullptr) return;
+    Upload(*frame, *texture, 0, 0);
+}
+
+void ClipMovie::UploadFrameOnCanvas(const ClipFrame* frame, Texture* texture) {
+    if (frame == nullptr || texture == nullptr) return;
+    Upload(*frame, *texture, frame->rect1.x0, frame->rect1.y0);
+}
+
+std::span<const std::uint8_t> ClipMovie::ImageBytes(const std::vector<std::uint8_t>& preloaded, std::uint32_t offset,
+                                                    std::uint32_t size, std::vector<std::uint8_t>& scratch) {
+    if (preload) return preloaded;
+    if (file == nullptr) return {};
+    // The file may have changed since loading: a short read fails the upload.
+    scratch.resize(size);
+    if (!ReadAt(file, offset, scratch.data(), size)) return {};
+    return scratch;
+}
+
+void ClipMovie::Upload(const ClipFrame& frame, Texture& texture, std::int32_t originX, std::int32_t originY) {
+    const bool second = secondImages && SwitchFlag() != 0;
+    std::vector<std::uint8_t> scratch;
+    const std::span<const std::uint8_t> first = ImageBytes(frame.data1, frame.offset1, frame.size1, scratch);
+    if (first.empty()) return;
+    const std::int32_t w = frame.rect1.x1 - frame.rect1.x0;
+    const std::int32_t h = frame.rect1.y1 - frame.rect1.y0;
+    if (w > 0 && h > 0) {
+        const Rect source{0, 0, w, h};
+        const Rect destination{originX, originY, originX + w, originY + h};
+        LoadTextureRectFromMemory(texture, &destination, first, &source);
+    }
+
+    if (!second) return;
+    const ClipRect& r = frame.rect2;
+    const std::int32_t w2 = r.x1 - r.x0;
+    const std::int32_t h2 = r.y1 - r.y0;
+    const std::span<const std::uint8_t> overlay = ImageBytes(frame.data2, frame.offset2, frame.size2, scratch);
+    if (overlay.empty() || w2 <= 0 || h2 <= 0) return;
+    const Rect source{0, 0, w2, h2};
+    const Rect destination{originX + r.x0, originY + r.y0, originX + r.x1, originY + r.y1};
+    LoadTextureRectFromMemory(texture, &destination, overlay, &source);
+}
+
+}  // namespace tamrix

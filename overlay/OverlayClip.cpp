@@ -1,0 +1,578 @@
+// Overlay clip: construction, playback, fades and motion, text refresh and drawing.
+#include "overlay/OverlayClip.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+#include "math/FastMath.h"
+#include "overlay/ClipFile.h"
+#include "overlay/TextRasterizer.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/render/TextureLoading.h"
+#include "scene/InputStateTable.h"
+
+namespace tamrix {
+
+std::atomic<bool> TextWorkerBusy{false};
+
+namespace {
+
+constexpr float TWO_PI = 6.2831855f;
+constexpr float TEXT_FADE_SPEED = 3.0f;
+constexpr float TEXT_RECT_LIMIT = 1024.0f;
+constexpr auto WORKER_WAIT_LIMIT = std::chrono::seconds(10);
+constexpr RgbColor WHITE{255, 255, 255, 0};
+
+// Quad vertices in drawing order, and the descriptor corner (top-left, top-right, bottom-left,
+// bottom-right) each one takes its colour from.
+enum : int { BOTTOM_LEFT = 0, TOP_LEFT = 1, BOTTOM_RIGHT = 2, TOP_RIGHT = 3 };
+constexpr std::array<int, 4> CORNER_OF_VERTEX{2, 0, 3, 1};
+
+using Quad = std::array<ColoredVertex, 4>;
+
+Quad ReadQuad(VertexBuffer& buffer) {
+    Quad quad;
+    std::memcpy(quad.data(), buffer.Lock(), sizeof quad);
+    return quad;
+}
+
+void WriteQuad(VertexBuffer& buffer, const Quad& quad) {
+    std::memcpy(buffer.Lock(), quad.data(), sizeof quad);
+    buffer.Unlock();
+}
+
+// Positions (z = 1) and texture coordinates of a quad from its lower-left corner and size.
+void SetCorners(Quad& quad, float x, float y, float w, float h, float u, float v) {
+    quad[BOTTOM_LEFT] = {x, y, 1.0f, quad[BOTTOM_LEFT].diffuse, 0.0f, v};
+    quad[TOP_LEFT] = {x, y + h, 1.0f, quad[TOP_LEFT].diffuse, 0.0f, 0.0f};
+    quad[BOTTOM_RIGHT] = {x + w, y, 1.0f, quad[BOTTOM_RIGHT].diffuse, u, v};
+    quad[TOP_RIGHT] = {x + w, y + h, 1.0f, quad[TOP_RIGHT].diffuse, u, 0.0f};
+}
+
+int Level(float value) { return static_cast<int>(value * 255.0f); }
+
+std::uint32_t CornerColor(int alphaValue, const RgbColor& color) {
+    const auto a = static_cast<std::uint32_t>(std::clamp(alphaValue, 0, 255));
+    return a << 24 | static_cast<std::uint32_t>(color.red) << 16 | static_cast<std::uint32_t>(color.green) << 8 |
+           color.blue;
+}
+
+// Moves an angle one step; a rising angle wraps from above 2 pi to 0, a falling one from below
+// 0 to 2 pi.
+void Advance(float& angle, float step, bool rises) {
+    if (rises) {
+        angle += step;
+        if (angle > TWO_PI) angle = 0.0f;
+    } else {
+        angle -= step;
+        if (angle < 0.0f) angle = TWO_PI;
+    }
+}
+
+std::int32_t RowOrZero(std::int32_t row, std::int32_t rows) { return row >= 0 && row < rows ? row : 0; }
+
+}  // namespace
+
+struct OverlayClip::TextJob {
+    TextStyle style;
+    float width = 0.0f;
+    float height = 0.0f;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::optional<Image> result;
+};
+
+OverlayClip::OverlayClip(const ClipDescriptor* descriptor, std::mutex* clipLock, RenderDevice& renderDevice)
+    : device(renderDevice), lock(clipLock) {
+    pictureCornerColor.fill(WHITE);
+    textCornerColor.fill(WHITE);
+    savedText = std::string(style.Text());
+    projection = MatrixOrthoLH(800.0f, 600.0f, -5000.0f, 5000.0f);
+    if (descriptor != nullptr) {
+        ApplyDescriptor(*descriptor);
+        LoadPicture(*descriptor);
+    }
+    textRect[2] = std::min(textRect[2], TEXT_RECT_LIMIT);
+    textRect[3] = std::min(textRect[3], TEXT_RECT_LIMIT);
+
+    pictureQuad = device.CreateVertexBuffer(OVERLAY_QUAD_BYTES, OVERLAY_VERTEX_FVF);
+    if (pictureQuad) textQuad = device.CreateVertexBuffer(OVERLAY_QUAD_BYTES, OVERLAY_VERTEX_FVF);
+    for (const auto& quad : {pictureQuad, textQuad}) {
+        if (!quad) continue;
+        Quad corners{};
+        SetCorners(corners, 0, 0, 0, 0, 0, 0);
+        WriteQuad(*quad, corners);
+    }
+    // A still image has no frames to place it: it is shown centred at its own pixel size.
+    if (pictureTexture && frameCount == 0) {
+        WritePictureQuad(0, 0, pictureWidth, pictureHeight, pictureWidth / 2, pictureHeight / 2);
+    }
+    RebuildTextQuad();
+    UpdateColors();
+}
+
+void OverlayClip::ApplyDescriptor(const ClipDescriptor& d) {
+    tag = d.tag;
+    name = d.name;
+    toggleKey = d.toggleKey;
+    toggleRow = RowOrZero(d.toggleRow, InputStateTable::ROWS);
+    pictureCornerColor = d.pictureCornerColor;
+    pictureCornerAlpha = d.pictureCornerAlpha;
+    textCornerColor = d.textCornerColor;
+    textCornerAlpha = d.textCornerAlpha;
+    pictureOpacity = d.pictureOpacity;
+    textOpacity = d.textOpacity;
+    spinSpeed = d.spinSpeed;
+    orbitSpeed = d.orbitSpeed;
+    orbitRadius = d.orbitRadius;
+    for (int k = 0; k < 3; ++k) {
+        spinDirection[k] = d.spinDirection[k] != 0;
+        orbitDirection[k] = d.orbitDirection[k] != 0;
+    }
+    framesPerSecond = d.framesPerSecond;
+    loopEnabled = d.loopEnabled != 0;
+    loopFirst = d.loopFirst;
+    loopLast = d.loopLast;
+    position = {d.position[0], d.position[1], d.position[2]};
+    rotation = {d.rotation[0], d.rotation[1], d.rotation[2], d.rotation[3]};
+    scale = {d.scale[0], d.scale[1], d.scale[2]};
+    textRect = d.textRect;
+    textOnlyInLoop = d.textOnlyInLoop != 0;
+    fadeInEnabled = d.fadeIn != 0;
+    fadeOutEnabled = d.fadeOut != 0;
+    zoomAmplitude = d.zoomAmplitude;
+    zoomSpeed = d.zoomSpeed;
+    pulseDownSpeed = d.pulseDownSpeed;
+    pulseUpSpeed = d.pulseUpSpeed;
+    pulseSmooth = d.pulseSmooth != 0;
+    pulseEnabled = d.pulseEnabled != 0;
+}
+
+void OverlayClip::LoadPicture(const ClipDescriptor& d) {
+    if (!FileExists(d.fileName)) return;
+    if (d.stillImage != 0) {
+        ImageInfo info;
+        pictureTexture = CreateTextureFromFile(device, d.fileName, 0, 0, 1, FORMAT_DXT3, TextureFilter::NONE, &info);
+        if (pictureTexture) {
+            pictureWidth = info.width;
+            pictureHeight = info.height;
+            pictureTextureWidth = static_cast<std::int32_t>(pictureTexture->Width());
+            pictureTextureHeight = static_cast<std::int32_t>(pictureTexture->Height());
+        }
+        return;
+    }
+    if (!IsClipFile(d.fileName)) return;
+    const ClipMovieParams params{d.fileName, d.switchSlot, d.preload != 0};
+    movie = new ClipMovie(&params);
+    pictureWidth = movie->CanvasWidth();
+    pictureHeight = movie->CanvasHeight();
+    frameCount = movie->FrameCount();
+    pictureTextureWidth = RoundUpToPowerOfTwo(pictureWidth);
+    pictureTextureHeight = RoundUpToPowerOfTwo(pictureHeight);
+}
+
+OverlayClip::~OverlayClip() {
+    WaitForTextWorker();
+    pictureTexture.reset();
+    textTexture.reset();
+    pictureQuad.reset();
+    textQuad.reset();
+    if (movie != nullptr) movie->Release();
+}
+
+void OverlayClip::WaitForTextWorker() {
+    if (!textWorker.joinable()) return;
+    bool done = false;
+    {
+        std::unique_lock<std::mutex> guard(textJob->mutex);
+        done = textJob->finished.wait_for(guard, WORKER_WAIT_LIMIT, [this] { return textJob->done; });
+    }
+    // A worker that never finishes is left to end on its own: it only touches its job.
+    if (done) {
+        textWorker.join();
+    } else {
+        textWorker.detach();
+    }
+}
+
+void OverlayClip::Command(std::int32_t code, const void* param) {
+    switch (code) {
+        case COMMAND_START:
+            if (stopped) Start();
+            break;
+        case COMMAND_STOP:
+            loopReleased = true;
+            break;
+        case COMMAND_TOGGLE:
+            if (stopped) {
+                Start();
+            } else {
+                loopReleased = true;
+            }
+            break;
+        case COMMAND_SET_CONTENT:
+            SetTextStyle(static_cast<const TextStyle*>(param));
+            break;
+        default:
+            break;
+    }
+}
+
+void OverlayClip::Start() {
+    if (!pictureTexture) {
+        const Format format = movie != nullptr ? movie->PixelFormat() : FORMAT_A8R8G8B8;
+        pictureTexture = device.CreateTexture(static_cast<std::uint32_t>(pictureTextureWidth),
+                                              static_cast<std::uint32_t>(pictureTextureHeight), 1, format);
+    }
+    lastUploadedFrame = NO_UPLOADED_FRAME;
+    playPosition = 0.0f;
+    frameIndex = 0;
+    stopped = false;
+    loopReleased = false;
+    alpha = 1.0f;
+    if (fadeInEnabled) {
+        fadingIn = true;
+        fadingOut = false;
+        alpha = 0.0f;
+        UpdateColors();
+    }
+    TextStyle restored = style;
+    restored.SetText(savedText);
+    SetTextStyle(&restored);
+}
+
+void OverlayClip::Stop() {
+    stopped = true;
+    alpha = 0.0f;
+    if (fadeOutEnabled) {
+        fadingOut = true;
+        fadingIn = false;
+        alpha = 1.0f;
+        UpdateColors();
+    }
+}
+
+void OverlayClip::SetTextStyle(const TextStyle* newStyle) {
+    if (rasterizing || newStyle == nullptr || *newStyle == style) return;
+    style = *newStyle;
+    textDirty = true;
+    textFadingOut = true;
+    textFadingIn = false;
+}
+
+void OverlayClip::StartTextWorker() {
+    rasterizing = true;
+    textDirty = false;
+    TextWorkerBusy = true;
+    if (textWorker.joinable()) textWorker.join();
+    textJob = std::make_shared<TextJob>();
+    textJob->style = style;
+    textJob->width = textRect[2];
+    textJob->height = textRect[3];
+    textWorker = std::thread([job = textJob] {
+        std::optional<Image> image = RasterizeText(job->style, job->width, job->height);
+        {
+            std::lock_guard<std::mutex> guard(job->mutex);
+            job->result = std::move(image);
+            job->done = true;
+        }
+        job->finished.notify_all();
+        TextWorkerBusy = false;
+    });
+}
+
+void OverlayClip::FinishTextWorker() {
+    if (!rasterizing || !textJob) return;
+    {
+        std::lock_guard<std::mutex> guard(textJob->mutex);
+        if (!textJob->done) return;
+    }
+    textWorker.join();
+    std::optional<Image> image = std::move(textJob->result);
+    textJob.reset();
+    std::unique_lock<std::mutex> guard;
+    if (lock != nullptr) guard = std::unique_lock<std::mutex>(*lock);
+    if (image && image->Empty()) {
+        textTexture.reset();
+    } else if (image) {
+        textTexture.reset();
+        textTextureWidth = image->width;
+        textTextureHeight = image->height;
+        textTexture = device.CreateTexture(static_cast<std::uint32_t>(image->width),
+                                           static_cast<std::uint32_t>(image->height), 1, FORMAT_A8R8G8B8);
+        LockedRect locked;
+        if (textTexture && Succeeded(textTexture->LockRect(locked))) {
+            for (int y = 0; y < image->height; ++y) {
+                std::memcpy(locked.bits + static_cast<std::ptrdiff_t>(y) * locked.pitch, &image->At(0, y),
+                            static_cast<std::size_t>(image->width) * 4);
+            }
+            textTexture->UnlockRect();
+            RebuildTextQuad();
+            textFadingIn = true;
+            textFadingOut = false;
+        } else {
+            textTexture.reset();
+        }
+    }
+    rasterizing = false;
+}
+
+void OverlayClip::Update(float dt) {
+    FinishTextWorker();
+
+    // 1. Text refresh, once the old text has faded out.
+    if (textDirty && !rasterizing && !TextWorkerBusy && textAlpha == 0.0f) {
+        StartTextWorker();
+        return;
+    }
+
+    // 2 to 6. Fades of the clip and of its text.
+    bool changed = false;
+    if (fadeInEnabled && fadingIn) {
+        alpha += dt * fadeInSpeed;
+        if (alpha > 1.0f) {
+            alpha = 1.0f;
+            fadingIn = false;
+        }
+        changed = true;
+    }
+    if (fadeOutEnabled && fadingOut) {
+        alpha -= dt * fadeOutSpeed;
+        if (alpha < 0.0f) {
+            alpha = 0.0f;
+            fadingOut = false;
+        }
+        changed = true;
+    }
+    if (textFadingIn) {
+        textAlpha += dt * TEXT_FADE_SPEED;
+        if (textAlpha > 1.0f) {
+            textAlpha = 1.0f;
+            textFadingIn = false;
+        }
+        changed = true;
+    }
+    if (textFadingOut) {
+        textAlpha -= dt * TEXT_FADE_SPEED;
+        if (textAlpha < 0.0f) {
+            textAlpha = 0.0f;
+            textFadingOut = false;
+        }
+        changed = true;
+    }
+
+    // 7. An invisible clip gives its textures back; Start makes them again.
+    if (alpha == 0.0f && !rasterizing) {
+        if (pictureTexture && frameCount > 0) pictureTexture.reset();
+        if (textTexture) {
+            savedText = std::string(style.Text());
+            textTexture.reset();
+            style.SetText({});
+        }
+    }
+
+    // 8. Pulse and zoom.
+    if (alpha > 0.0f) {
+        if (pulseEnabled) {
+            if (pulseFalling) {
+                pulse -= dt * pulseDownSpeed;
+                if (pulse < 0.0f) {
+                    pulse = 0.0f;
+                    pulseFalling = false;
+                }
+            } else {
+                pulse += dt * pulseUpSpeed;
+                if (pulse > 1.0f) {
+                    pulse = 1.0f;
+                    pulseFalling = true;
+                }
+            }
+            changed = true;
+        }
+        if (zoomAmplitude > 0.0f) {
+            if (zoomFalling) {
+                zoom -= dt * zoomSpeed;
+                if (zoom < 0.0f) {
+                    zoom = 0.0f;
+                    zoomFalling = false;
+                }
+            } else {
+                zoom += dt * zoomSpeed;
+                if (zoom > zoomAmplitude) {
+                    zoom = zoomAmplitude;
+                    zoomFalling = true;
+                }
+            }
+        } else {
+            zoom = 0.0f;
+        }
+    }
+
+    // 9.
+    if (changed) UpdateColors();
+
+    // 10. Playback.
+    if (!stopped) {
+        const std::int32_t n = frameCount;
+        if (n > 0) {
+            playPosition += static_cast<float>(framesPerSecond) * dt;
+            if (loopEnabled && !loopReleased &&
+                (playPosition > static_cast<float>(loopLast) + 1.0f || playPosition >= static_cast<float>(n))) {
+                playPosition = static_cast<float>(loopFirst);
+            }
+            if (playPosition < 0.0f) playPosition = static_cast<float>(n - 1);
+            if (playPosition >= static_cast<float>(n)) Stop();
+        } else if (loopReleased) {
+            Stop();
+        }
+        const float index = std::floor(playPosition);
+        frameIndex = index >= static_cast<float>(n) ? n - 1 : static_cast<std::int32_t>(index);
+        if (frameIndex < 0) frameIndex = 0;
+    }
+
+    // 11 to 13.
+    if (alpha > 0.0f) BuildWorld(dt);
+    ReadToggleKey();
+    UploadCurrentFrame();
+}
+
+void OverlayClip::BuildWorld(float dt) {
+    world = MatrixTransformation({scale.x + zoom, scale.y + zoom, 1.0f}, rotation, position);
+    if (orbitRadius > 0.0f) {
+        // Phase 0 rises with direction flag 0; phases 1 and 2 fall.
+        const std::array<bool, 3> risesByDefault{true, false, false};
+        for (int k = 0; k < 3; ++k) {
+            if (!(orbitSpeed[k] > 0.0f)) continue;
+            Advance(orbitPhase[k], dt * orbitSpeed[k], risesByDefault[k] != orbitDirection[k]);
+            const float c = orbitRadius * FastCos(orbitPhase[k]);
+            const float s = orbitRadius * FastSin(orbitPhase[k]);
+            const Vector3 offset = k == 0 ? Vector3{0.0f, c, 0.0f} : k == 1 ? Vector3{c, 0.0f, 0.0f} : Vector3{c, s, 0.0f};
+            world = world * MatrixTranslation(offset.x, offset.y, offset.z);
+        }
+    }
+    // Spins about x and y rise with direction flag 0, about z it falls.
+    const std::array<bool, 3> risesByDefault{true, true, false};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!(spinSpeed[axis] > 0.0f)) continue;
+        Advance(spinAngle[axis], dt * spinSpeed[axis], risesByDefault[axis] != spinDirection[axis]);
+        const float angle = spinAngle[axis];
+        world = world * (axis == 0 ? MatrixRotationX(angle) : axis == 1 ? MatrixRotationY(angle) : MatrixRotationZ(angle));
+    }
+}
+
+void OverlayClip::ReadToggleKey() {
+    if (toggleKey == 0) return;
+    const bool down = (InputStateTable::Instance().Get(toggleRow, toggleKey) & 0x80) != 0;
+    if (down) {
+        keyDown = true;
+    } else {
+        keyDown = false;
+        keyHandled = false;
+    }
+    if (keyDown && !keyHandled) {
+        keyHandled = true;
+        if (stopped) {
+            Start();
+        } else {
+            loopReleased = true;
+        }
+    }
+}
+
+void OverlayClip::UploadCurrentFrame() {
+    if (!(alpha > 0.0f) || frameCount <= 0 || movie == nullptr) return;
+    const std::uint8_t flag = movie->SwitchFlag();
+    if (frameIndex == lastUploadedFrame && !(movie->HasSecondImages() && flag != lastSwitchFlag)) return;
+    lastUploadedFrame = frameIndex;
+    lastSwitchFlag = flag;
+    const ClipFrame* frame = movie->FrameAt(frameIndex);
+    if (frame == nullptr) return;
+    movie->UploadFrame(frame, pictureTexture.get());
+    SetFrameRect(frame->rect1.x0, frame->rect1.x1, frame->rect1.y0, frame->rect1.y1);
+}
+
+void OverlayClip::Render() {
+    if (!pictureTexture && !textTexture) return;
+    if (stopped && !(fadeInEnabled && fadingIn) && !(fadeOutEnabled && fadingOut)) return;
+
+    device.SetTransform(TS_WORLD, world);
+    device.SetTransform(TS_PROJECTION, projection);
+    device.SetTransform(TS_VIEW, view);
+    device.SetRenderState(RS_ZWRITEENABLE, 0);
+    device.SetRenderState(RS_ZENABLE, ZB_FALSE);
+    device.SetRenderState(RS_LIGHTING, 0);
+    device.SetRenderState(RS_CULLMODE, CULL_NONE);
+    device.SetRenderState(RS_ALPHABLENDENABLE, 1);
+    device.SetRenderState(RS_SRCBLEND, BLEND_SRCALPHA);
+    device.SetRenderState(RS_DESTBLEND, BLEND_INVSRCALPHA);
+    device.SetRenderState(RS_BLENDOP, BLENDOP_ADD);
+    device.SetTextureStageState(0, TSS_ALPHAOP, TOP_MODULATE);
+
+    if (pictureTexture && pictureQuad) {
+        device.SetTexture(0, pictureTexture);
+        device.DrawPrimitive(PT_TRIANGLESTRIP, *pictureQuad, 0, 2);
+    }
+    if (!rasterizing && textTexture && textQuad) {
+        const bool outsideLoop = playPosition < static_cast<float>(loopFirst) ||
+                                 playPosition > static_cast<float>(loopLast) + 1.0f;
+        if (!(textOnlyInLoop && loopEnabled && outsideLoop)) {
+            device.SetTexture(0, textTexture);
+            device.DrawPrimitive(PT_TRIANGLESTRIP, *textQuad, 0, 2);
+        }
+    }
+    device.SetRenderState(RS_CULLMODE, CULL_CCW);
+}
+
+void OverlayClip::SetFrameRect(std::int16_t x0, std::int16_t x1, std::int16_t y0, std::int16_t y1) {
+    if (frameCount <= 0 || movie == nullptr) return;
+    WritePictureQuad(x0, y0, x1 - x0, y1 - y0, movie->CanvasWidth() / 2, movie->CanvasHeight() / 2);
+}
+
+void OverlayClip::WritePictureQuad(std::int32_t x0, std::int32_t y0, std::int32_t w, std::int32_t h, std::int32_t a,
+                                   std::int32_t b) {
+    if (!pictureQuad) return;
+    Quad quad = ReadQuad(*pictureQuad);
+    // Canvas point (cx, cy) lands at (cx - a, b - cy); texture coordinates reach w - 1 and h - 1.
+    SetCorners(quad, static_cast<float>(x0 - a), static_cast<float>(b - y0 - h), static_cast<float>(w),
+               static_cast<float>(h), static_cast<float>(w - 1) / static_cast<float>(pictureTextureWidth),
+               static_cast<float>(h - 1) / static_cast<float>(pictureTextureHeight));
+    WriteQuad(*pictureQuad, quad);
+}
+
+void OverlayClip::RebuildTextQuad() {
+    if (!textQuad) return;
+    Quad quad = ReadQuad(*textQuad);
+    const auto [x, y, w, h] = textRect;
+    SetCorners(quad, x, y, w, h, w / static_cast<float>(textTextureWidth), h / static_cast<float>(textTextureHeight));
+    WriteQuad(*textQuad, quad);
+}
+
+void OverlayClip::UpdateColors() {
+    const int fadeCut = 255 - Level(alpha);
+    int pulseCut = 0;
+    if (pulseEnabled) pulseCut = pulseSmooth ? Level(pulse) : (pulseFalling ? 0 : 255);
+    const int textCut = 255 - Level(textAlpha);
+    if (pictureQuad) {
+        Quad quad = ReadQuad(*pictureQuad);
+        for (int vertex = 0; vertex < 4; ++vertex) {
+            const int corner = CORNER_OF_VERTEX[vertex];
+            const int a = pictureCornerAlpha[corner] + pictureOpacity - pulseCut - fadeCut - 255;
+            quad[vertex].diffuse = CornerColor(a, pictureCornerColor[corner]);
+        }
+        WriteQuad(*pictureQuad, quad);
+    }
+    if (textQuad) {
+        Quad quad = ReadQuad(*textQuad);
+        for (int vertex = 0; vertex < 4; ++vertex) {
+            const int corner = CORNER_OF_VERTEX[vertex];
+            const int a = textCornerAlpha[corner] + textOpacity - textCut - pulseCut - fadeCut - 255;
+            quad[vertex].diffuse = CornerColor(a, textCornerColor[corner]);
+        }
+        WriteQuad(*textQuad, quad);
+    }
+}
+
+}  // namespace tamrix

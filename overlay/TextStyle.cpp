@@ -1,0 +1,25 @@
+// Default font of a text style and access to its text.
+#include "overlay/TextStyle.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tamrix {
+
+TextStyle::TextStyle() {
+    font.lfHeight = 36;
+    font.lfWeight = 400;
+    font.lfCharSet = CHARSET_ARABIC;
+    font.lfOutPrecision = 7;  // TrueType only
+    font.lfQuality = QUALITY_ANTIALIASED;
+    std::strncpy(font.lfFaceName, "Simplified Arabic", LOGFONT_FACESIZE);
+}
+
+std::string_view TextStyle::Text() const { return {text, strnlen(text, TEXT_CAPACITY)}; }
+
+void TextStyle::SetText(std::string_view value) {
+    std::fill(std::begin(text), std::end(text), '\0');
+    std::copy_n(value.begin(), std::min<std::size_t>(value.size(), TEXT_CAPACITY - 1), text);
+}
+
+}  // namespace tamrix

@@ -1,0 +1,127 @@
+// FontRasterizer on QPainter, QFont and QPainterPathStroker over a QImage.
+#include "platform/text/FontRasterizer.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "platform/text/CharSetText.h"
+
+namespace tamrix {
+
+namespace {
+
+constexpr int DEFAULT_CELL_HEIGHT = 16;
+
+QString ToQString(const LogFont& font, std::string_view text) {
+    const std::u16string decoded = DecodeCharSetText(font.lfCharSet, text);
+    return QString::fromUtf16(decoded.data(), static_cast<qsizetype>(decoded.size()));
+}
+
+QFont MakeFont(const LogFont& description) {
+    const std::size_t faceLength = strnlen(description.lfFaceName, LOGFONT_FACESIZE);
+    QFont font(QString::fromLatin1(description.lfFaceName, static_cast<qsizetype>(faceLength)));
+    font.setStyleHint(QFont::SansSerif);
+    const bool antialias = description.lfQuality != QUALITY_NONANTIALIASED;
+    font.setStyleStrategy(antialias ? QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias)
+                                    : QFont::NoAntialias);
+    const int weight = description.lfWeight <= 0 ? 400 : std::min(description.lfWeight, 1000);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    font.setItalic(description.lfItalic != 0);
+    font.setUnderline(description.lfUnderline != 0);
+    font.setStrikeOut(description.lfStrikeOut != 0);
+    font.setKerning(false);
+
+    const std::int64_t height = description.lfHeight;
+    if (height < 0) {
+        font.setPixelSize(static_cast<int>(std::min<std::int64_t>(-height, 4096)));
+    } else {
+        // A cell height: scale the em size so that ascent + descent comes to the height asked for.
+        const int cell = static_cast<int>(std::min<std::int64_t>(height == 0 ? DEFAULT_CELL_HEIGHT : height, 4096));
+        font.setPixelSize(cell);
+        const int measured = QFontMetrics(font).height();
+        if (measured > 0 && measured != cell) {
+            font.setPixelSize(std::max(1, static_cast<int>(static_cast<std::int64_t>(cell) * cell / measured)));
+        }
+    }
+    return font;
+}
+
+}  // namespace
+
+struct FontRasterizer::State {
+    QImage canvas;
+    std::optional<QFont> font;
+    LogFont description;
+};
+
+FontRasterizer::FontRasterizer(int width, int height) : state(std::make_unique<State>()) {
+    if (QGuiApplication::instance() == nullptr || width <= 0 || height <= 0) return;
+    state->canvas = QImage(width, height, QImage::Format_RGB32);
+    if (!state->canvas.isNull()) state->canvas.fill(Qt::black);
+}
+
+FontRasterizer::~FontRasterizer() = default;
+
+bool FontRasterizer::Ready() const { return !state->canvas.isNull(); }
+int FontRasterizer::Width() const { return state->canvas.width(); }
+int FontRasterizer::Height() const { return state->canvas.height(); }
+
+void FontRasterizer::SelectFont(const LogFont& font) {
+    if (!Ready()) return;
+    state->description = font;
+    state->font = MakeFont(font);
+}
+
+TextExtent FontRasterizer::MeasureText(std::string_view text) const {
+    if (!state->font) return {};
+    const QFontMetrics metrics(*state->font);
+    return {metrics.horizontalAdvance(ToQString(state->description, text)), metrics.height()};
+}
+
+void FontRasterizer::DrawText(int x, int y, std::string_view text) {
+    if (!state->font) return;
+    QPainter painter(&state->canvas);
+    painter.setFont(*state->font);
+    painter.setPen(Qt::white);
+    const int ascent = QFontMetrics(*state->font).ascent();
+    painter.drawText(QPointF(x, y + ascent), ToQString(state->description, text));
+}
+
+void FontRasterizer::StrokeText(int x, int y, std::string_view text, int penWidth) {
+    if (!state->font || penWidth <= 0) return;
+    const int ascent = QFontMetrics(*state->font).ascent();
+    QPainterPath path;
+    path.addText(QPointF(x, y + ascent), *state->font, ToQString(state->description, text));
+    QPainterPathStroker stroker;
+    stroker.setWidth(penWidth);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    QPainter painter(&state->canvas);
+    painter.setRenderHint(QPainter::Antialiasing, state->description.lfQuality != QUALITY_NONANTIALIASED);
+    painter.fillPath(stroker.createStroke(path), Qt::white);
+}
+
+std::vector<std::uint8_t> FontRasterizer::Coverage() const {
+    std::vector<std::uint8_t> coverage;
+    if (!Ready()) return coverage;
+    const int width = state->canvas.width();
+    const int height = state->canvas.height();
+    coverage.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(state->canvas.constScanLine(y));
+        std::uint8_t* out = coverage.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) out[x] = static_cast<std::uint8_t>(qBlue(row[x]));
+    }
+    return coverage;
+}
+
+}  // namespace tamrix

@@ -1,0 +1,52 @@
+// Anti-aliased glyphs of a LogFont drawn white on black into a grey canvas: plain text,
+// string extents, and glyph outlines stroked with a pen. Text is single-byte, in the code page
+// of the font's character set. Needs the program's GUI application object (the font system);
+// without one nothing is ready. One rasterizer may be used on any one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/LogFont.h"
+
+namespace tamrix {
+
+struct TextExtent {
+    int cx = 0;  // advance width of the whole string
+    int cy = 0;  // cell height (ascent + descent)
+};
+
+class FontRasterizer {
+public:
+    // A black canvas of width by height pixels.
+    FontRasterizer(int width, int height);
+    ~FontRasterizer();
+    FontRasterizer(const FontRasterizer&) = delete;
+    FontRasterizer& operator=(const FontRasterizer&) = delete;
+
+    // False when there is no font system or the canvas could not be made; nothing draws then.
+    bool Ready() const;
+    int Width() const;
+    int Height() const;
+
+    // Makes the described font current. The face is matched by fontconfig; a missing face falls
+    // back to a sans-serif one. A positive lfHeight is the cell height, a negative one the
+    // character height, as on Windows.
+    void SelectFont(const LogFont& font);
+    TextExtent MeasureText(std::string_view text) const;
+    // Draws text with the top-left corner of its cell at (x, y).
+    void DrawText(int x, int y, std::string_view text);
+    // Strokes the outlines of the glyphs that DrawText would draw with a pen of penWidth pixels.
+    void StrokeText(int x, int y, std::string_view text, int penWidth);
+
+    // Glyph coverage, 0 to 255, of every pixel, row by row.
+    std::vector<std::uint8_t> Coverage() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace tamrix
