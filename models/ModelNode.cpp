@@ -44,6 +44,15 @@ void Turn(float& angle, float delta, bool rising) {
     }
 }
 
+// Moves value up (rising) or down by amount; once past limit it stays there and running ends.
+void Ramp(float& value, float amount, bool rising, float limit, bool& running) {
+    value += rising ? amount : -amount;
+    if (rising ? value > limit : value < limit) {
+        value = limit;
+        running = false;
+    }
+}
+
 // Integer part below 1 gives 1, above 128 gives 128.
 float ClampSide(float side) {
     const float whole = std::trunc(side);
@@ -332,34 +341,10 @@ void ModelNode::Update(float dt) {
         StartTextWorker();
         return;
     }
-    if (fadeInEnabled && fadingIn) {
-        h.alphaScale += FADE_RATE * dt;
-        if (h.alphaScale > 1.0f) {
-            h.alphaScale = 1.0f;
-            fadingIn = false;
-        }
-    }
-    if (fadeOutEnabled && fadingOut) {
-        h.alphaScale -= FADE_RATE * dt;
-        if (h.alphaScale < 0.0f) {
-            h.alphaScale = 0.0f;
-            fadingOut = false;
-        }
-    }
-    if (textFadingOut) {
-        h.textFade += TEXT_FADE_RATE * dt;
-        if (h.textFade > 1.0f) {
-            h.textFade = 1.0f;
-            textFadingOut = false;
-        }
-    }
-    if (textFadingIn) {
-        h.textFade -= TEXT_FADE_RATE * dt;
-        if (h.textFade < 0.0f) {
-            h.textFade = 0.0f;
-            textFadingIn = false;
-        }
-    }
+    if (fadeInEnabled && fadingIn) Ramp(h.alphaScale, FADE_RATE * dt, true, 1.0f, fadingIn);
+    if (fadeOutEnabled && fadingOut) Ramp(h.alphaScale, FADE_RATE * dt, false, 0.0f, fadingOut);
+    if (textFadingOut) Ramp(h.textFade, TEXT_FADE_RATE * dt, true, 1.0f, textFadingOut);
+    if (textFadingIn) Ramp(h.textFade, TEXT_FADE_RATE * dt, false, 0.0f, textFadingIn);
     if (h.textTexture && h.alphaScale == 0.0f && !rasterizing) {
         std::memcpy(savedText, textStyle.text, TEXT_CAPACITY);
         h.textTexture.reset();
