@@ -29,4 +29,20 @@ std::vector<Image> NumberedFrames(int count, int width, int height) {
     return frames;
 }
 
+ClipDescriptor VisibleClip(const std::filesystem::path& file) {
+    ClipDescriptor d;
+    d.fileName = file.string();
+    d.framesPerSecond = 25;
+    d.scale = {1.0f, 1.0f, 1.0f};
+    d.rotation = {0.0f, 0.0f, 0.0f, 1.0f};
+    d.pictureOpacity = 255;
+    d.textOpacity = 255;
+    d.pictureCornerAlpha = {255, 255, 255, 255};
+    d.textCornerAlpha = {255, 255, 255, 255};
+    d.pictureCornerColor.fill({255, 255, 255, 0});
+    d.textCornerColor.fill({255, 255, 255, 0});
+    d.textRect = {-150.0f, -20.0f, 300.0f, 40.0f};
+    return d;
+}
+
 }  // namespace tamrix::test

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "overlay/ClipDescriptor.h"
 #include "platform/image/Image.h"
 #include "tests/support/TempDir.h"
 #include "tools/clipwriter/ClipWriter.h"
@@ -21,5 +22,9 @@ std::filesystem::path WriteClip(const TempDir& dir, const std::string& name, con
 
 // count frames of a w x h canvas, frame i a 4 x 4 square of colour 0xFF000000 + i at (i % (w - 4), 0).
 std::vector<Image> NumberedFrames(int count, int width, int height);
+
+// A clip of the file at 25 frames per second, unscaled, every opacity and corner alpha 255 and
+// every corner white, its text in a 300 x 40 rectangle below the centre.
+ClipDescriptor VisibleClip(const std::filesystem::path& file);
 
 }  // namespace tamrix::test

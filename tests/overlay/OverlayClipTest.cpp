@@ -36,20 +36,9 @@ protected:
         InputStateTable::Instance().Clear();
     }
 
-    // A visible clip of the given clip file: every opacity and corner alpha 255.
-    ClipDescriptor Descriptor(const std::filesystem::path& file) const {
-        ClipDescriptor d;
-        d.fileName = file.string();
-        d.framesPerSecond = 25;
-        d.scale = {1.0f, 1.0f, 1.0f};
-        d.rotation = {0.0f, 0.0f, 0.0f, 1.0f};
-        d.pictureOpacity = 255;
-        d.textOpacity = 255;
-        d.pictureCornerAlpha = {255, 255, 255, 255};
-        d.textCornerAlpha = {255, 255, 255, 255};
-        d.pictureCornerColor.fill({255, 255, 255, 0});
-        d.textCornerColor.fill({255, 255, 255, 0});
-        d.textRect = {-150.0f, -20.0f, 300.0f, 40.0f};
+    // A visible, preloaded clip of the given clip file.
+    static ClipDescriptor Descriptor(const std::filesystem::path& file) {
+        ClipDescriptor d = test::VisibleClip(file);
         d.preload = 1;
         return d;
     }

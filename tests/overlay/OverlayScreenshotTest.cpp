@@ -40,18 +40,8 @@ TEST(OverlayScreenshot, PictureAndTextWithShadowOutlineAndFillOverABackground) {
     test::TempDir dir;
     // A 200 x 100 canvas with an orange bar across its lower half.
     const auto file = test::WriteClip(dir, "bar.mvc", {test::FrameWithRect(200, 100, 0, 50, 200, 100, 0xFFFF8000u)});
-    ClipDescriptor d;
-    d.fileName = file.string();
-    d.framesPerSecond = 25;
+    ClipDescriptor d = test::VisibleClip(file);
     d.loopEnabled = 1;
-    d.scale = {1.0f, 1.0f, 1.0f};
-    d.rotation = {0.0f, 0.0f, 0.0f, 1.0f};
-    d.pictureOpacity = 255;
-    d.textOpacity = 255;
-    d.pictureCornerAlpha = {255, 255, 255, 255};
-    d.textCornerAlpha = {255, 255, 255, 255};
-    d.pictureCornerColor.fill({255, 255, 255, 0});
-    d.textCornerColor.fill({255, 255, 255, 0});
     d.textRect = {-300.0f, 60.0f, 600.0f, 120.0f};
     OverlayClip clip(&d, nullptr, *device);
     clip.Start();
