@@ -2,6 +2,7 @@
 // and every frame is uploaded (both placements, second images on) into a recording texture.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,10 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const bool preload : {true, false}) {
         const ClipMovieParams params{ScratchFile(), size > 8 ? data[8] - 3 : 0, preload};
         ClipMovie movie(&params);
-        const auto texture =
-            device.CreateTexture(static_cast<std::uint32_t>(RoundUpToPowerOfTwo(movie.CanvasWidth())),
-                                 static_cast<std::uint32_t>(RoundUpToPowerOfTwo(movie.CanvasHeight())), 1,
-                                 FORMAT_A8R8G8B8);
+        // Sides as a player makes them, capped so each run stays fast; uploads past the edge are cut.
+        const auto side = [](std::int32_t n) { return static_cast<std::uint32_t>(std::min(RoundUpToPowerOfTwo(n), 256)); };
+        const auto texture = device.CreateTexture(side(movie.CanvasWidth()), side(movie.CanvasHeight()), 1, FORMAT_A8R8G8B8);
         for (std::int32_t i = 0; i < movie.FrameCount(); ++i) {
             movie.UploadFrame(movie.FrameAt(i), texture.get());
             movie.UploadFrameOnCanvas(movie.FrameAt(i), texture.get());
