@@ -42,6 +42,7 @@ public:
     // Adds +1 (pause) or -1 (resume) and returns whether the frame is active (count 0).
     bool Pause(bool pause);
     int Count() const { return count; }
+    AppClock& Clock() { return clock; }
 
     static PauseCount& Instance();
 

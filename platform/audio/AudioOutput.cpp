@@ -85,7 +85,7 @@ bool AudioOutput::CreateContext(const ALCint* attributes) {
     context = alcCreateContext(device, attributes);
     if (!context) return false;
     MakeCurrent();
-    if (!alIsExtensionPresent("AL_EXT_FLOAT32") || !alIsExtensionPresent("AL_SOFT_direct_channels")) return false;
+    if (!alIsExtensionPresent("AL_SOFT_direct_channels")) return false;
     CreateVoices();
     return !voices.empty();
 }

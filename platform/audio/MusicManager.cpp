@@ -1,9 +1,10 @@
 // Opening the output with its silent fallback, and turning decoded .wav files into segments.
 #include "platform/audio/MusicManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <new>
-#include <utility>
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/SoundSegment.h"
@@ -15,16 +16,20 @@ namespace {
 
 constexpr std::int32_t AUDIO_SILENT_RATE = 44100;
 
-// Every segment plays as stereo straight to the output channels: mono is copied to both sides
-// (so it sounds at full scale rather than panned down), and channels past the second are left out.
-std::vector<float> ToStereo(DecodedWav&& wav) {
+// Every segment plays as 16-bit stereo straight to the output channels: mono is copied to both
+// sides (so it sounds at full scale rather than panned down), and channels past the second are
+// left out. Sixteen bits keep the game's sounds exact at half the memory of floats.
+std::vector<std::int16_t> ToStereo16(const DecodedWav& wav) {
     const auto frames = static_cast<std::size_t>(wav.frames);
     const auto channels = static_cast<std::size_t>(wav.channels);
-    if (channels == 2) return std::move(wav.samples);
-    std::vector<float> stereo(frames * 2);
+    const std::size_t right = channels > 1 ? 1 : 0;
+    auto convert = [](float sample) {
+        return static_cast<std::int16_t>(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L));
+    };
+    std::vector<std::int16_t> stereo(frames * 2);
     for (std::size_t i = 0; i < frames; ++i) {
-        stereo[2 * i] = wav.samples[i * channels];
-        stereo[2 * i + 1] = wav.samples[i * channels + (channels > 1 ? 1 : 0)];
+        stereo[2 * i] = convert(wav.samples[i * channels]);
+        stereo[2 * i + 1] = convert(wav.samples[i * channels + right]);
     }
     return stereo;
 }
@@ -79,14 +84,14 @@ std::int32_t MusicManager::PlayingCount() const { return output ? output->Playin
 
 std::unique_ptr<SoundSegment> MusicManager::LoadSegment(std::string_view fileName, bool downloadNow) {
     if (!output || output->IsClosed()) return nullptr;
-    WavResult decoded = DecodeWavFile(ResolvePath(fileName));
+    const WavResult decoded = DecodeWavFile(ResolvePath(fileName));
     if (!decoded.ok) return nullptr;
-    DecodedWav& wav = decoded.wav;
+    const DecodedWav& wav = decoded.wav;
     // OpenAL sizes buffers in a signed 32-bit byte count.
-    if (wav.frames > std::numeric_limits<std::int32_t>::max() / 8) return nullptr;
+    if (wav.frames > std::numeric_limits<std::int32_t>::max() / 4) return nullptr;
     std::unique_ptr<SoundSegment> segment(new SoundSegment(output, wav.frames, wav.sampleRate));
     try {
-        if (downloadNow && !segment->Download(ToStereo(std::move(wav)))) return nullptr;
+        if (downloadNow && !segment->Download(ToStereo16(wav))) return nullptr;
     } catch (const std::bad_alloc&) {
         return nullptr;
     }

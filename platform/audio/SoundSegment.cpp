@@ -29,7 +29,7 @@ SoundSegment::~SoundSegment() {
     if (buffer != 0) alDeleteBuffers(1, &buffer);
 }
 
-bool SoundSegment::Download(const std::vector<float>& stereoSamples) {
+bool SoundSegment::Download(const std::vector<std::int16_t>& stereoSamples) {
     output->MakeCurrent();
     alGetError();
     alGenBuffers(1, &buffer);
@@ -37,8 +37,8 @@ bool SoundSegment::Download(const std::vector<float>& stereoSamples) {
         buffer = 0;
         return false;
     }
-    alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, stereoSamples.data(),
-                 static_cast<ALsizei>(stereoSamples.size() * sizeof(float)), sampleRate);
+    alBufferData(buffer, AL_FORMAT_STEREO16, stereoSamples.data(),
+                 static_cast<ALsizei>(stereoSamples.size() * sizeof(std::int16_t)), sampleRate);
     return alGetError() == AL_NO_ERROR;
 }
 

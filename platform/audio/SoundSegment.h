@@ -41,7 +41,7 @@ public:
 private:
     friend class MusicManager;
     SoundSegment(std::shared_ptr<AudioOutput> output, std::int64_t frames, std::int32_t sampleRate);
-    bool Download(const std::vector<float>& stereoSamples);
+    bool Download(const std::vector<std::int16_t>& stereoSamples);
 
     std::shared_ptr<AudioOutput> output;
     unsigned int buffer = 0;  // the output's buffer name; 0 until downloaded

@@ -17,6 +17,9 @@ namespace {
 // Larger files are refused rather than read: they would not fit a game's sound in memory.
 constexpr std::uintmax_t WAV_MAX_FILE_BYTES = 256u * 1024u * 1024u;
 constexpr sf_count_t WAV_READ_FRAMES = 4096;
+// Decoded float bytes per file byte beyond which a stated length is not trusted for sizing
+// (4-bit ADPCM gives 8).
+constexpr double WAV_MAX_EXPANSION = 16.0;
 
 std::uint32_t ReadLittle32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -174,16 +177,21 @@ WavResult Decode(const std::uint8_t* data, std::size_t size) {
     wav.channels = info.channels;
     wav.sampleRate = info.samplerate;
     const auto channels = static_cast<std::size_t>(info.channels);
-    std::vector<float> block(static_cast<std::size_t>(WAV_READ_FRAMES) * channels);
+    // Room for the stated length at once, when the data could hold it; otherwise it grows.
+    if (static_cast<double>(limit) * static_cast<double>(channels) * sizeof(float) <=
+        WAV_MAX_EXPANSION * static_cast<double>(size)) {
+        wav.samples.reserve(static_cast<std::size_t>(limit) * channels);
+    }
     sf_count_t total = 0;
     while (total < limit) {
         const sf_count_t wanted = std::min(WAV_READ_FRAMES, limit - total);
-        const sf_count_t got = sf_readf_float(file.get(), block.data(), wanted);
+        const std::size_t offset = static_cast<std::size_t>(total) * channels;
+        wav.samples.resize(offset + static_cast<std::size_t>(wanted) * channels);
+        const sf_count_t got = sf_readf_float(file.get(), wav.samples.data() + offset, wanted);
         if (got <= 0) break;
-        wav.samples.insert(wav.samples.end(), block.begin(),
-                           block.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(got) * channels));
         total += got;
     }
+    wav.samples.resize(static_cast<std::size_t>(total) * channels);
     if (total == 0) return Failure("no sample frames");
     // Float files may hold anything; the mixer gets finite samples within full scale.
     for (float& sample : wav.samples) sample = std::isfinite(sample) ? std::clamp(sample, -1.0f, 1.0f) : 0.0f;

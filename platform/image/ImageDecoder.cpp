@@ -46,6 +46,20 @@ const char* QtFormatName(ImageFileFormat format) {
     }
 }
 
+// The most pixels a file of this format can describe per byte of its data (deflate expands at
+// most about 1032:1 and a PNG row can pack 8 pixels in a byte; a JPEG spends at least a bit on
+// every 8 x 8 block; GIF codes stand for at most 4096 pixels; BMP run lengths and skips).
+// A header that claims more is lying about a truncated file, which would otherwise be decoded
+// at full size.
+std::int64_t MaxPixelsPerByte(ImageFileFormat format) {
+    switch (format) {
+        case ImageFileFormat::PNG: return 8256;
+        case ImageFileFormat::JPEG: return 512;
+        case ImageFileFormat::GIF: return 16384;
+        default: return 32768;
+    }
+}
+
 std::optional<Image> ReadWithQt(std::span<const std::uint8_t> bytes, ImageFileFormat format, bool& hasAlpha) {
     // The allocation limit (in megabytes) backs up the header check for readers whose header
     // size is not the decoded size.
@@ -58,7 +72,11 @@ std::optional<Image> ReadWithQt(std::span<const std::uint8_t> bytes, ImageFileFo
     QImageReader reader(&buffer, QtFormatName(format));
     reader.setAutoTransform(false);
     const QSize size = reader.size();
-    if (!size.isValid() || !ImageSizeAllowed(size.width(), size.height())) return std::nullopt;
+    if (!size.isValid() || !ImageSizeAllowed(size.width(), size.height()) ||
+        static_cast<std::int64_t>(size.width()) * size.height() >
+            static_cast<std::int64_t>(bytes.size()) * MaxPixelsPerByte(format)) {
+        return std::nullopt;
+    }
     QImage decoded;
     if (!reader.read(&decoded) || decoded.isNull()) return std::nullopt;
     if (!ImageSizeAllowed(decoded.width(), decoded.height())) return std::nullopt;

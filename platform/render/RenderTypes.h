@@ -224,6 +224,11 @@ enum : std::uint32_t {
     SWAPEFFECT_DISCARD = 1,
 };
 
+// The depth/stencil contents need not survive a Present.
+enum : std::uint32_t {
+    PRESENTFLAG_DISCARD_DEPTHSTENCIL = 0x00000002,
+};
+
 struct PresentParameters {
     std::uint32_t backBufferWidth = 0;
     std::uint32_t backBufferHeight = 0;
@@ -252,8 +257,14 @@ enum : std::uint32_t {
     DEVCAPS_PUREDEVICE = 0x00100000,
 };
 
+// A device that renders nothing (a reference device without its full implementation).
+enum : std::uint32_t {
+    PMISCCAPS_NULLREFERENCE = 0x00001000,
+};
+
 struct DeviceCaps {
     std::uint32_t devCaps = 0;
+    std::uint32_t primitiveMiscCaps = 0;
     std::uint32_t presentationIntervals = PRESENT_INTERVAL_ONE | PRESENT_INTERVAL_IMMEDIATE;
     std::uint32_t maxTextureWidth = 2048;
     std::uint32_t maxTextureHeight = 2048;

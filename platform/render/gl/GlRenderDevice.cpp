@@ -1,6 +1,7 @@
 // OpenGL 3.3 core backend of the render device.
 #include "platform/render/gl/GlRenderDevice.h"
 
+#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QOpenGLVersionFunctionsFactory>
 #include <QWindow>
@@ -197,7 +198,9 @@ void GlRenderDevice::DestroyBackBuffer() {
 }
 
 void GlRenderDevice::ApplySwapInterval() {
-    // GLX_MESA_swap_control / GLX_SGI_swap_control set the interval of the current drawable.
+    // GLX_MESA_swap_control / GLX_SGI_swap_control set the interval of the current drawable;
+    // other platforms keep the interval of the window's surface format.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     using SwapIntervalFunction = int (*)(int);
     const int interval = SwapInterval(parameters.presentationInterval);
     for (const char* name : {"glXSwapIntervalMESA", "glXSwapIntervalSGI"}) {

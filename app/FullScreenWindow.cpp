@@ -1,0 +1,43 @@
+// Events of the full-screen window that send the game back to the launcher.
+#include "app/FullScreenWindow.h"
+
+#include <QKeyEvent>
+
+namespace tamrix {
+
+FullScreenWindow::FullScreenWindow() {
+    setSurfaceType(QSurface::OpenGLSurface);
+    setFlags(Qt::Window | Qt::FramelessWindowHint);
+    setCursor(Qt::BlankCursor);
+    resize(100, 100);
+}
+
+bool FullScreenWindow::event(QEvent* event) {
+    // A close request only leaves full screen: the window stays for the next switch.
+    if (event->type() == QEvent::Close) {
+        event->ignore();
+        Leave();
+        return true;
+    }
+    return QWindow::event(event);
+}
+
+void FullScreenWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        Leave();
+    }
+    QWindow::keyReleaseEvent(event);
+}
+
+void FullScreenWindow::focusOutEvent(QFocusEvent* event) {
+    Leave();
+    QWindow::focusOutEvent(event);
+}
+
+void FullScreenWindow::Leave() {
+    if (leave && isVisible()) {
+        leave();
+    }
+}
+
+}  // namespace tamrix

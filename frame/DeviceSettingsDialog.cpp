@@ -1,0 +1,456 @@
+// The settings dialog: its layout in dialog units and the selection cascade over the lists.
+#include "frame/DeviceSettingsDialog.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+
+#include <algorithm>
+
+#include "frame/FormatName.h"
+
+namespace tamrix {
+namespace {
+
+// Lists compare texts only below this length, as the dialog always has.
+constexpr int MAX_COMPARED_TEXT = 200;
+
+QString DeviceTypeName(DeviceType type) {
+    switch (type) {
+        case DEVTYPE_HAL: return "HAL";
+        case DEVTYPE_REF: return "Reference";
+        case DEVTYPE_SW: return "Software";
+    }
+    return "Unknown Device Type";
+}
+
+QString VertexProcessingName(std::uint32_t kind) {
+    switch (kind) {
+        case VP_SOFTWARE: return "Software Vertex Processing";
+        case VP_MIXED: return "Mixed Vertex Processing";
+        case VP_HARDWARE: return "Hardware Vertex Processing";
+        case VP_PURE_HARDWARE: return "Pure Hardware Vertex Processing";
+        default: return "Unknown Vertex Processing Type";
+    }
+}
+
+QString PresentIntervalName(std::uint32_t interval) {
+    switch (interval) {
+        case PRESENT_INTERVAL_DEFAULT: return "Default";
+        case PRESENT_INTERVAL_ONE: return "One";
+        case PRESENT_INTERVAL_TWO: return "Two";
+        case PRESENT_INTERVAL_THREE: return "Three";
+        case PRESENT_INTERVAL_FOUR: return "Four";
+        case PRESENT_INTERVAL_IMMEDIATE: return "Immediate";
+        default: return "Unknown Present Interval";
+    }
+}
+
+QString MultiSampleName(std::uint32_t type) {
+    if (type == MULTISAMPLE_NONE) return "None";
+    if (type == MULTISAMPLE_NONMASKABLE) return "Maskable";
+    if (type <= 16) return QString("%1 Samples").arg(type);
+    return "Unknown Multisample Type";
+}
+
+QString RefreshRateText(std::uint32_t rate) { return rate == 0 ? QString("Default Rate") : QString("%1 Hz").arg(rate); }
+
+QString ResolutionText(std::uint32_t width, std::uint32_t height) { return QString("%1 by %2").arg(width).arg(height); }
+
+std::uint64_t ResolutionValue(std::uint32_t width, std::uint32_t height) {
+    return static_cast<std::uint64_t>(height) * 65536u + width;
+}
+
+std::uint64_t EntryValue(const void* entry) { return reinterpret_cast<std::uintptr_t>(entry); }
+
+// Converts dialog units to pixels of the dialog's font, as dialog templates are laid out.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font) {
+        const QFontMetrics metrics(font);
+        const int alphabet = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        baseX = (alphabet / 26 + 1) / 2;
+        baseY = metrics.height();
+    }
+    QRect Rect(int x, int y, int width, int height) const { return QRect(X(x), Y(y), X(width), Y(height)); }
+    int X(int units) const { return units * baseX / 4; }
+    int Y(int units) const { return units * baseY / 8; }
+
+private:
+    int baseX = 0;
+    int baseY = 0;
+};
+
+}  // namespace
+
+DeviceSettingsDialog::DeviceSettingsDialog(const DeviceEnumeration& deviceEnumeration, const DeviceSettings& settings,
+                                           QWidget* owner)
+    : QDialog(owner), enumeration(deviceEnumeration), copy(settings) {
+    BuildControls();
+
+    for (const AdapterEntry& adapter : enumeration.Adapters()) {
+        AddItem(ID_ADAPTER, QString::fromStdString(adapter.identifier.description), EntryValue(&adapter));
+    }
+    if (const AdapterEntry* current = copy.Current().adapter) {
+        const auto& adapters = enumeration.Adapters();
+        const auto match = std::find_if(adapters.begin(), adapters.end(), [current](const AdapterEntry& a) {
+            return a.adapterOrdinal == current->adapterOrdinal;
+        });
+        if (match != adapters.end()) SelectByValue(ID_ADAPTER, EntryValue(&*match));
+    }
+    EnsureSelection(ID_ADAPTER);
+}
+
+bool DeviceSettingsDialog::Edit(const DeviceEnumeration& enumeration, DeviceSettings& settings, QWidget* owner) {
+    DeviceSettingsDialog dialog(enumeration, settings, owner);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    settings = dialog.Settings();
+    return true;
+}
+
+void DeviceSettingsDialog::BuildControls() {
+    setWindowTitle("Direct3D Settings");
+    setFont(QFont("MS Shell Dlg", 8));
+    const DialogUnits du(font());
+    setFixedSize(du.X(289), du.Y(302));
+
+    const auto group = [&](const char* title, QRect r) {
+        auto* box = new QGroupBox(title, this);
+        box->setGeometry(r);
+        box->lower();
+    };
+    group("Adapter and device", du.Rect(5, 5, 276, 47));
+    group("Display mode settings", du.Rect(5, 56, 276, 98));
+    group("Device settings", du.Rect(7, 158, 274, 118));
+
+    const auto combo = [&](ControlId id, const char* label, int labelY, int labelHeight, int comboY) {
+        auto* box = new QComboBox(this);
+        box->setObjectName(QString("combo%1").arg(id));
+        box->setGeometry(du.X(124), du.Y(comboY), du.X(149), box->sizeHint().height());
+        box->setMaxVisibleItems(12);
+        auto* text = new QLabel(label, this);
+        text->setGeometry(du.Rect(16, labelY, 98, labelHeight));
+        text->setBuddy(box);
+        connect(box, &QComboBox::activated, this, [this, id] { SelectionChanged(id); });
+        return box;
+    };
+    adapterCombo = combo(ID_ADAPTER, "Display &Adapter:", 17, 10, 15);
+    deviceCombo = combo(ID_DEVICE, "Render &Device:", 34, 10, 32);
+    adapterFormatCombo = combo(ID_ADAPTER_FORMAT, "Adapter F&ormat:", 103, 8, 101);
+    resolutionCombo = combo(ID_RESOLUTION, "&Resolution:", 120, 8, 118);
+    refreshRateCombo = combo(ID_REFRESH_RATE, "R&efresh Rate:", 137, 8, 135);
+    backBufferFormatCombo = combo(ID_BACK_BUFFER_FORMAT, "&Back Buffer Format:", 173, 8, 170);
+    depthStencilCombo = combo(ID_DEPTH_STENCIL_FORMAT, "De&pth/Stencil Buffer Format:", 190, 8, 187);
+    multiSampleTypeCombo = combo(ID_MULTISAMPLE_TYPE, "Antialiasing Type:", 207, 10, 204);
+    multiSampleQualityCombo = combo(ID_MULTISAMPLE_QUALITY, "Antialiasing &Quality:", 224, 8, 221);
+    vertexProcessingCombo = combo(ID_VERTEX_PROCESSING, "&Vertex Processing:", 241, 8, 238);
+    presentIntervalCombo = combo(ID_PRESENT_INTERVAL, "Present &Interval:", 258, 8, 255);
+
+    windowedButton = new QRadioButton("&Windowed", this);
+    windowedButton->setGeometry(du.Rect(16, 68, 98, 15));
+    fullScreenButton = new QRadioButton("&Fullscreen", this);
+    fullScreenButton->setGeometry(du.Rect(16, 83, 98, 15));
+    connect(windowedButton, &QRadioButton::clicked, this, [this] { ModeChosen(); });
+    connect(fullScreenButton, &QRadioButton::clicked, this, [this] { ModeChosen(); });
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setGeometry(du.Rect(86, 286, 50, 14));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setGeometry(du.Rect(152, 286, 50, 14));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QComboBox* DeviceSettingsDialog::Combo(ControlId id) const {
+    switch (id) {
+        case ID_DEVICE: return deviceCombo;
+        case ID_ADAPTER: return adapterCombo;
+        case ID_ADAPTER_FORMAT: return adapterFormatCombo;
+        case ID_RESOLUTION: return resolutionCombo;
+        case ID_MULTISAMPLE_TYPE: return multiSampleTypeCombo;
+        case ID_REFRESH_RATE: return refreshRateCombo;
+        case ID_BACK_BUFFER_FORMAT: return backBufferFormatCombo;
+        case ID_DEPTH_STENCIL_FORMAT: return depthStencilCombo;
+        case ID_VERTEX_PROCESSING: return vertexProcessingCombo;
+        case ID_PRESENT_INTERVAL: return presentIntervalCombo;
+        case ID_MULTISAMPLE_QUALITY: return multiSampleQualityCombo;
+        case ID_WINDOWED:
+        case ID_FULLSCREEN: break;
+    }
+    return nullptr;
+}
+
+void DeviceSettingsDialog::PostSelectionChange(ControlId id) {
+    QMetaObject::invokeMethod(this, [this, id] { SelectionChanged(id); }, Qt::QueuedConnection);
+}
+
+void DeviceSettingsDialog::SelectByValue(ControlId id, std::uint64_t value) {
+    QComboBox* box = Combo(id);
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemData(i).toULongLong() == value) {
+            box->setCurrentIndex(i);
+            PostSelectionChange(id);
+            return;
+        }
+    }
+}
+
+void DeviceSettingsDialog::EnsureSelection(ControlId id) {
+    QComboBox* box = Combo(id);
+    if (box->currentIndex() < 0 && box->count() > 0) {
+        box->setCurrentIndex(0);
+        PostSelectionChange(id);
+    }
+}
+
+void DeviceSettingsDialog::AddItem(ControlId id, const QString& text, std::uint64_t value, bool once) {
+    QComboBox* box = Combo(id);
+    if (once) {
+        for (int i = 0; i < box->count(); ++i) {
+            const QString item = box->itemText(i);
+            if (item.size() < MAX_COMPARED_TEXT && item == text) return;
+        }
+    }
+    const bool first = box->count() == 0;
+    box->addItem(text, QVariant::fromValue<qulonglong>(value));
+    // A list starts with nothing selected, whatever the widget does with a first item.
+    if (first) box->setCurrentIndex(-1);
+}
+
+void DeviceSettingsDialog::ClearItems(ControlId id) { Combo(id)->clear(); }
+
+std::uint64_t DeviceSettingsDialog::SelectedValue(ControlId id) const {
+    const QComboBox* box = Combo(id);
+    return box->currentIndex() < 0 ? 0 : box->currentData().toULongLong();
+}
+
+void DeviceSettingsDialog::SelectionChanged(ControlId id) {
+    DeviceSettings::Part& part = copy.Current();
+    switch (id) {
+        case ID_ADAPTER: AdapterChanged(); break;
+        case ID_DEVICE: DeviceChanged(); break;
+        case ID_ADAPTER_FORMAT: AdapterFormatChanged(); break;
+        case ID_RESOLUTION: ResolutionChanged(); break;
+        case ID_REFRESH_RATE:
+            if (!copy.windowed) copy.fullScreenPart.displayMode.refreshRate = static_cast<std::uint32_t>(SelectedValue(id));
+            break;
+        case ID_BACK_BUFFER_FORMAT: BackBufferFormatChanged(); break;
+        case ID_DEPTH_STENCIL_FORMAT: DepthStencilFormatChanged(); break;
+        case ID_MULTISAMPLE_TYPE: MultiSampleTypeChanged(); break;
+        case ID_MULTISAMPLE_QUALITY: part.multiSampleQuality = static_cast<std::uint32_t>(SelectedValue(id)); break;
+        case ID_VERTEX_PROCESSING:
+            part.vertexProcessing = static_cast<VertexProcessingKind>(SelectedValue(id));
+            break;
+        case ID_PRESENT_INTERVAL: part.presentInterval = static_cast<std::uint32_t>(SelectedValue(id)); break;
+        case ID_WINDOWED:
+        case ID_FULLSCREEN: ModeChosen(); break;
+    }
+}
+
+void DeviceSettingsDialog::AdapterChanged() {
+    const auto* adapter = SelectedEntry<AdapterEntry>(ID_ADAPTER);
+    if (!adapter) return;
+    DeviceSettings::Part& part = copy.Current();
+    part.adapter = adapter;
+
+    ClearItems(ID_DEVICE);
+    for (const DeviceEntry& device : adapter->devices) {
+        AddItem(ID_DEVICE, DeviceTypeName(device.deviceType), EntryValue(&device));
+    }
+    if (part.combination) {
+        for (const DeviceEntry& device : adapter->devices) {
+            if (device.deviceType == part.combination->deviceType) {
+                SelectByValue(ID_DEVICE, EntryValue(&device));
+                break;
+            }
+        }
+    }
+    EnsureSelection(ID_DEVICE);
+}
+
+void DeviceSettingsDialog::DeviceChanged() {
+    const auto* device = SelectedEntry<DeviceEntry>(ID_DEVICE);
+    if (!device) return;
+    copy.Current().device = device;
+
+    const auto& combinations = device->combinations;
+    const bool canWindow = std::any_of(combinations.begin(), combinations.end(),
+                                       [](const DeviceCombination& c) { return c.windowed; });
+    const bool canFullScreen = std::any_of(combinations.begin(), combinations.end(),
+                                           [](const DeviceCombination& c) { return !c.windowed; });
+    windowedButton->setEnabled(canWindow);
+    fullScreenButton->setEnabled(canFullScreen);
+    if (copy.windowed && canWindow) {
+        windowedButton->setChecked(true);
+    } else {
+        fullScreenButton->setChecked(true);
+    }
+    ModeChosen();
+}
+
+void DeviceSettingsDialog::ModeChosen() {
+    const auto* adapter = SelectedEntry<AdapterEntry>(ID_ADAPTER);
+    const auto* device = SelectedEntry<DeviceEntry>(ID_DEVICE);
+    ClearItems(ID_ADAPTER_FORMAT);
+    if (windowedButton->isChecked()) {
+        copy.windowed = true;
+        DeviceSettings::Part& part = copy.windowedPart;
+        part.adapter = adapter;
+        part.device = device;
+        const DisplayMode& mode = part.displayMode;
+
+        AddItem(ID_ADAPTER_FORMAT, QString::fromStdString(FormatName(mode.format)), mode.format);
+        SelectByValue(ID_ADAPTER_FORMAT, mode.format);
+        ClearItems(ID_RESOLUTION);
+        AddItem(ID_RESOLUTION, ResolutionText(mode.width, mode.height), ResolutionValue(mode.width, mode.height));
+        SelectByValue(ID_RESOLUTION, ResolutionValue(mode.width, mode.height));
+        ClearItems(ID_REFRESH_RATE);
+        AddItem(ID_REFRESH_RATE, RefreshRateText(mode.refreshRate), mode.refreshRate);
+        SelectByValue(ID_REFRESH_RATE, mode.refreshRate);
+        for (QComboBox* box : {adapterFormatCombo, resolutionCombo, refreshRateCombo}) box->setEnabled(false);
+        return;
+    }
+
+    copy.windowed = false;
+    DeviceSettings::Part& part = copy.fullScreenPart;
+    part.adapter = adapter;
+    part.device = device;
+    if (device) {
+        for (const DeviceCombination& combination : device->combinations) {
+            if (combination.windowed) continue;
+            AddItem(ID_ADAPTER_FORMAT, QString::fromStdString(FormatName(combination.adapterFormat)),
+                    combination.adapterFormat, true);
+        }
+    }
+    SelectByValue(ID_ADAPTER_FORMAT, part.displayMode.format);
+    EnsureSelection(ID_ADAPTER_FORMAT);
+    for (QComboBox* box : {adapterFormatCombo, resolutionCombo, refreshRateCombo}) box->setEnabled(true);
+}
+
+void DeviceSettingsDialog::AdapterFormatChanged() {
+    const auto format = static_cast<Format>(SelectedValue(ID_ADAPTER_FORMAT));
+    DeviceSettings::Part& part = copy.Current();
+    if (!copy.windowed) {
+        DisplayMode& mode = copy.fullScreenPart.displayMode;
+        mode.format = format;
+        ClearItems(ID_RESOLUTION);
+        if (part.adapter) {
+            for (const DisplayMode& m : part.adapter->displayModes) {
+                if (m.format == format) {
+                    AddItem(ID_RESOLUTION, ResolutionText(m.width, m.height), ResolutionValue(m.width, m.height), true);
+                }
+            }
+        }
+        SelectByValue(ID_RESOLUTION, ResolutionValue(mode.width, mode.height));
+        EnsureSelection(ID_RESOLUTION);
+    }
+
+    ClearItems(ID_BACK_BUFFER_FORMAT);
+    if (part.device) {
+        for (const DeviceCombination& combination : part.device->combinations) {
+            if (combination.windowed == copy.windowed && combination.adapterFormat == part.displayMode.format) {
+                AddItem(ID_BACK_BUFFER_FORMAT, QString::fromStdString(FormatName(combination.backBufferFormat)),
+                        combination.backBufferFormat, true);
+            }
+        }
+    }
+    if (part.combination) SelectByValue(ID_BACK_BUFFER_FORMAT, part.combination->backBufferFormat);
+    EnsureSelection(ID_BACK_BUFFER_FORMAT);
+}
+
+void DeviceSettingsDialog::ResolutionChanged() {
+    if (copy.windowed) return;
+    DeviceSettings::Part& part = copy.fullScreenPart;
+    DisplayMode& mode = part.displayMode;
+    const std::uint64_t value = SelectedValue(ID_RESOLUTION);
+    mode.width = static_cast<std::uint32_t>(value % 65536u);
+    mode.height = static_cast<std::uint32_t>(value / 65536u);
+
+    ClearItems(ID_REFRESH_RATE);
+    if (part.adapter) {
+        for (const DisplayMode& m : part.adapter->displayModes) {
+            if (m.format == mode.format && m.width == mode.width && m.height == mode.height) {
+                AddItem(ID_REFRESH_RATE, RefreshRateText(m.refreshRate), m.refreshRate, true);
+            }
+        }
+    }
+    SelectByValue(ID_REFRESH_RATE, mode.refreshRate);
+    EnsureSelection(ID_REFRESH_RATE);
+}
+
+void DeviceSettingsDialog::BackBufferFormatChanged() {
+    DeviceSettings::Part& part = copy.Current();
+    if (!part.device) return;
+    const auto adapterFormat = static_cast<Format>(SelectedValue(ID_ADAPTER_FORMAT));
+    const auto backBufferFormat = static_cast<Format>(SelectedValue(ID_BACK_BUFFER_FORMAT));
+    const auto& combinations = part.device->combinations;
+    const auto match = std::find_if(combinations.begin(), combinations.end(), [&](const DeviceCombination& c) {
+        return c.windowed == copy.windowed && c.adapterFormat == adapterFormat && c.backBufferFormat == backBufferFormat;
+    });
+    if (match == combinations.end()) return;
+    const DeviceCombination& combination = *match;
+    part.combination = &combination;
+
+    ClearItems(ID_DEPTH_STENCIL_FORMAT);
+    if (enumeration.usesDepthBuffer) {
+        for (const Format format : combination.depthStencilFormats) {
+            AddItem(ID_DEPTH_STENCIL_FORMAT, QString::fromStdString(FormatName(format)), format);
+        }
+        SelectByValue(ID_DEPTH_STENCIL_FORMAT, part.depthStencilFormat);
+        EnsureSelection(ID_DEPTH_STENCIL_FORMAT);
+        depthStencilCombo->setEnabled(true);
+    } else {
+        AddItem(ID_DEPTH_STENCIL_FORMAT, "(not used)", 0);
+        SelectByValue(ID_DEPTH_STENCIL_FORMAT, 0);
+        depthStencilCombo->setEnabled(false);
+    }
+
+    ClearItems(ID_VERTEX_PROCESSING);
+    for (const VertexProcessingKind kind : combination.vertexProcessingKinds) {
+        AddItem(ID_VERTEX_PROCESSING, VertexProcessingName(kind), kind);
+    }
+    SelectByValue(ID_VERTEX_PROCESSING, part.vertexProcessing);
+    EnsureSelection(ID_VERTEX_PROCESSING);
+
+    ClearItems(ID_PRESENT_INTERVAL);
+    for (const std::uint32_t interval : combination.presentIntervals) {
+        AddItem(ID_PRESENT_INTERVAL, PresentIntervalName(interval), interval);
+    }
+    SelectByValue(ID_PRESENT_INTERVAL, part.presentInterval);
+    EnsureSelection(ID_PRESENT_INTERVAL);
+}
+
+void DeviceSettingsDialog::DepthStencilFormatChanged() {
+    DeviceSettings::Part& part = copy.Current();
+    const auto depthFormat = static_cast<Format>(SelectedValue(ID_DEPTH_STENCIL_FORMAT));
+    if (enumeration.usesDepthBuffer) part.depthStencilFormat = depthFormat;
+    if (!part.combination) return;
+
+    ClearItems(ID_MULTISAMPLE_TYPE);
+    for (const std::uint32_t type : part.combination->multiSampleTypes) {
+        if (!part.combination->Conflicts(depthFormat, type)) AddItem(ID_MULTISAMPLE_TYPE, MultiSampleName(type), type);
+    }
+    SelectByValue(ID_MULTISAMPLE_TYPE, part.multiSampleType);
+    EnsureSelection(ID_MULTISAMPLE_TYPE);
+}
+
+void DeviceSettingsDialog::MultiSampleTypeChanged() {
+    DeviceSettings::Part& part = copy.Current();
+    part.multiSampleType = static_cast<std::uint32_t>(SelectedValue(ID_MULTISAMPLE_TYPE));
+    const std::uint32_t levels = part.combination ? part.combination->QualityCount(part.multiSampleType) : 0;
+
+    ClearItems(ID_MULTISAMPLE_QUALITY);
+    for (std::uint32_t level = 0; level < levels; ++level) {
+        AddItem(ID_MULTISAMPLE_QUALITY, QString::number(level), level);
+    }
+    SelectByValue(ID_MULTISAMPLE_QUALITY, part.multiSampleQuality);
+    EnsureSelection(ID_MULTISAMPLE_QUALITY);
+}
+
+}  // namespace tamrix

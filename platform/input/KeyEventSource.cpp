@@ -1,0 +1,86 @@
+// KeyEventSource: an application-wide event filter. Every key event reaches a QWindow first (a
+// widget window hands it on to the focused widget afterwards), so looking at windows alone sees
+// each key exactly once. On X11 and Wayland the native scan code is the evdev code plus 8.
+#include "platform/input/KeyEventSource.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWindow>
+
+#include "platform/input/QtKeyTable.h"
+
+namespace tamrix {
+namespace {
+
+constexpr quint32 EVDEV_OFFSET = 8;
+
+QWindow* TopLevel(QWindow* window) {
+    while (window->parent() != nullptr) {
+        window = window->parent();
+    }
+    return window;
+}
+
+int EvdevCode(const QKeyEvent& event) {
+    if (event.nativeScanCode() > EVDEV_OFFSET) {
+        return static_cast<int>(event.nativeScanCode() - EVDEV_OFFSET);
+    }
+    return EvdevCodeFromQtKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+}
+
+}  // namespace
+
+class KeyEventSource::Filter : public QObject {
+public:
+    Filter(QWindow* window_, Handlers handlers_) : window(window_), handlers(std::move(handlers_)) {}
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        auto* target = qobject_cast<QWindow*>(receiver);
+        if (target == nullptr || window.isNull() || TopLevel(target) != TopLevel(window.data())) {
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            // A held key stays down between the repeats the system sends.
+            const int code = key.isAutoRepeat() ? 0 : EvdevCode(key);
+            if (code != 0 && handlers.key) {
+                handlers.key(code, event->type() == QEvent::KeyPress);
+            }
+            break;
+        }
+        case QEvent::FocusOut:
+        case QEvent::WindowDeactivate:
+        case QEvent::Hide:
+            if (handlers.focusLost) {
+                handlers.focusLost();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWindow> window;
+    Handlers handlers;
+};
+
+std::unique_ptr<KeyEventSource> KeyEventSource::Attach(QWindow* window, Handlers handlers) {
+    if (window == nullptr || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return nullptr;
+    }
+    auto filter = std::make_unique<Filter>(window, std::move(handlers));
+    QCoreApplication::instance()->installEventFilter(filter.get());
+    return std::unique_ptr<KeyEventSource>(new KeyEventSource(std::move(filter)));
+}
+
+KeyEventSource::KeyEventSource(std::unique_ptr<Filter> filter_) : filter(std::move(filter_)) {}
+
+// Destroying the filter object also removes it from the application.
+KeyEventSource::~KeyEventSource() = default;
+
+}  // namespace tamrix

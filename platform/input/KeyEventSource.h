@@ -1,0 +1,32 @@
+// Key events of one Qt window and the windows inside it, reported as Linux input (evdev) key
+// codes, with a notice whenever that window or one inside it loses the keyboard focus.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QWindow;
+
+namespace tamrix {
+
+class KeyEventSource {
+public:
+    struct Handlers {
+        std::function<void(int evdevCode, bool pressed)> key;
+        std::function<void()> focusLost;
+    };
+
+    // Watches window from now on. Null when window is null or there is no Qt GUI application.
+    static std::unique_ptr<KeyEventSource> Attach(QWindow* window, Handlers handlers);
+    ~KeyEventSource();
+    KeyEventSource(const KeyEventSource&) = delete;
+    KeyEventSource& operator=(const KeyEventSource&) = delete;
+
+private:
+    class Filter;
+    explicit KeyEventSource(std::unique_ptr<Filter> filter);
+
+    std::unique_ptr<Filter> filter;
+};
+
+}  // namespace tamrix

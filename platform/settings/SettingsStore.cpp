@@ -1,0 +1,176 @@
+// Per-user binary values as files, read without trusting their size and replaced atomically.
+#include "platform/settings/SettingsStore.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace tamrix {
+namespace {
+
+// A file descriptor closed when it goes out of scope.
+class FileHandle {
+public:
+    explicit FileHandle(int descriptor) : fd(descriptor) {}
+    ~FileHandle() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int Get() const { return fd; }
+    // Closes now and reports whether the close succeeded (it can report a late write error).
+    bool Close() {
+        const int result = ::close(fd);
+        fd = -1;
+        return result == 0;
+    }
+
+private:
+    int fd;
+};
+
+bool IsSafeComponent(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0) {
+        ::fsync(dir.Get());
+    }
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path rootFolder) : root(std::move(rootFolder)) {}
+
+SettingsStore SettingsStore::ForCurrentUser() {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    if (configHome != nullptr && std::filesystem::path(configHome).is_absolute()) {
+        return SettingsStore(configHome);
+    }
+    std::filesystem::path home;
+    if (const char* homeVariable = std::getenv("HOME"); homeVariable != nullptr && *homeVariable != 0) {
+        home = homeVariable;
+    } else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr) {
+        home = user->pw_dir;
+    }
+    return SettingsStore(home / ".config");
+}
+
+std::filesystem::path SettingsStore::ValuePath(std::string_view keyPath,
+                                               std::string_view valueName) const {
+    if (!IsSafeComponent(valueName)) {
+        return {};
+    }
+    std::filesystem::path path = root;
+    bool first = true;
+    while (!keyPath.empty()) {
+        const std::size_t split = keyPath.find('\\');
+        const std::string_view component = keyPath.substr(0, split);
+        keyPath = split == std::string_view::npos ? std::string_view() : keyPath.substr(split + 1);
+        if (first && component == "Software") {
+            first = false;
+            continue;
+        }
+        first = false;
+        if (!IsSafeComponent(component)) {
+            return {};
+        }
+        path /= std::string(component);
+    }
+    return path / std::string(valueName);
+}
+
+SettingsStore::ReadResult SettingsStore::Read(std::string_view keyPath, std::string_view valueName,
+                                              std::span<std::uint8_t> buffer) const {
+    const std::filesystem::path path = ValuePath(keyPath, valueName);
+    if (path.empty()) {
+        return {ReadStatus::FAILED, 0};
+    }
+    // Non-blocking, so a named pipe put in the value's place cannot stall the program.
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0) {
+        return {errno == ENOENT ? ReadStatus::MISSING : ReadStatus::FAILED, 0};
+    }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return {ReadStatus::FAILED, 0};
+    }
+    // Read one byte more than fits, so a longer value is recognised whatever its stated size.
+    std::vector<std::uint8_t> bytes(buffer.size() + 1);
+    std::size_t size = 0;
+    while (size < bytes.size()) {
+        const ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return {ReadStatus::FAILED, 0};
+        }
+        if (got == 0) {
+            break;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    if (size > buffer.size()) {
+        return {ReadStatus::TOO_LARGE, size};
+    }
+    std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size), buffer.begin());
+    return {ReadStatus::OK, size};
+}
+
+bool SettingsStore::Write(std::string_view keyPath, std::string_view valueName,
+                          std::span<const std::uint8_t> bytes) const {
+    const std::filesystem::path path = ValuePath(keyPath, valueName);
+    if (path.empty()) {
+        return false;
+    }
+    const std::filesystem::path folder = path.parent_path();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return false;
+    }
+    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    FileHandle file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.Get() < 0) {
+        return false;
+    }
+    // The new value becomes visible under its name only once it is complete and on disk.
+    const bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0 && file.Close() &&
+                         ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+}  // namespace tamrix

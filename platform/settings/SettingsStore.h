@@ -1,0 +1,52 @@
+// The per-user store of small binary values, kept as files under the user's configuration folder.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace tamrix {
+
+// A value lives in <root>/<key folders>/<value name>. Key paths are written as on Windows
+// ("Software\Norvanta\Tamrix"); a leading "Software" component is dropped, so that key maps to
+// <root>/Norvanta/Tamrix. Writes are atomic: a crash during a write leaves the old value or the
+// new one, never a mixture.
+class SettingsStore {
+public:
+    enum class ReadStatus {
+        OK,         // the value fitted the buffer; `size` bytes were copied
+        MISSING,    // no value stored under that name
+        TOO_LARGE,  // the value is longer than the buffer; nothing was copied
+        FAILED,     // the value exists but could not be read
+    };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::FAILED;
+        std::size_t size = 0;
+    };
+
+    explicit SettingsStore(std::filesystem::path root);
+
+    // The store of the current user: $XDG_CONFIG_HOME when it is an absolute path, else
+    // ~/.config (the home folder from $HOME, else from the password database).
+    static SettingsStore ForCurrentUser();
+
+    const std::filesystem::path& Root() const { return root; }
+    // The file that holds a value. Key and value components that could leave the root ("..",
+    // empty names, names with a slash) are refused with an empty path.
+    std::filesystem::path ValuePath(std::string_view keyPath, std::string_view valueName) const;
+
+    // Copies the stored value into the buffer when it fits. Only regular files are read.
+    ReadResult Read(std::string_view keyPath, std::string_view valueName,
+                    std::span<std::uint8_t> buffer) const;
+    // Creates the key's folders as needed and replaces the value. Returns false on any failure,
+    // leaving an earlier value as it was.
+    bool Write(std::string_view keyPath, std::string_view valueName,
+               std::span<const std::uint8_t> bytes) const;
+
+private:
+    std::filesystem::path root;
+};
+
+}  // namespace tamrix

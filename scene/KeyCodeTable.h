@@ -1,0 +1,12 @@
+// Translation of Linux input key codes (evdev, as X11 and Wayland report them less 8) into
+// DirectInput key codes.
+#pragma once
+
+#include <cstdint>
+
+namespace tamrix {
+
+// The DirectInput code of an evdev key code; 0 for a key DirectInput does not know.
+std::uint8_t DirectInputKeyFromEvdev(int evdevCode);
+
+}  // namespace tamrix

@@ -1,0 +1,36 @@
+// KeyboardInput: evdev codes from the bound window become DirectInput codes here.
+#include "scene/KeyboardInput.h"
+
+#include "scene/DirectInputKeys.h"
+#include "scene/KeyCodeTable.h"
+
+namespace tamrix {
+
+KeyboardInput::KeyboardInput() = default;
+
+KeyboardInput::~KeyboardInput() = default;
+
+std::int32_t KeyboardInput::Create(QWindow* window) {
+    Destroy();
+    KeyEventSource::Handlers handlers;
+    handlers.key = [this](int evdevCode, bool pressed) {
+        if (const std::uint8_t key = DirectInputKeyFromEvdev(evdevCode); key != 0) {
+            liveState[key] = pressed ? KEY_DOWN_BIT : 0;
+        }
+    };
+    handlers.focusLost = [this] { liveState.fill(0); };
+    source = KeyEventSource::Attach(window, std::move(handlers));
+    return source ? 0 : KEYBOARDERR_NO_WINDOW;
+}
+
+void KeyboardInput::Destroy() {
+    source.reset();
+    liveState.fill(0);
+}
+
+std::int32_t KeyboardInput::Poll() {
+    keyState = source ? liveState : KeyState{};
+    return 0;
+}
+
+}  // namespace tamrix

@@ -1,0 +1,42 @@
+// The keyboard as a 256-byte state indexed by DirectInput key code (bit 7 set: down), fed by the
+// key events of the window it is bound to and refreshed by Poll once per frame.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "platform/input/KeyEventSource.h"
+
+namespace tamrix {
+
+// Create without a window or without a GUI application.
+inline constexpr std::int32_t KEYBOARDERR_NO_WINDOW = static_cast<std::int32_t>(0x80070057);
+
+class KeyboardInput {
+public:
+    using KeyState = std::array<std::uint8_t, 256>;
+
+    KeyboardInput();
+    ~KeyboardInput();
+    KeyboardInput(const KeyboardInput&) = delete;
+    KeyboardInput& operator=(const KeyboardInput&) = delete;
+
+    // Binds the keyboard to window (replacing an earlier binding) with every key up. 0 or
+    // KEYBOARDERR_NO_WINDOW.
+    std::int32_t Create(QWindow* window);
+    // Unbinds; safe to repeat and on a keyboard never created.
+    void Destroy();
+    bool IsCreated() const { return source != nullptr; }
+    // Copies the live state into KeyState(); unbound, every key reads up. Always returns 0: a
+    // window that loses the focus lets every key go up rather than keeping them down.
+    std::int32_t Poll();
+    const KeyState& GetKeyState() const { return keyState; }
+
+private:
+    std::unique_ptr<KeyEventSource> source;
+    KeyState liveState{};
+    KeyState keyState{};
+};
+
+}  // namespace tamrix

@@ -1,0 +1,198 @@
+// The flat icon buttons rendered in each state, their hover tracking, double clicks and focus.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/IconButton.h"
+#include "app/Resources.h"
+#include "tests/app/QtTestApplication.h"
+
+namespace tamrix {
+namespace {
+
+constexpr QSize BUTTON_SIZE(121, 37);
+
+class IconButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::EnsureApplication(); }
+
+    static QImage Render(IconButton& button) { return button.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    static void MoveMouse(IconButton& button, QPoint at, Qt::MouseButtons held = Qt::NoButton) {
+        QMouseEvent move(QEvent::MouseMove, at, button.mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&button, &move);
+    }
+
+    // The smallest rectangle holding every pixel of `area` that differs from the button face.
+    static QRect Drawn(const QImage& image, const QRect& area, QRgb face) {
+        QRect drawn;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (image.pixel(x, y) != face) {
+                    drawn |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return drawn;
+    }
+
+    QRgb Colour(const IconButton& button, QPalette::ColorRole role) const {
+        return button.palette().color(QPalette::Active, role).rgb();
+    }
+};
+
+TEST_F(IconButtonTest, EdgesFollowHoverAndPress) {
+    IconButton button("Full Screen");
+    button.resize(BUTTON_SIZE);
+    ASSERT_TRUE(button.SetIcon(RESOURCE_FULL_SCREEN_ICON));
+    const QRgb face = Colour(button, QPalette::Button);
+    const QRgb light = Colour(button, QPalette::Light);
+    const QRgb dark = Colour(button, QPalette::Dark);
+    ASSERT_NE(light, face);
+    ASSERT_NE(dark, face);
+    const QPoint topLeft(0, 0), bottomRight(BUTTON_SIZE.width() - 1, BUTTON_SIZE.height() - 1);
+    const QPoint topRight(BUTTON_SIZE.width() - 1, 0), bottomLeft(0, BUTTON_SIZE.height() - 1);
+
+    const QImage flat = Render(button);
+    EXPECT_EQ(flat.pixel(topLeft), face);
+    EXPECT_EQ(flat.pixel(bottomRight), face);
+
+    MoveMouse(button, QPoint(10, 10));
+    ASSERT_TRUE(button.IsHovered());
+    const QImage raised = Render(button);
+    EXPECT_EQ(raised.pixel(topLeft), light);
+    EXPECT_EQ(raised.pixel(bottomLeft.x(), bottomLeft.y() - 1), light);
+    EXPECT_EQ(raised.pixel(bottomRight), dark);
+    EXPECT_EQ(raised.pixel(topRight), dark);
+    EXPECT_EQ(raised.pixel(1, 1), face);
+
+    button.setDown(true);
+    const QImage sunken = Render(button);
+    EXPECT_EQ(sunken.pixel(topLeft), dark);
+    EXPECT_EQ(sunken.pixel(bottomRight), light);
+}
+
+TEST_F(IconButtonTest, IconAndCaptionLayoutAndPressOffset) {
+    IconButton button("Full Screen");
+    button.resize(BUTTON_SIZE);
+    ASSERT_TRUE(button.SetIcon(RESOURCE_FULL_SCREEN_ICON));
+    const QRgb face = Colour(button, QPalette::Button);
+    const QRect iconArea(3, (BUTTON_SIZE.height() - 32) / 2, 32, 32);
+    EXPECT_EQ(button.IconRect(), iconArea);
+    const QRect captionArea(32 + 3, 0, BUTTON_SIZE.width() - 35, BUTTON_SIZE.height());
+    EXPECT_EQ(button.CaptionRect(), captionArea);
+
+    const QImage normal = Render(button);
+    button.setDown(true);
+    const QImage pressed = Render(button);
+    EXPECT_EQ(button.IconRect(), iconArea.translated(1, 1));
+    EXPECT_EQ(normal.copy(iconArea), pressed.copy(iconArea.translated(1, 1)));
+    EXPECT_NE(normal.copy(iconArea), pressed.copy(iconArea));
+
+    // The caption is centred in what is right of the icon, and moves with the press.
+    const QRect textArea = captionArea.adjusted(0, 2, -2, -2);
+    const QRect text = Drawn(normal, textArea, face);
+    ASSERT_TRUE(text.isValid());
+    EXPECT_LE(std::abs((text.left() - captionArea.left()) - (captionArea.right() - text.right())), 4);
+    EXPECT_LE(std::abs((text.top() - captionArea.top()) - (captionArea.bottom() - text.bottom())), 4);
+    EXPECT_EQ(Drawn(pressed, textArea.translated(1, 1), face), text.translated(1, 1));
+}
+
+TEST_F(IconButtonTest, IconWithoutCaptionIsCentredAndMissingIconFreesTheFace) {
+    IconButton about;
+    about.resize(49, 37);
+    ASSERT_TRUE(about.SetIcon(RESOURCE_ABOUT_ICON));
+    EXPECT_EQ(about.IconRect(), QRect((49 - 32) / 2, (37 - 32) / 2, 32, 32));
+    const QRect drawn = Drawn(Render(about), about.rect(), Colour(about, QPalette::Button));
+    EXPECT_TRUE(about.IconRect().contains(drawn)) << "nothing is drawn outside the icon";
+
+    IconButton broken("Direct 3D\nDevice");
+    broken.resize(BUTTON_SIZE);
+    EXPECT_FALSE(broken.SetIcon(":/tamrix/NoSuchIcon.png"));
+    EXPECT_FALSE(broken.HasIcon());
+    EXPECT_EQ(broken.CaptionRect(), broken.rect());
+}
+
+TEST_F(IconButtonTest, DisabledLookGreysTheIconAndEmbossesTheCaption) {
+    IconButton button("Full Screen");
+    button.resize(BUTTON_SIZE);
+    ASSERT_TRUE(button.SetIcon(RESOURCE_FULL_SCREEN_ICON));
+    const QImage enabled = Render(button);
+    button.setEnabled(false);
+    const QImage disabled = Render(button);
+    const QRect iconArea = button.IconRect();
+    EXPECT_NE(enabled.copy(iconArea), disabled.copy(iconArea));
+    bool sawLight = false;
+    const QRgb light = Colour(button, QPalette::Light);
+    const QRect captionArea = button.CaptionRect();
+    for (int y = captionArea.top() + 1; y < captionArea.bottom() && !sawLight; ++y) {
+        for (int x = captionArea.left(); x < captionArea.right() && !sawLight; ++x) {
+            sawLight = disabled.pixel(x, y) == light && enabled.pixel(x, y) != light;
+        }
+    }
+    EXPECT_TRUE(sawLight) << "the caption's highlight copy is drawn";
+}
+
+TEST_F(IconButtonTest, HoverIsOnlyTakenWithoutADragAndDropsOnLeaveAndFocusLoss) {
+    IconButton button("Full Screen");
+    button.resize(BUTTON_SIZE);
+    MoveMouse(button, QPoint(10, 10), Qt::LeftButton);
+    EXPECT_FALSE(button.IsHovered()) << "a drag that started elsewhere does not light it";
+    MoveMouse(button, QPoint(10, 10));
+    EXPECT_TRUE(button.IsHovered());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_FALSE(button.IsHovered());
+    MoveMouse(button, QPoint(10, 10));
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QApplication::sendEvent(&button, &focusOut);
+    EXPECT_FALSE(button.IsHovered());
+}
+
+TEST_F(IconButtonTest, DoubleClickActsAsTwoClicksAndSpaceDoesNotClick) {
+    IconButton button("Full Screen");
+    button.resize(BUTTON_SIZE);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    QSignalSpy clicks(&button, &QPushButton::clicked);
+    // What the window system sends for a double click: press, release, double click, release.
+    const QPoint at(10, 10);
+    for (auto [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                              {QEvent::MouseButtonRelease, Qt::NoButton},
+                              {QEvent::MouseButtonDblClick, Qt::LeftButton},
+                              {QEvent::MouseButtonRelease, Qt::NoButton}}) {
+        QMouseEvent event(type, at, button.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&button, &event);
+    }
+    EXPECT_EQ(clicks.count(), 2);
+    button.setFocus();
+    QTest::keyClick(&button, Qt::Key_Space);
+    QTest::keyClick(&button, Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(IconButtonTest, DisablingMovesTheFocusToTheNextTabStop) {
+    QWidget dialog;
+    auto* first = new IconButton("One", &dialog);
+    auto* second = new IconButton("Two", &dialog);
+    auto* third = new IconButton("Three", &dialog);
+    second->move(0, 40);
+    third->move(0, 80);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    first->setFocus();
+    ASSERT_TRUE(first->hasFocus());
+    first->setEnabled(false);
+    EXPECT_TRUE(second->hasFocus());
+    second->setEnabled(false);
+    EXPECT_TRUE(third->hasFocus());
+    third->setEnabled(false);
+    EXPECT_FALSE(third->hasFocus());
+}
+
+}  // namespace
+}  // namespace tamrix

@@ -1,0 +1,221 @@
+// The `.x` loader against hand-written files: what comes out is what the file says, in every
+// encoding, and bad files are refused.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "platform/scenefile/SceneFile.h"
+#include "tests/support/MatrixMatchers.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/XFileFixtures.h"
+
+namespace tamrix {
+namespace {
+
+using test::MatrixNear;
+using test::Rows;
+using test::VectorNear;
+
+SceneLoadResult LoadText(const std::string& text) {
+    return LoadSceneFileFromMemory(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+// Two top-level frames (the first with a named and an unnamed child), a quad mesh with two
+// materials, per-face normals that split a vertex, texture coordinates and a skin.
+const std::string MODEL = R"(xof 0303txt 0032
+template Frame { <3d82ab46-62da-11cf-ab39-0020af71e433> [...] }
+Material Shared { 0.1;0.2;0.3;0.4;; 7.0; 0.5;0.5;0.5;; 0.0;0.0;0.0;; }
+Frame Body {
+  FrameTransformMatrix { 1.0,0.0,0.0,0.0, 0.0,0.0,1.0,0.0, 0.0,-1.0,0.0,0.0, 1.5,2.0,-3.0,1.0;; }
+  Mesh Plate {
+    4; 0.0;0.0;0.0;, 1.0;0.0;0.0;, 1.0;1.0;0.0;, 0.0;1.0;0.0;;
+    2; 4;0,3,2,1;, 3;0,1,2;;
+    MeshNormals { 2; 0.0;0.0;-1.0;, 0.0;0.0;1.0;; 2; 4;0,0,0,0;, 3;1,1,1;; }
+    MeshTextureCoords { 4; 0.0;0.0;, 1.0;0.0;, 1.0;1.0;, 0.0;0.25;; }
+    MeshMaterialList { 2; 2; 1, 0;;
+      Material Red { 1.0;0.0;0.0;0.5;; 10.0; 0.25;0.5;0.75;; 0.1;0.2;0.3;; TextureFilename { "..\\art\\wood.dds"; } }
+      { Shared }
+    }
+    XSkinMeshHeader { 1; 1; 1; }
+    SkinWeights { "Arm"; 2; 1, 2; 0.25, 1.0; 1.0,0.0,0.0,0.0, 0.0,1.0,0.0,0.0, 0.0,0.0,1.0,0.0, 0.0,-2.0,0.0,1.0;; }
+  }
+  Frame Arm { FrameTransformMatrix { 1.0,0.0,0.0,0.0, 0.0,1.0,0.0,0.0, 0.0,0.0,1.0,0.0, 0.0,2.0,0.0,1.0;; } }
+  Frame { }
+}
+Frame Second { }
+)";
+
+TEST(SceneFile, FramesAreTheFilesInOrderWithMatricesAsWritten) {
+    const SceneLoadResult result = LoadText(MODEL);
+    ASSERT_TRUE(result.scene) << result.error;
+    const auto& frames = result.scene->frames;
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].name, "Body");
+    EXPECT_EQ(frames[1].name, "Second");
+    EXPECT_TRUE(MatrixNear(frames[0].transform, Rows({1, 0, 0, 0}, {0, 0, 1, 0}, {0, -1, 0, 0}, {1.5f, 2, -3, 1})));
+    EXPECT_TRUE(MatrixNear(frames[1].transform, MatrixIdentity()));
+    ASSERT_EQ(frames[0].children.size(), 2u);
+    EXPECT_EQ(frames[0].children[0].name, "Arm");
+    EXPECT_FALSE(frames[0].children[1].name.has_value());
+    EXPECT_TRUE(MatrixNear(frames[0].children[0].transform, MatrixTranslation(0, 2, 0)));
+}
+
+TEST(SceneFile, MeshKeepsPositionsCoordinatesSubsetsAndMaterials) {
+    const SceneLoadResult result = LoadText(MODEL);
+    ASSERT_TRUE(result.scene) << result.error;
+    ASSERT_EQ(result.scene->frames[0].meshes.size(), 1u);
+    const SceneMesh& mesh = result.scene->frames[0].meshes[0];
+    EXPECT_EQ(mesh.name, "Plate");
+    // The triangle uses vertices 0, 1 and 2 with another normal than the quad: they are split
+    // into vertices 4, 5 and 6.
+    ASSERT_EQ(mesh.vertices.size(), 7u);
+    EXPECT_TRUE(VectorNear(mesh.vertices[3].position, {0, 1, 0}));
+    EXPECT_FLOAT_EQ(mesh.vertices[3].v, 0.25f);
+    EXPECT_TRUE(VectorNear(mesh.vertices[0].normal, {0, 0, -1}));
+    EXPECT_TRUE(VectorNear(mesh.vertices[4].normal, {0, 0, 1}));
+    EXPECT_TRUE(VectorNear(mesh.vertices[4].position, {0, 0, 0}));
+    EXPECT_FALSE(mesh.normalsComputed);
+    // The quad is a fan around its first corner; the triangle keeps its material index.
+    EXPECT_EQ(mesh.indices, (std::vector<std::uint32_t>{0, 3, 2, 0, 2, 1, 4, 5, 6}));
+    EXPECT_EQ(mesh.faceAttributes, (std::vector<std::uint32_t>{1, 1, 0}));
+    ASSERT_EQ(mesh.materials.size(), 2u);
+    EXPECT_EQ(mesh.materials[0].diffuse, (ColorValue{1, 0, 0, 0.5f}));
+    EXPECT_EQ(mesh.materials[0].specular, (ColorValue{0.25f, 0.5f, 0.75f, 1}));
+    EXPECT_EQ(mesh.materials[0].emissive, (ColorValue{0.1f, 0.2f, 0.3f, 1}));
+    EXPECT_FLOAT_EQ(mesh.materials[0].power, 10.0f);
+    EXPECT_EQ(mesh.materials[0].textureFileName, "..\\\\art\\\\wood.dds");
+    EXPECT_EQ(mesh.materials[1].diffuse, (ColorValue{0.1f, 0.2f, 0.3f, 0.4f}));
+    EXPECT_EQ(mesh.materials[1].textureFileName, "");
+    // Faces 0-1 and 1-2 share edges; edge 0-3 of the quad's first triangle has no neighbour.
+    ASSERT_EQ(mesh.adjacency.size(), 9u);
+    EXPECT_EQ(mesh.adjacency[0], SCENE_NO_NEIGHBOUR);
+    EXPECT_EQ(mesh.adjacency[5], 2u);
+}
+
+TEST(SceneFile, SkinWeightsFollowSplitVertices) {
+    const SceneLoadResult result = LoadText(MODEL);
+    ASSERT_TRUE(result.scene) << result.error;
+    const SceneMesh& mesh = result.scene->frames[0].meshes[0];
+    ASSERT_EQ(mesh.bones.size(), 1u);
+    EXPECT_EQ(mesh.bones[0].name, "Arm");
+    EXPECT_EQ(mesh.bones[0].vertices, (std::vector<std::uint32_t>{1, 2, 5, 6}));
+    EXPECT_EQ(mesh.bones[0].weights, (std::vector<float>{0.25f, 1.0f, 0.25f, 1.0f}));
+    EXPECT_TRUE(MatrixNear(mesh.bones[0].offset, MatrixTranslation(0, -2, 0)));
+}
+
+TEST(SceneFile, MissingNormalsAreComputedFacingTheClockwiseSide) {
+    const SceneLoadResult result = LoadText(R"(xof 0303txt 0032
+Frame F { Mesh { 3; 0.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;; } }
+)");
+    ASSERT_TRUE(result.scene) << result.error;
+    const SceneMesh& mesh = result.scene->frames[0].meshes[0];
+    EXPECT_TRUE(mesh.normalsComputed);
+    // Seen from -z (the usual camera), the corners run clockwise: the normal points at the viewer.
+    for (const auto& vertex : mesh.vertices) EXPECT_TRUE(VectorNear(vertex.normal, {0, 0, -1}));
+    EXPECT_TRUE(mesh.materials.empty());
+}
+
+TEST(SceneFile, MeshOutsideAnyFrameHangsOnAnUnnamedLastFrame) {
+    const SceneLoadResult result = LoadText(R"(xof 0302txt 0064
+Mesh Loose { 3; 0.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;; }
+Frame A { }
+)");
+    ASSERT_TRUE(result.scene) << result.error;
+    ASSERT_EQ(result.scene->frames.size(), 2u);
+    EXPECT_EQ(result.scene->frames[0].name, "A");
+    EXPECT_FALSE(result.scene->frames[1].name);
+    EXPECT_EQ(result.scene->frames[1].meshes.at(0).name, "Loose");
+}
+
+// The same small model in the binary encoding.
+std::string BinaryModel(int floatBits) {
+    test::BinaryXWriter w(floatBits);
+    w.Name("Frame").Name("Tri").Open();
+    w.Name("FrameTransformMatrix").Open().Floats({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 4, 5, 6, 1}).Close();
+    w.Name("Mesh").Open().Integers({3}).Floats({0, 0, 0, 0, 1, 0, 1, 0, 0}).Integers({1, 3, 0, 1, 2});
+    w.Name("MeshMaterialList").Open().Integers({1, 1, 0});
+    w.Name("Material").Open().Floats({0.5, 0.25, 1, 1, 3, 0, 0, 0, 0, 0, 0});
+    w.Name("TextureFilename").Open().String("C:\\tex\\stone.png").Close();
+    w.Close().Close().Close().Close();
+    return w.Bytes();
+}
+
+const std::string TEXT_TRIANGLE = R"(xof 0303txt 0032
+Frame Tri {
+  FrameTransformMatrix { 1.0,0.0,0.0,0.0, 0.0,1.0,0.0,0.0, 0.0,0.0,1.0,0.0, 4.0,5.0,6.0,1.0;; }
+  Mesh { 3; 0.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;;
+    MeshMaterialList { 1; 1; 0;; Material { 0.5;0.25;1.0;1.0;; 3.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;;
+      TextureFilename { "C:\tex\stone.png"; } } }
+  }
+}
+)";
+
+TEST(SceneFile, EveryEncodingGivesTheSameModel) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"text", TEXT_TRIANGLE},
+        {"binary 32", BinaryModel(32)},
+        {"binary 64", BinaryModel(64)},
+        {"compressed text, several blocks", test::CompressXFile(TEXT_TRIANGLE, 64)},
+        {"compressed binary", test::CompressXFile(BinaryModel(32))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SceneLoadResult result = LoadText(c.bytes);
+        ASSERT_TRUE(result.scene) << result.error;
+        const SceneFrame& frame = result.scene->frames.at(0);
+        EXPECT_EQ(frame.name, "Tri");
+        EXPECT_TRUE(MatrixNear(frame.transform, MatrixTranslation(4, 5, 6)));
+        const SceneMesh& mesh = frame.meshes.at(0);
+        ASSERT_EQ(mesh.vertices.size(), 3u);
+        EXPECT_TRUE(VectorNear(mesh.vertices[1].position, {0, 1, 0}));
+        EXPECT_EQ(mesh.indices, (std::vector<std::uint32_t>{0, 1, 2}));
+        ASSERT_EQ(mesh.materials.size(), 1u);
+        EXPECT_EQ(mesh.materials[0].diffuse, (ColorValue{0.5f, 0.25f, 1, 1}));
+        EXPECT_EQ(mesh.materials[0].textureFileName, "C:\\tex\\stone.png");
+    }
+}
+
+TEST(SceneFile, BadFilesAreRefusedWithAReason) {
+    const std::string frame = "xof 0303txt 0032\nFrame F { Mesh { 3; 0.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; ";
+    const char* cases[][2] = {
+        {"short", "xof 0303"},
+        {"not x", "PK\x03\x04 0303txt 0032 Frame"},
+        {"float size", "xof 0303txt 0016\nFrame F { }"},
+        {"face index at the vertex count", "1; 3;0,1,3;; } }"},
+        {"skin vertex past the mesh", "1; 3;0,1,2;; SkinWeights { \"F\"; 1; 7; 1.0; 1.0,0.0,0.0,0.0, 0.0,1.0,0.0,0.0, 0.0,0.0,1.0,0.0, 0.0,0.0,0.0,1.0;; } } }"},
+        {"normal index past the normals", "1; 3;0,1,2;; MeshNormals { 1; 0.0;0.0;1.0;; 1; 3;0,0,1;; } } }"},
+        {"face count larger than the file", "4000000000; 3;0,1,2;; } }"},
+        {"material index past the list", "1; 3;0,1,2;; MeshMaterialList { 1; 1; 5;; Material { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; } } } }"},
+        {"materials missing", "1; 3;0,1,2;; MeshMaterialList { 2; 1; 1;; } } }"},
+        {"truncated", "1; 3;0,1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        const std::string text = std::string(c[1]).rfind("xof", 0) == 0 || std::string(c[1]).rfind("PK", 0) == 0
+                                     ? std::string(c[1])
+                                     : frame + c[1];
+        const SceneLoadResult result = LoadText(text);
+        EXPECT_FALSE(result.scene);
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_EQ(result.error.find('\n'), std::string::npos);
+    }
+    std::string deep = "xof 0303txt 0032\n";
+    for (int i = 0; i < 1000; ++i) deep += "Frame {";
+    EXPECT_FALSE(LoadText(deep).scene);
+}
+
+TEST(SceneFile, LoadsFromAWindowsDataPath) {
+    test::TempDir dir;
+    dir.Write("Data/Model.X", TEXT_TRIANGLE);
+    test::ScopedWorkingDirectory cwd(dir.Path());
+    EXPECT_TRUE(LoadSceneFile("Data\\model.x").scene);
+    EXPECT_EQ(LoadSceneFile("Data\\missing.x").error, "cannot open the file");
+}
+
+}  // namespace
+}  // namespace tamrix

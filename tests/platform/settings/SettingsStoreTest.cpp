@@ -1,0 +1,116 @@
+// The per-user value store: where values live, reading without trusting sizes, atomic writes.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/settings/SettingsStore.h"
+#include "tests/support/TempDir.h"
+
+namespace tamrix {
+namespace {
+
+using Status = SettingsStore::ReadStatus;
+using test::TempDir;
+
+constexpr std::string_view KEY = "Software\\Norvanta\\Tamrix";
+
+std::vector<std::uint8_t> Bytes(std::size_t count, std::uint8_t first) {
+    std::vector<std::uint8_t> bytes(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(first + i);
+    }
+    return bytes;
+}
+
+TEST(SettingsStoreTest, KeyPathMapsBelowTheRootAndCannotLeaveIt) {
+    const SettingsStore store("/cfg");
+    EXPECT_EQ(store.ValuePath(KEY, "Settings"), std::filesystem::path("/cfg/Norvanta/Tamrix/Settings"));
+    for (auto [key, value] : {std::pair{"Software\\..\\x", "Settings"}, {"Software\\Norvanta", ".."},
+                              {"Software\\a/b", "Settings"}, {"Software\\Norvanta", ""},
+                              {"Software\\\\Tamrix", "Settings"}}) {
+        EXPECT_TRUE(store.ValuePath(key, value).empty()) << key << " " << value;
+    }
+}
+
+TEST(SettingsStoreTest, UserStoreFollowsXdgConfigHomeOnlyWhenAbsolute) {
+    const char* savedXdg = std::getenv("XDG_CONFIG_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string xdg = savedXdg ? savedXdg : "";
+    const std::string home = savedHome ? savedHome : "";
+    setenv("HOME", "/home/player", 1);
+    setenv("XDG_CONFIG_HOME", "/xdg/config", 1);
+    EXPECT_EQ(SettingsStore::ForCurrentUser().Root(), std::filesystem::path("/xdg/config"));
+    setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    EXPECT_EQ(SettingsStore::ForCurrentUser().Root(), std::filesystem::path("/home/player/.config"));
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(SettingsStore::ForCurrentUser().Root(), std::filesystem::path("/home/player/.config"));
+    savedXdg ? setenv("XDG_CONFIG_HOME", xdg.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+    savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
+}
+
+TEST(SettingsStoreTest, ReadReportsSizeAgainstTheBuffer) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    std::vector<std::uint8_t> buffer(16, 0xEE);
+    EXPECT_EQ(store.Read(KEY, "Settings", buffer).status, Status::MISSING);
+
+    ASSERT_TRUE(store.Write(KEY, "Settings", Bytes(10, 1)));
+    const auto shorter = store.Read(KEY, "Settings", buffer);
+    EXPECT_EQ(shorter.status, Status::OK);
+    EXPECT_EQ(shorter.size, 10u);
+    EXPECT_EQ(std::vector(buffer.begin(), buffer.begin() + 10), Bytes(10, 1));
+    EXPECT_EQ(buffer[10], 0xEE);
+
+    ASSERT_TRUE(store.Write(KEY, "Settings", Bytes(17, 50)));
+    std::fill(buffer.begin(), buffer.end(), 0xEE);
+    EXPECT_EQ(store.Read(KEY, "Settings", buffer).status, Status::TOO_LARGE);
+    EXPECT_EQ(buffer, std::vector<std::uint8_t>(16, 0xEE));
+}
+
+TEST(SettingsStoreTest, NonRegularFilesAreNotRead) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    const auto path = store.ValuePath(KEY, "Settings");
+    std::filesystem::create_directories(path);
+    std::vector<std::uint8_t> buffer(8);
+    EXPECT_EQ(store.Read(KEY, "Settings", buffer).status, Status::FAILED);
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(store.Read(KEY, "Settings", buffer).status, Status::FAILED);
+}
+
+TEST(SettingsStoreTest, WriteReplacesWholeAndLeavesNoTemporaryFiles) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    ASSERT_TRUE(store.Write(KEY, "Settings", Bytes(992, 7)));
+    ASSERT_TRUE(store.Write(KEY, "Settings", Bytes(20, 9)));
+    const auto path = store.ValuePath(KEY, "Settings");
+    EXPECT_EQ(std::filesystem::file_size(path), 20u);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+        EXPECT_EQ(entry.path().filename(), "Settings");
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST(SettingsStoreTest, FailedWriteReportsFailureAndLeavesNothingBehind) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    // A folder standing where the value belongs cannot be replaced by a file.
+    const auto path = store.ValuePath(KEY, "Settings");
+    std::filesystem::create_directories(path / "inside");
+    EXPECT_FALSE(store.Write(KEY, "Settings", Bytes(992, 0)));
+    EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+}  // namespace
+}  // namespace tamrix

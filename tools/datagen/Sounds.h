@@ -1,0 +1,17 @@
+// The game's sound effects and music, synthesised.
+#pragma once
+
+#include "tools/datagen/Synth.h"
+
+namespace tamrix::datagen {
+
+Sound RollSound();      // seamless rolling rumble loop
+Sound JumpSound();
+Sound HitSound();
+Sound JewelSound();     // bright chime
+Sound YouWinSound();    // fanfare
+Sound GameOverSound();
+Sound HeartBeatSound();  // seamless lub-dub loop of 0.8 s
+Sound MusicSound();     // seamless 32-second stereo loop
+
+}  // namespace tamrix::datagen
