@@ -66,7 +66,7 @@ void SoundNode::Command(std::int32_t code, const void* /*param*/) {
 
 void SoundNode::Update(float /*elapsedSeconds*/) {
     if (!segment || triggerKey == 0) return;
-    if ((InputStateTable::Instance().Get(keyRow, triggerKey) & 0x80) == 0) return;
+    if (!InputStateTable::Instance().IsDown(keyRow, triggerKey)) return;
     const std::uint32_t now = clock();
     if (now - lastStart < SOUND_KEY_REPEAT_MS) return;
     lastStart = now;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWindow>
 #include <cmath>
+#include <ctime>
 
 #include "platform/render/TextureLoading.h"
 #include "platform/render/recording/RecordingRenderDevice.h"
@@ -33,6 +34,15 @@ std::unique_ptr<GlRenderDevice> DeviceInWindow(benchmark::State& state) {
     return device;
 }
 
+// Frames per second of wall time, and the CPU time of the whole process per frame (the
+// software rasterizer's threads included), which stays meaningful on a busy machine.
+void ReportFrames(benchmark::State& state, std::clock_t cpuStart) {
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["process_cpu_ms_per_frame"] =
+        1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / frames;
+}
+
 void Frame(GlRenderDevice& device) {
     device.Clear(CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF203040, 1.0f);
     device.BeginScene();
@@ -41,12 +51,13 @@ void Frame(GlRenderDevice& device) {
 void BM_ClearPresent(benchmark::State& state) {
     auto device = DeviceInWindow(state);
     if (!device) return;
+    const std::clock_t cpuStart = std::clock();
     for (auto _ : state) {
         Frame(*device);
         device->EndScene();
         device->Present();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    ReportFrames(state, cpuStart);
 }
 
 // A grid of 40 strips of 250 quads, one subset each, filling the view at a slant.
@@ -94,6 +105,7 @@ void BM_LitTexturedScene(benchmark::State& state) {
     material.diffuse = {1, 1, 1, 1};
     material.ambient = {1, 1, 1, 1};
     const float aspect = static_cast<float>(state.range(0)) / static_cast<float>(state.range(1));
+    const std::clock_t cpuStart = std::clock();
     for (auto _ : state) {
         Frame(*device);
         device->SetTransform(TS_VIEW, MatrixLookAtLH({0, 8, -14}, {0, 0, 0}, {0, 1, 0}));
@@ -113,7 +125,7 @@ void BM_LitTexturedScene(benchmark::State& state) {
         device->EndScene();
         device->Present();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    ReportFrames(state, cpuStart);
     state.counters["triangles"] = DRAWS * TRIANGLES_PER_DRAW;
 }
 

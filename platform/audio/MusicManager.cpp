@@ -84,18 +84,19 @@ std::int32_t MusicManager::PlayingCount() const { return output ? output->Playin
 
 std::unique_ptr<SoundSegment> MusicManager::LoadSegment(std::string_view fileName, bool downloadNow) {
     if (!output || output->IsClosed()) return nullptr;
-    const WavResult decoded = DecodeWavFile(ResolvePath(fileName));
-    if (!decoded.ok) return nullptr;
-    const DecodedWav& wav = decoded.wav;
-    // OpenAL sizes buffers in a signed 32-bit byte count.
-    if (wav.frames > std::numeric_limits<std::int32_t>::max() / 4) return nullptr;
-    std::unique_ptr<SoundSegment> segment(new SoundSegment(output, wav.frames, wav.sampleRate));
     try {
-        if (downloadNow && !segment->Download(ToStereo16(wav))) return nullptr;
+        WavResult decoded = DecodeWavFile(ResolvePath(fileName));
+        if (!decoded.ok) return nullptr;
+        // OpenAL sizes buffers in a signed 32-bit byte count.
+        if (decoded.wav.frames > std::numeric_limits<std::int32_t>::max() / 4) return nullptr;
+        std::unique_ptr<SoundSegment> segment(new SoundSegment(output, decoded.wav.frames, decoded.wav.sampleRate));
+        if (!downloadNow) return segment;
+        const std::vector<std::int16_t> stereo = ToStereo16(decoded.wav);
+        decoded = WavResult();  // the float samples go before the output takes its copy
+        return segment->Download(stereo) ? std::move(segment) : nullptr;
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
-    return segment;
 }
 
 }  // namespace tamrix

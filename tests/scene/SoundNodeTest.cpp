@@ -7,6 +7,7 @@
 
 #include "platform/audio/MusicManager.h"
 #include "platform/audio/SoundSegment.h"
+#include "scene/DirectInputKeys.h"
 #include "scene/InputStateTable.h"
 #include "scene/SoundNode.h"
 #include "tests/support/TempDir.h"
@@ -16,7 +17,6 @@ namespace tamrix {
 namespace {
 
 constexpr std::int32_t RATE = 44100;
-constexpr std::uint8_t KEY_SPACE = 0x39;
 
 class SoundNodeTest : public ::testing::Test {
 protected:
@@ -67,13 +67,13 @@ protected:
 
 TEST_F(SoundNodeTest, NodesWithoutASoundIgnoreEverything) {
     dir.Write("Data/Broken.wav", "RIFF....WAVEdata");
-    const SoundDescriptor missing = Descriptor("Data\\Missing.wav", KEY_SPACE);
-    const SoundDescriptor broken = Descriptor("Data\\Broken.wav", KEY_SPACE);
-    const SoundDescriptor good = Descriptor("Data\\Beep.wav", KEY_SPACE);
+    const SoundDescriptor missing = Descriptor("Data\\Missing.wav", DIK_SPACE);
+    const SoundDescriptor broken = Descriptor("Data\\Broken.wav", DIK_SPACE);
+    const SoundDescriptor good = Descriptor("Data\\Beep.wav", DIK_SPACE);
     SoundNode withoutDescriptor(nullptr, &audio);
     SoundNode withoutAudio(&good, nullptr);
     SoundNode* nodesWithout[] = {&withoutDescriptor, &withoutAudio, Make(missing), Make(broken)};
-    PressKey(0, KEY_SPACE, true);
+    PressKey(0, DIK_SPACE, true);
     now += 10000;
     for (SoundNode* node : nodesWithout) {
         EXPECT_EQ(node->Segment(), nullptr);
@@ -87,7 +87,7 @@ TEST_F(SoundNodeTest, NodesWithoutASoundIgnoreEverything) {
 }
 
 TEST_F(SoundNodeTest, StartLeavesAPlayingSoundAndItsStartTimeAlone) {
-    SoundNode* node = Make(Descriptor("Data\\Beep.wav", KEY_SPACE));
+    SoundNode* node = Make(Descriptor("Data\\Beep.wav", DIK_SPACE));
     ASSERT_NE(node->Segment(), nullptr);
     node->Command(COMMAND_START, nullptr);
     Render(0.15);
@@ -99,7 +99,7 @@ TEST_F(SoundNodeTest, StartLeavesAPlayingSoundAndItsStartTimeAlone) {
 
     // The key may toggle 500 ms after the first start, which it could not after the second.
     now += 200;
-    PressKey(0, KEY_SPACE, true);
+    PressKey(0, DIK_SPACE, true);
     node->Update(0.0f);
     EXPECT_TRUE(node->Segment()->IsPlaying());
 }
@@ -128,8 +128,8 @@ TEST_F(SoundNodeTest, ToggleTwiceKeepsStoppedAndRestartsPlaying) {
 }
 
 TEST_F(SoundNodeTest, HeldKeyTogglesAtMostEveryHalfSecond) {
-    SoundNode* node = Make(Descriptor("Data\\Beep.wav", KEY_SPACE, 0, 1));
-    PressKey(0, KEY_SPACE, true);
+    SoundNode* node = Make(Descriptor("Data\\Beep.wav", DIK_SPACE, 0, 1));
+    PressKey(0, DIK_SPACE, true);
     struct Step {
         std::uint32_t at;
         bool playing;
@@ -139,15 +139,15 @@ TEST_F(SoundNodeTest, HeldKeyTogglesAtMostEveryHalfSecond) {
         node->Update(0.016f);
         EXPECT_EQ(node->Segment()->IsPlaying(), step.playing) << "at " << step.at;
     }
-    PressKey(0, KEY_SPACE, false);
+    PressKey(0, DIK_SPACE, false);
     now = 5000;
     node->Update(0.016f);
     EXPECT_TRUE(node->Segment()->IsPlaying());
 
     // A start older than half a second lets the first toggle come at once, across the clock's wrap.
     now = 0xFFFFFF00u;
-    SoundNode* fresh = Make(Descriptor("Data\\Beep.wav", KEY_SPACE));
-    PressKey(0, KEY_SPACE, true);
+    SoundNode* fresh = Make(Descriptor("Data\\Beep.wav", DIK_SPACE));
+    PressKey(0, DIK_SPACE, true);
     now = 0x100u;
     fresh->Update(0.016f);
     EXPECT_TRUE(fresh->Segment()->IsPlaying());
@@ -159,13 +159,13 @@ TEST_F(SoundNodeTest, KeyRowsOutsideTheTableReadRowZero) {
         int readsRow;
     } cases[] = {{25, 0}, {-1, 0}, {24, 24}, {3, 3}};
     for (const Case& c : cases) {
-        SoundNode* node = Make(Descriptor("Data\\Beep.wav", KEY_SPACE, c.row));
+        SoundNode* node = Make(Descriptor("Data\\Beep.wav", DIK_SPACE, c.row));
         InputStateTable::Instance().Clear();
-        PressKey(c.readsRow == 0 ? 1 : 0, KEY_SPACE, true);  // a row the node must not read
+        PressKey(c.readsRow == 0 ? 1 : 0, DIK_SPACE, true);  // a row the node must not read
         now += 1000;
         node->Update(0.0f);
         EXPECT_FALSE(node->Segment()->IsPlaying()) << "row " << c.row;
-        PressKey(c.readsRow, KEY_SPACE, true);
+        PressKey(c.readsRow, DIK_SPACE, true);
         node->Update(0.0f);
         EXPECT_TRUE(node->Segment()->IsPlaying()) << "row " << c.row;
         node->Command(COMMAND_STOP, nullptr);

@@ -109,17 +109,19 @@ GlRenderDevice::GlRenderDevice(QOpenGLContext* glContext, QWindow* surface, cons
 
 GlRenderDevice::~GlRenderDevice() {
     QObject::disconnect(contextDestroyed);
-    if (gl && MakeCurrent()) ReleaseGl();
-    link->gl = nullptr;
+    ReleaseGl();
 }
 
 void GlRenderDevice::ReleaseGl() {
-    if (!gl) return;
-    link->ReleaseAll();
-    DestroyBackBuffer();
-    if (sampler) gl->glDeleteSamplers(1, &sampler);
-    sampler = 0;
-    if (program) program->Destroy();
+    if (gl && MakeCurrent()) {
+        link->ReleaseAll();
+        DestroyBackBuffer();
+        if (sampler) gl->glDeleteSamplers(1, &sampler);
+        sampler = 0;
+        if (program) program->Destroy();
+    }
+    // Whatever could not be deleted went with the context; resources stop handing names back.
+    link->gl = nullptr;
     gl = nullptr;
     lost = true;
 }

@@ -62,6 +62,8 @@ private:
     GLuint ResolvedFramebuffer();
     void ApplyState(bool hasNormal, bool hasDiffuse);
     void ApplySwapInterval();
+    // Deletes every GL object of the device and its resources (when the context can still be
+    // made current) and stops all GL use.
     void ReleaseGl();
 
     QOpenGLContext* context;

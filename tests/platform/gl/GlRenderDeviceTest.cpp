@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include <QOpenGLContext>
+
 #include "tests/support/gl/GlTestContext.h"
 
 namespace tamrix {
@@ -302,6 +304,29 @@ TEST(GlRenderDeviceLifetime, ResourcesOutliveTheirDeviceAndForeignOnesAreRefused
     buffer.reset();
     mesh.reset();
     EXPECT_EQ(second->TestCooperativeLevel(), RESULT_OK);
+}
+
+TEST(GlRenderDeviceLifetime, DestroyedContextIsALostDeviceAndResourcesStillDieQuietly) {
+    GlTestContext& gl = GlTestContext::Get();
+    auto context = std::make_unique<QOpenGLContext>();
+    ASSERT_TRUE(context->create());
+    PresentParameters parameters;
+    parameters.backBufferWidth = 8;
+    parameters.backBufferHeight = 8;
+    auto device = std::make_unique<GlRenderDevice>(context.get(), gl.Window(), parameters);
+    ASSERT_EQ(device->CreationResult(), RESULT_OK);
+    auto texture = device->CreateTexture(4, 4, 1, FORMAT_A8R8G8B8);
+    device->SetTexture(0, texture);
+    auto buffer = device->CreateVertexBuffer(3 * sizeof(ColoredVertex), FVF_XYZ | FVF_DIFFUSE | FVF_TEX1);
+    ASSERT_EQ(device->DrawPrimitive(PT_TRIANGLELIST, *buffer, 0, 1), RESULT_OK);
+    context.reset();
+    EXPECT_EQ(device->TestCooperativeLevel(), ERR_DEVICELOST);
+    EXPECT_EQ(device->Present(), ERR_DEVICELOST);
+    EXPECT_EQ(device->DrawPrimitive(PT_TRIANGLELIST, *buffer, 0, 1), RESULT_OK);
+    texture.reset();
+    device.reset();
+    buffer.reset();
+    EXPECT_TRUE(gl.IsCore33());
 }
 
 }  // namespace

@@ -166,6 +166,13 @@ TEST(ImageDecoder, TruncatedLyingAndOversizedInputFails) {
     EXPECT_FALSE(DecodeImage(test::DdsFile(16385, 4, test::DdsFourCc("DXT1"), Bytes(8 * 4100, 0))));
     EXPECT_FALSE(DecodeImage(test::DdsFile(8192, 8193, test::DdsFourCc("DXT1"), {})));
     EXPECT_FALSE(DecodeImage(test::TgaFile(16385, 1, {})));
+    // A run-length TGA claiming 3855 x 3855 pixels in 151 bytes: refused before decoding.
+    Bytes rle(151, 0x0F);
+    rle[0] = 0x10;
+    rle[1] = 0;
+    rle[2] = 10;
+    rle[3] = 0;
+    EXPECT_FALSE(DecodeImage(rle));
     EXPECT_FALSE(DecodeImage(test::DdsFile(4, 4, test::DdsFourCc("DXT2"), Bytes(16, 0))));
 
     std::mt19937 random(7);

@@ -48,14 +48,14 @@ GlTestContext::GlTestContext() {
 }
 
 bool GlTestContext::IsCore33() const {
-    if (!context->isValid() || QOpenGLContext::currentContext() != context.get()) return false;
+    if (!context->isValid() || !context->makeCurrent(window.get())) return false;
     const QSurfaceFormat format = context->format();
     return format.renderableType() == QSurfaceFormat::OpenGL && format.profile() == QSurfaceFormat::CoreProfile &&
            format.version() >= qMakePair(3, 3);
 }
 
 std::string GlTestContext::Renderer() const {
-    if (QOpenGLContext::currentContext() != context.get()) return "none";
+    if (!context->makeCurrent(window.get())) return "none";
     const auto* renderer = context->functions()->glGetString(GL_RENDERER);
     return renderer ? reinterpret_cast<const char*>(renderer) : "unknown";
 }

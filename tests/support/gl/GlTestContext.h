@@ -23,7 +23,7 @@ public:
     // stencil, reset notification) before the application object exists.
     static GlTestContext& Get();
 
-    // True when the context is current and really is OpenGL 3.3 or later in the core profile.
+    // Makes the context current; true when it really is OpenGL 3.3 or later in the core profile.
     bool IsCore33() const;
     // Version, profile and renderer, for failure messages and benchmark reports.
     std::string Describe() const;
