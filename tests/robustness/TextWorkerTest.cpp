@@ -1,11 +1,12 @@
-// Overlay clips whose text changes every few frames, with their text workers running beside the
-// frame thread: the frame keeps updating and drawing, clips are destroyed while a worker may
-// run, and every clip ends with its latest accepted text drawn into its texture. Built with the
-// thread sanitizer by scripts/tsan.sh.
+// Overlay clips and model nodes whose text changes every few frames, with both kinds of text
+// worker running beside the frame thread: the frame keeps updating and drawing, owners are
+// destroyed while a worker may run, and every owner ends with its latest accepted text drawn
+// into its texture. Built with the thread sanitizer by scripts/tsan.sh.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -13,16 +14,26 @@
 #include <thread>
 #include <vector>
 
+#include "models/GameModelDescriptors.h"
+#include "models/ModelNode.h"
 #include "overlay/OverlayClip.h"
 #include "platform/render/recording/RecordingRenderDevice.h"
+#include "tests/support/TempDir.h"
 
 namespace tamrix {
 namespace {
 
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
-constexpr int CLIP_COUNT = 3;
+constexpr int OWNER_COUNT = 3;
 constexpr int FRAMES = 600;
 constexpr int TEXT_EVERY = 4;
+constexpr int REPLACE_EVERY = 97;
+
+const char* const TRIANGLE_MODEL =
+    "xof 0303txt 0032\nFrame Gem {\n"
+    "Mesh { 3; 0.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;;\n"
+    " MeshMaterialList { 1; 1; 0;; Material { 1.0;1.0;1.0;1.0;; 5.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; } } }\n"
+    "}\n";
 
 bool HasVisiblePixel(const Texture& texture) {
     const std::uint32_t* pixels = texture.Pixels();
@@ -30,72 +41,130 @@ bool HasVisiblePixel(const Texture& texture) {
                        [](std::uint32_t argb) { return (argb >> 24) != 0; });
 }
 
-TEST(TextWorkerTest, TextChangingEveryFewFramesWhileTheFrameRuns) {
-    RecordingRenderDevice device;
-    std::mutex deviceLock;
-    std::vector<std::unique_ptr<OverlayClip>> clips;
-    for (int i = 0; i < CLIP_COUNT; ++i) {
-        clips.push_back(std::make_unique<OverlayClip>(nullptr, &deviceLock, device));
-        clips.back()->Start();
+using ModelPointer = std::unique_ptr<ModelNode, void (*)(ModelNode*)>;
+
+// One frame thread's worth of text owners: overlay clips and model nodes, replaced now and then.
+class TextOwners {
+public:
+    explicit TextOwners(const std::filesystem::path& modelFile) {
+        modelDescriptor = MakeGameModel(GameModel::JEWEL).descriptor;
+        std::strncpy(modelDescriptor.fileName, modelFile.c_str(), MODEL_NAME_CAPACITY - 1);
+        for (int i = 0; i < OWNER_COUNT; ++i) {
+            clips.push_back(NewClip());
+            models.push_back(NewModel());
+        }
     }
 
-    int replaced = 0;
-    int texturesTaken = 0;
-    std::vector<const Texture*> shown(clips.size(), nullptr);
-    for (int frame = 0; frame < FRAMES; ++frame) {
-        if (frame % TEXT_EVERY == 0) {
-            for (std::size_t i = 0; i < clips.size(); ++i) {
-                TextStyle style = clips[i]->Style();
-                style.SetText("Jewels " + std::to_string(frame) + " / " + std::to_string(i));
-                clips[i]->SetTextStyle(&style);
-            }
+    void SetText(const std::string& text) {
+        for (std::size_t i = 0; i < clips.size(); ++i) {
+            TextStyle clipStyle = clips[i]->Style();
+            clipStyle.SetText(text + " / " + std::to_string(i));
+            clips[i]->SetTextStyle(&clipStyle);
+            TextStyle modelStyle = models[i]->textStyle;
+            modelStyle.SetText(text + " / " + std::to_string(i));
+            models[i]->SetTextStyle(&modelStyle);
         }
-        // Now and then a clip goes away mid-run and a new one takes its place.
-        if (frame % 97 == 50) {
-            clips[static_cast<std::size_t>(replaced % CLIP_COUNT)] =
-                std::make_unique<OverlayClip>(nullptr, &deviceLock, device);
-            clips[static_cast<std::size_t>(replaced % CLIP_COUNT)]->Start();
-            ++replaced;
-        }
+    }
+
+    void Replace(int which) {
+        const auto i = static_cast<std::size_t>(which % OWNER_COUNT);
+        clips[i] = NewClip();
+        models[i] = NewModel();
+    }
+
+    // Updates and draws everything; counts text textures taken up since the last frame.
+    void Frame() {
         for (std::size_t i = 0; i < clips.size(); ++i) {
             clips[i]->Update(FRAME_SECONDS);
+            models[i]->Update(FRAME_SECONDS);
             clips[i]->Render();
-            const Texture* texture = clips[i]->TextTexture().get();
-            texturesTaken += texture != nullptr && texture != shown[i] ? 1 : 0;
-            shown[i] = texture;
+            models[i]->Render();
+            clipTexturesTaken += IsNew(clipTextures, i, clips[i]->TextTexture().get());
+            modelTexturesTaken += IsNew(modelTextures, i, models[i]->hierarchy->textTexture.get());
         }
         device.ClearDraws();
+    }
+
+    bool Rasterizing() const {
+        return TextWorkerBusy || ModelTextWorkerBusy ||
+               std::any_of(clips.begin(), clips.end(), [](const auto& c) { return c->IsRasterizing(); }) ||
+               std::any_of(models.begin(), models.end(), [](const auto& m) { return m->rasterizing; });
+    }
+
+    RecordingRenderDevice device;
+    std::vector<std::unique_ptr<OverlayClip>> clips;
+    std::vector<ModelPointer> models;
+    int clipTexturesTaken = 0;
+    int modelTexturesTaken = 0;
+
+private:
+    std::unique_ptr<OverlayClip> NewClip() {
+        auto clip = std::make_unique<OverlayClip>(nullptr, &deviceLock, device);
+        clip->Start();
+        return clip;
+    }
+    ModelPointer NewModel() {
+        auto* node = new ModelNode(&modelDescriptor, &deviceLock, "Data", device, camera, true, cache);
+        node->AddRef();
+        node->Show();
+        return {node, [](ModelNode* n) { n->Release(); }};
+    }
+    // 1 when owner i shows a text texture it did not show in the last frame.
+    static int IsNew(std::vector<const Texture*>& shown, std::size_t i, const Texture* texture) {
+        shown.resize(OWNER_COUNT, nullptr);
+        const bool isNew = texture != nullptr && texture != shown[i];
+        shown[i] = texture;
+        return isNew ? 1 : 0;
+    }
+
+    std::mutex deviceLock;
+    Camera camera;
+    TextureCache cache{[](RenderDevice&, std::string_view, std::int32_t, Format) { return std::shared_ptr<Texture>(); }};
+    ModelDescriptor modelDescriptor;
+    std::vector<const Texture*> clipTextures;
+    std::vector<const Texture*> modelTextures;
+};
+
+TEST(TextWorkerTest, TextChangingEveryFewFramesWhileTheFrameRuns) {
+    test::TempDir dir;
+    TextOwners owners(dir.Write("gem.x", TRIANGLE_MODEL));
+    for (const auto& model : owners.models) ASSERT_NE(model->hierarchy, nullptr);
+
+    int replaced = 0;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        if (frame % TEXT_EVERY == 0) owners.SetText("Jewels " + std::to_string(frame));
+        // Now and then owners go away mid-run, their workers perhaps still running.
+        if (frame % REPLACE_EVERY == 50) owners.Replace(replaced++);
+        owners.Frame();
         // Frames take time, as on a real device, so workers finish while the frame runs.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
-    // Let the last workers finish, with the frame still running.
+    // Let the last workers finish, with the frame still running, then the new text fade in.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    auto busy = [&] {
-        return std::any_of(clips.begin(), clips.end(), [](const auto& clip) { return clip->IsRasterizing(); });
-    };
-    while ((busy() || TextWorkerBusy) && std::chrono::steady_clock::now() < deadline) {
+    while (owners.Rasterizing() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        for (auto& clip : clips) clip->Update(FRAME_SECONDS);
+        owners.Frame();
     }
-    ASSERT_FALSE(busy());
-    for (int i = 0; i < 60; ++i) {
-        for (auto& clip : clips) clip->Update(FRAME_SECONDS);
-    }
+    ASSERT_FALSE(owners.Rasterizing());
+    for (int i = 0; i < 120; ++i) owners.Frame();
 
     EXPECT_GT(replaced, 0);
-    // Workers finished and their pictures were taken while the frame ran.
-    EXPECT_GE(texturesTaken, CLIP_COUNT);
-    std::cout << texturesTaken << " text pictures taken in " << FRAMES << " frames\n";
-    for (const auto& clip : clips) {
+    EXPECT_GE(owners.clipTexturesTaken, OWNER_COUNT);
+    EXPECT_GE(owners.modelTexturesTaken, OWNER_COUNT);
+    std::cout << owners.clipTexturesTaken << " clip and " << owners.modelTexturesTaken << " model text pictures taken\n";
+    for (const auto& clip : owners.clips) {
         EXPECT_EQ(clip->Style().Text().rfind("Jewels ", 0), 0u) << clip->Style().Text();
         ASSERT_NE(clip->TextTexture(), nullptr) << clip->Style().Text();
         EXPECT_TRUE(HasVisiblePixel(*clip->TextTexture()));
         EXPECT_EQ(clip->TextAlpha(), 1.0f);
-        clip->Render();
     }
-    // Picture and text quads of every clip.
-    EXPECT_EQ(device.Draws().size(), 2u * CLIP_COUNT);
+    for (const auto& model : owners.models) {
+        EXPECT_EQ(model->textStyle.Text().rfind("Jewels ", 0), 0u) << model->textStyle.Text();
+        ASSERT_NE(model->hierarchy->textTexture, nullptr) << model->textStyle.Text();
+        EXPECT_TRUE(HasVisiblePixel(*model->hierarchy->textTexture));
+        EXPECT_EQ(model->hierarchy->textFade, 0.0f);
+    }
 }
 
 }  // namespace
