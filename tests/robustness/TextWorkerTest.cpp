@@ -85,10 +85,14 @@ public:
         device.ClearDraws();
     }
 
-    bool Rasterizing() const {
-        return TextWorkerBusy || ModelTextWorkerBusy ||
-               std::any_of(clips.begin(), clips.end(), [](const auto& c) { return c->IsRasterizing(); }) ||
-               std::any_of(models.begin(), models.end(), [](const auto& m) { return m->rasterizing; });
+    // Every owner shows its latest accepted text fully faded in, and no worker runs.
+    bool Settled() const {
+        return !TextWorkerBusy && !ModelTextWorkerBusy &&
+               std::all_of(clips.begin(), clips.end(),
+                           [](const auto& c) { return !c->IsRasterizing() && c->TextAlpha() == 1.0f && c->TextTexture(); }) &&
+               std::all_of(models.begin(), models.end(), [](const auto& m) {
+                   return !m->rasterizing && !m->textDirty && m->hierarchy->textFade == 0.0f && m->hierarchy->textTexture;
+               });
     }
 
     RecordingRenderDevice device;
@@ -140,14 +144,13 @@ TEST(TextWorkerTest, TextChangingEveryFewFramesWhileTheFrameRuns) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
-    // Let the last workers finish, with the frame still running, then the new text fade in.
+    // Let the last workers finish and the new text fade in, with the frame still running.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (owners.Rasterizing() && std::chrono::steady_clock::now() < deadline) {
+    while (!owners.Settled() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         owners.Frame();
     }
-    ASSERT_FALSE(owners.Rasterizing());
-    for (int i = 0; i < 120; ++i) owners.Frame();
+    ASSERT_TRUE(owners.Settled());
 
     EXPECT_GT(replaced, 0);
     EXPECT_GT(owners.clipTexturesTaken, 0);
@@ -155,15 +158,11 @@ TEST(TextWorkerTest, TextChangingEveryFewFramesWhileTheFrameRuns) {
     std::cout << owners.clipTexturesTaken << " clip and " << owners.modelTexturesTaken << " model text pictures taken\n";
     for (const auto& clip : owners.clips) {
         EXPECT_EQ(clip->Style().Text().rfind("Jewels ", 0), 0u) << clip->Style().Text();
-        ASSERT_NE(clip->TextTexture(), nullptr) << clip->Style().Text();
         EXPECT_TRUE(HasVisiblePixel(*clip->TextTexture()));
-        EXPECT_EQ(clip->TextAlpha(), 1.0f);
     }
     for (const auto& model : owners.models) {
         EXPECT_EQ(model->textStyle.Text().rfind("Jewels ", 0), 0u) << model->textStyle.Text();
-        ASSERT_NE(model->hierarchy->textTexture, nullptr) << model->textStyle.Text();
         EXPECT_TRUE(HasVisiblePixel(*model->hierarchy->textTexture));
-        EXPECT_EQ(model->hierarchy->textFade, 0.0f);
     }
 }
 
