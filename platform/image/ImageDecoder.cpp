@@ -77,6 +77,16 @@ std::optional<Image> ReadWithQt(std::span<const std::uint8_t> bytes, ImageFileFo
             static_cast<std::int64_t>(bytes.size()) * MaxPixelsPerByte(format)) {
         return std::nullopt;
     }
+    // Qt's GIF reader reports the first frame's size but allocates the whole logical screen,
+    // whose sides the header gives at bytes 6 to 9.
+    if (format == ImageFileFormat::GIF) {
+        if (bytes.size() < 10) return std::nullopt;
+        const std::int64_t screenWidth = bytes[6] | bytes[7] << 8;
+        const std::int64_t screenHeight = bytes[8] | bytes[9] << 8;
+        if (screenWidth * screenHeight > static_cast<std::int64_t>(bytes.size()) * MaxPixelsPerByte(format)) {
+            return std::nullopt;
+        }
+    }
     QImage decoded;
     if (!reader.read(&decoded) || decoded.isNull()) return std::nullopt;
     if (!ImageSizeAllowed(decoded.width(), decoded.height())) return std::nullopt;
