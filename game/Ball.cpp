@@ -34,14 +34,16 @@ void ReleaseNode(SceneNode*& node) {
 
 }  // namespace
 
+// The products are taken in double precision, as the x87 unit the formulas come from kept
+// them: in single precision impact 10 would give -450 instead of -451.
 std::int32_t HitVolume(float impact) {
-    const float scaled = impact * 500.0f * -0.0099999998f;
+    const double scaled = static_cast<double>(impact) * 500.0 * static_cast<double>(-0.0099999998f);
     return -500 - static_cast<std::int32_t>(scaled);
 }
 
 std::int32_t RollVolume(float speed) {
     if (!(speed > 3.0f)) return AUDIO_VOLUME_SILENT;
-    const float scaled = speed * 6000.0f * -0.033333335f;
+    const double scaled = static_cast<double>(speed) * 6000.0 * static_cast<double>(-0.033333335f);
     return -6000 - static_cast<std::int32_t>(scaled);
 }
 

@@ -1,6 +1,9 @@
 // Small Data folders for the game's tests.
 #include "tests/game/GameFixtures.h"
 
+#include <string>
+
+#include "tools/clipwriter/ClipWriter.h"
 #include "tests/support/WavBytes.h"
 
 namespace tamrix::test {
@@ -9,7 +12,8 @@ namespace {
 constexpr const char* HEADER = "xof 0303txt 0032\n";
 constexpr const char* TRIANGLE_MODEL =
     "xof 0303txt 0032\n"
-    "Frame Model { Mesh { 3; -1.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;; } }\n";
+    "Frame Model { Mesh { 3; -1.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;;\n"
+    "  MeshMaterialList { 1; 1; 0;; Material { 1.0;1.0;1.0;1.0;; 10.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; } } } }\n";
 constexpr const char* FLOOR =
     "xof 0303txt 0032\n"
     "Frame Floor { Mesh { 4; -500.0;0.0;-500.0;, -500.0;0.0;500.0;, 500.0;0.0;500.0;, 500.0;0.0;-500.0;;\n"
@@ -44,6 +48,14 @@ void WriteGameData(const TempDir& folder, const std::vector<Vector3>& jewelPlace
     for (const char* name : {"Hit", "Roll", "Jump", "Jewel", "Music", "YouWin", "GameOver", "HeartBeat"}) {
         folder.Write(std::string("Data/") + name + ".wav", sound);
     }
+    const ClipWriterResult clip = EncodeClip({Image(4, 4, 0xFFFFFFFFu), Image(4, 4, 0xFF000000u)}, {}, {});
+    const std::string clipBytes(clip.bytes.begin(), clip.bytes.end());
+    std::vector<std::string> clips = {"ScoreSL", "TimeSL", "YouWin", "GameOver"};
+    for (int i = 0; i < 10; ++i) {
+        clips.push_back("Score" + std::to_string(i));
+        clips.push_back("Time" + std::to_string(i));
+    }
+    for (const std::string& name : clips) folder.Write("Data/" + name + ".mvc", clipBytes);
 }
 
 }  // namespace tamrix::test
