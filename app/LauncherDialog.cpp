@@ -1,5 +1,5 @@
-// The launcher window: layout in dialog units of its font, commands, the full-screen window and
-// the start-up sequence.
+// The launcher window: layout in dialog units of its font, commands, the full-screen window, the
+// frame's hooks and the start-up sequence.
 #include "app/LauncherDialog.h"
 
 #include <QApplication>
@@ -15,23 +15,45 @@
 #include "app/DialogUnits.h"
 #include "app/FullScreenWindow.h"
 #include "app/IconButton.h"
+#include "app/RenderViewWindow.h"
 #include "app/Resources.h"
 #include "app/SettingsRecord.h"
 #include "app/SplashWindow.h"
+#include "frame/DeviceSettingsDialog.h"
+#include "overlay/SwitchTable.h"
+#include "scene/InputStateTable.h"
+#include "scene/LauncherKeys.h"
 
 namespace tamrix {
 
-LauncherDialog::LauncherDialog(SettingsRecord& record)
+namespace {
+
+constexpr char KEYBOARD_FAILURE_TEXT[] = "Can't init DirectInput!";
+constexpr char KEYBOARD_FAILURE_CAPTION[] = "error";
+
+}  // namespace
+
+LauncherDialog::LauncherDialog(SettingsRecord& settingsRecord, MessageReporter& messageReporter,
+                               LauncherScene::LevelFactory makeLevel)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      settings(record),
+      GameFrame(messageReporter),
+      record(settingsRecord),
+      messages(messageReporter),
+      levelFactory(std::move(makeLevel)),
       icon(RESOURCE_LAUNCHER_ICON) {
     setWindowTitle("Tamrix");
     setFont(QFont("MS Shell Dlg", 8));
+    Enumeration().usesDepthBuffer = true;
     CreateControls();
 }
 
-LauncherDialog::~LauncherDialog() = default;
+// The device and the scene go first, then the keyboard; the widgets follow with the dialog.
+LauncherDialog::~LauncherDialog() {
+    TearDownDevice();
+    ReleaseDriver();
+    keyboard.Destroy();
+}
 
 void LauncherDialog::CreateControls() {
     const DialogUnits units(font());
@@ -56,8 +78,7 @@ void LauncherDialog::CreateControls() {
     logo->move(units.X(350), units.Y(0));
     logo->adjustSize();
 
-    renderWindow = new QWindow;
-    renderWindow->setSurfaceType(QSurface::OpenGLSurface);
+    renderWindow = new RenderViewWindow;
     renderView = QWidget::createWindowContainer(renderWindow, this);
     renderView->setObjectName(CONTROL_RENDER_VIEW);
     renderView->setGeometry(units.Map(0, 35, 427, 286));
@@ -75,15 +96,30 @@ void LauncherDialog::CreateControls() {
     groupBox->StartHidden();
 
     connect(fullScreenButton, &QPushButton::clicked, this, &LauncherDialog::EnterFullScreen);
+    connect(deviceButton, &QPushButton::clicked, this, &LauncherDialog::SelectDevice);
     connect(aboutButton, &QPushButton::clicked, this, &LauncherDialog::ShowAbout);
 }
 
-void LauncherDialog::Initialize(const SplashClock& splashClock) {
+QWindow* LauncherDialog::RenderWindow() const {
+    return renderWindow;
+}
+
+void LauncherDialog::Initialize(const SplashClock& splashClock, std::unique_ptr<GraphicsDriver> graphicsDriver) {
     SplashWindow splash(RESOURCE_SPLASH, SPLASH_COLOR_KEY, splashClock);
     splash.Show();
 
+    // The launcher's own window exists from here on, so the keyboard can be bound to it.
+    winId();
     setWindowIcon(icon);
+    ClearSwitchTable();
     renderView->setGeometry(RENDER_VIEW_GEOMETRY);
+    // The container passes its size on to the surface only once shown; the first device is
+    // built before that and takes the surface's size.
+    renderWindow->resize(RENDER_VIEW_GEOMETRY.size());
+    // The device draws into the surface's native window, which must exist before the launcher
+    // is first shown.
+    renderView->winId();
+    renderWindow->create();
     fullScreenButton->SetIcon(RESOURCE_FULL_SCREEN_ICON);
     fullScreenButton->SetTooltipText("Start Playing - Full screen mode", true);
     aboutButton->SetIcon(RESOURCE_ABOUT_ICON);
@@ -92,62 +128,200 @@ void LauncherDialog::Initialize(const SplashClock& splashClock) {
     deviceButton->SetTooltipText("Select D3D Device and options", true);
 
     fullScreenWindow = std::make_unique<FullScreenWindow>();
+    fullScreenWindow->setTransientParent(windowHandle());
     fullScreenWindow->SetLeaveHandler([this] { LeaveFullScreen(); });
+    renderViewFrame = std::make_unique<QtFrameWindow>(renderWindow, renderView);
+    fullScreenFrame = std::make_unique<QtFrameWindow>(fullScreenWindow.get());
+    renderWindow->SetExposeHandler([this] { Paint(); });
+    renderWindow->SetResizeHandler([this] { CheckWindowSize(); });
+    SetDeviceWindow(renderViewFrame.get());
+    SetFocusWindow(fullScreenFrame.get());
+    SetFatalHandler(&LauncherDialog::PostQuit);
 
+    if (Create(std::move(graphicsDriver)) >= 0) {
+        Settings().fullScreenPart.displayMode.width = FULL_SCREEN_WIDTH;
+        Settings().fullScreenPart.displayMode.height = FULL_SCREEN_HEIGHT;
+        ReapplyStoredSettings();
+    }
     splash.CloseAfter(std::chrono::milliseconds(SPLASH_MINIMUM_MS));
 }
 
-bool LauncherDialog::IdleStep() {
-    if (isMinimized()) {
-        return false;
+void LauncherDialog::ReapplyStoredSettings() {
+    const DeviceSettings::Part& current = Settings().windowedPart;
+    if (!record.DeviceSettingsValid() || current.adapter == nullptr ||
+        record.AdapterDescription() != current.adapter->identifier.description) {
+        return;
     }
+    const DeviceSettings automatic = Settings();
+    const StoredWindowedSettings windowedValues = record.Windowed();
+    DeviceSettings::Part& windowedPart = Settings().windowedPart;
+    windowedPart.depthStencilFormat = static_cast<Format>(windowedValues.depthStencilFormat);
+    windowedPart.multiSampleType = windowedValues.multisampleType;
+    windowedPart.multiSampleQuality = windowedValues.multisampleQuality;
+    windowedPart.vertexProcessing = static_cast<VertexProcessingKind>(windowedValues.vertexProcessing);
+    windowedPart.presentInterval = windowedValues.presentInterval;
+    const StoredFullScreenSettings fullValues = record.FullScreen();
+    DeviceSettings::Part& fullPart = Settings().fullScreenPart;
+    fullPart.displayMode = {fullValues.width, fullValues.height, fullValues.refreshRate,
+                            static_cast<Format>(fullValues.displayFormat)};
+    fullPart.depthStencilFormat = static_cast<Format>(fullValues.depthStencilFormat);
+    fullPart.multiSampleType = fullValues.multisampleType;
+    fullPart.multiSampleQuality = fullValues.multisampleQuality;
+    fullPart.vertexProcessing = static_cast<VertexProcessingKind>(fullValues.vertexProcessing);
+    fullPart.presentInterval = fullValues.presentInterval;
+    Settings().windowed = true;
+    TearDownDevice();
+    if (BuildDevice() >= 0) {
+        return;
+    }
+    if (!IsWindowed()) {
+        FallBackToWindowed();
+    }
+    // Values this machine cannot run leave the automatic choice in force rather than no device;
+    // the record keeps them for a machine that can.
+    Settings() = automatic;
+    TearDownDevice();
+    if (const Result result = BuildDevice(); result < 0) {
+        ReportFrameError(result, REPORT_FATAL);
+    }
+}
+
+void LauncherDialog::FallBackToWindowed() {
+    SetWindowed(true);
+    Settings().windowed = true;
+    ApplyWindowMode();
+    PlaceDeviceWindow();
+}
+
+bool LauncherDialog::IdleStep() {
     // A modal box runs its own event loop; the game waits until it is closed.
     if (QApplication::activeModalWidget() != nullptr) {
         return false;
     }
-    ++framesProduced;
-    return true;
+    return GameFrame::IdleStep(isMinimized());
 }
 
 void LauncherDialog::EnterFullScreen() {
-    if (IsFullScreen()) {
+    if (!IsWindowed()) {
         return;
     }
-    ApplyWindowMode(false);
+    keyboard.Destroy();
+    if (!BindKeyboard(fullScreenWindow.get())) {
+        return;
+    }
+    ToggleFullScreen();
 }
 
 void LauncherDialog::LeaveFullScreen() {
-    if (!IsFullScreen()) {
+    if (IsWindowed()) {
         return;
     }
-    ApplyWindowMode(true);
+    keyboard.Destroy();
+    ToggleFullScreen();
+    keyboard.Destroy();
+    BindKeyboard(windowHandle());
 }
 
-bool LauncherDialog::IsFullScreen() const {
-    return fullScreenWindow && fullScreenWindow->isVisible();
+bool LauncherDialog::BindKeyboard(QWindow* window) {
+    if (keyboard.Create(window) >= 0) {
+        return true;
+    }
+    messages.ShowMessage(KEYBOARD_FAILURE_TEXT, KEYBOARD_FAILURE_CAPTION, MessageReporter::ICON_NONE);
+    return false;
 }
 
-void LauncherDialog::ApplyWindowMode(bool windowed) {
-    if (!fullScreenWindow) {
+void LauncherDialog::SelectDevice() {
+    // Leaving full screen also gives the keyboard back to the launcher, so a cancelled dialog
+    // does not leave the keys bound to the hidden full-screen window.
+    LeaveFullScreen();
+    if (!IsWindowed()) {
         return;
     }
-    if (windowed) {
-        fullScreenWindow->hide();
+    DeviceSettings chosen = Settings();
+    if (!DeviceSettingsDialog::Edit(Enumeration(), chosen, this)) {
+        return;
+    }
+    Settings() = chosen;
+    Settings().windowed = true;
+    StoreDeviceChoice();
+    SetWindowed(true);
+    TearDownDevice();
+    const Result result = BuildDevice();
+    if (result >= 0) {
+        return;
+    }
+    if (!IsWindowed()) {
+        FallBackToWindowed();
+    }
+    ReportFrameError(result == ERR_OUTOFVIDEOMEMORY ? result : FRAMEERR_RESET_FAILED, REPORT_FATAL);
+}
+
+void LauncherDialog::StoreDeviceChoice() {
+    const DeviceSettings::Part& windowedPart = Settings().windowedPart;
+    const DeviceSettings::Part& fullPart = Settings().fullScreenPart;
+    record.SetWindowed({static_cast<std::uint32_t>(windowedPart.depthStencilFormat), windowedPart.multiSampleType,
+                        windowedPart.multiSampleQuality, static_cast<std::uint32_t>(windowedPart.vertexProcessing),
+                        windowedPart.presentInterval});
+    record.SetFullScreen({fullPart.displayMode.width, fullPart.displayMode.height, fullPart.displayMode.refreshRate,
+                          static_cast<std::uint32_t>(fullPart.displayMode.format),
+                          static_cast<std::uint32_t>(fullPart.depthStencilFormat), fullPart.multiSampleType,
+                          fullPart.multiSampleQuality, static_cast<std::uint32_t>(fullPart.vertexProcessing),
+                          fullPart.presentInterval});
+    record.SetDeviceSettingsValid(true);
+    record.SetAdapterDescription(windowedPart.adapter != nullptr ? windowedPart.adapter->identifier.description
+                                                                 : std::string());
+}
+
+Result LauncherDialog::ApplyWindowMode() {
+    if (IsWindowed()) {
+        fullScreenFrame->Hide();
+        SetDeviceWindow(renderViewFrame.get());
         activateWindow();
-        return;
+        return RESULT_OK;
     }
-    if (fullScreenWindow->windowState() & Qt::WindowMinimized) {
-        fullScreenWindow->setWindowState(Qt::WindowNoState);
+    if (fullScreenFrame->IsMinimized()) {
+        fullScreenFrame->Restore();
     }
-    fullScreenWindow->setTransientParent(windowHandle());
-    // Without a window manager (Xvfb) a full-screen request alone leaves the window small.
-    QScreen* screen = this->screen();
-    if (screen != nullptr) {
-        fullScreenWindow->setScreen(screen);
-        fullScreenWindow->setGeometry(screen->geometry());
-    }
-    fullScreenWindow->showFullScreen();
+    fullScreenFrame->ShowFullScreen();
     fullScreenWindow->requestActivate();
+    SetDeviceWindow(fullScreenFrame.get());
+    return RESULT_OK;
+}
+
+Result LauncherDialog::OnCreateDevice() {
+    scene.CreateDeviceObjects(*Device(), levelFactory);
+    keyboard.Destroy();
+    BindKeyboard(windowHandle());
+    return RESULT_OK;
+}
+
+Result LauncherDialog::OnDeviceRestored() {
+    scene.RestoreDeviceObjects(*Device(), BackBufferDesc());
+    return RESULT_OK;
+}
+
+Result LauncherDialog::UpdateFrame() {
+    keyboard.Poll();
+    RunLauncherKeys(keyboard.GetKeyState().data(),
+                    {[this] { LeaveFullScreen(); }, [this] { EnterFullScreen(); }, &LauncherDialog::PostQuit});
+    InputStateTable::Instance().SetRow(0, keyboard.GetKeyState().data());
+    scene.Update(ElapsedTime());
+    return RESULT_OK;
+}
+
+Result LauncherDialog::RenderFrame() {
+    scene.Render(*Device());
+    return RESULT_OK;
+}
+
+Result LauncherDialog::OnDeviceLost() {
+    scene.InvalidateDeviceObjects();
+    return RESULT_OK;
+}
+
+Result LauncherDialog::OnDestroyDevice() {
+    scene.DestroyDeviceObjects();
+    return RESULT_OK;
 }
 
 void LauncherDialog::ShowAbout() {
@@ -158,7 +332,11 @@ void LauncherDialog::ShowAbout() {
 // Closing the launcher ends the program; the window itself stays until the program exits.
 void LauncherDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
-    // Not quit(): that first asks every window to close, which this one declines.
+    PostQuit();
+}
+
+void LauncherDialog::PostQuit() {
+    // Not quit(): that first asks every window to close, which the launcher declines.
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 

@@ -1,5 +1,6 @@
-// The program's main window: three flat buttons and a logo above the 640 x 480 render view,
-// a hidden full-screen window, the About box and the start-up sequence with the splash.
+// The program's main window and application frame: three flat buttons and a logo above the
+// 640 x 480 render view, a hidden full-screen window, the About box, device selection, the
+// launcher's own keys and the start-up sequence with the splash.
 #pragma once
 
 #include <QDialog>
@@ -7,15 +8,21 @@
 
 #include <memory>
 
+#include "app/LauncherScene.h"
+#include "frame/GameFrame.h"
+#include "frame/QtFrameWindow.h"
+#include "scene/KeyboardInput.h"
+
 namespace tamrix {
 
 class CarryingGroupBox;
 class FullScreenWindow;
 class IconButton;
+class RenderViewWindow;
 class SettingsRecord;
 struct SplashClock;
 
-class LauncherDialog : public QDialog {
+class LauncherDialog : public QDialog, public GameFrame {
     Q_OBJECT
 
 public:
@@ -30,47 +37,75 @@ public:
     static constexpr QRect RENDER_VIEW_GEOMETRY{0, 48, 640, 480};
     static constexpr int SPLASH_MINIMUM_MS = 2000;
     static constexpr QRgb SPLASH_COLOR_KEY = 0x808080;
+    static constexpr std::uint32_t FULL_SCREEN_WIDTH = 800;
+    static constexpr std::uint32_t FULL_SCREEN_HEIGHT = 600;
 
-    explicit LauncherDialog(SettingsRecord& settings);
+    // settings: the record the device choice is kept in. reporter: the program's message boxes.
+    // makeLevel: the game level for each new device.
+    LauncherDialog(SettingsRecord& settingsRecord, MessageReporter& messageReporter,
+                   LauncherScene::LevelFactory makeLevel);
     ~LauncherDialog() override;
 
     // The start-up sequence: splash up, icons and tooltips, render view placed, full-screen
-    // window made; the splash stays at least SPLASH_MINIMUM_MS. Tests pass their own clock.
-    void Initialize(const SplashClock& splashClock);
+    // window made, frame created on the driver with the first device and game, stored device
+    // settings re-applied; the splash stays at least SPLASH_MINIMUM_MS. A null driver is a
+    // graphics system that cannot start (a fatal report).
+    void Initialize(const SplashClock& splashClock, std::unique_ptr<GraphicsDriver> graphicsDriver);
 
-    // One pass of the idle loop: produces a frame unless the launcher is minimized or a modal
-    // box is open. Returns false when the loop should wait for events instead.
+    // One pass of the idle loop: at most one frame, none while the launcher is minimized or a
+    // modal box is open. Returns false when the loop should wait for events instead.
     bool IdleStep();
-    // Passes that produced a frame so far.
-    long FramesProduced() const { return framesProduced; }
 
+    // Binds the keyboard to the full-screen window and switches to it.
     void EnterFullScreen();
+    // Switches back to the render view and binds the keyboard to the launcher again.
     void LeaveFullScreen();
-    bool IsFullScreen() const;
+    // The "Direct3D Settings" dialog; a confirmed choice is stored and rebuilds the device.
+    void SelectDevice();
     void ShowAbout();
 
-    QWindow* RenderWindow() const { return renderWindow; }
+    const LauncherScene& Scene() const { return scene; }
+    QWindow* RenderWindow() const;
     FullScreenWindow* FullScreen() const { return fullScreenWindow.get(); }
 
 protected:
+    Result ApplyWindowMode() override;
+    Result OnCreateDevice() override;
+    Result OnDeviceRestored() override;
+    Result UpdateFrame() override;
+    Result RenderFrame() override;
+    Result OnDeviceLost() override;
+    Result OnDestroyDevice() override;
+
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateControls();
-    // Shows the full-screen window over its whole screen, or hides it again.
-    void ApplyWindowMode(bool windowed);
+    void ReapplyStoredSettings();
+    void StoreDeviceChoice();
+    // After a failed rebuild in full-screen mode: back to the render view at its place.
+    void FallBackToWindowed();
+    // Rebinds the keyboard to window; shows the keyboard failure box when that fails.
+    bool BindKeyboard(QWindow* window);
+    // Ends the event loop; the program then writes its settings and exits.
+    static void PostQuit();
 
-    SettingsRecord& settings;
+    SettingsRecord& record;
+    MessageReporter& messages;
+    LauncherScene::LevelFactory levelFactory;
+    LauncherScene scene;
+    KeyboardInput keyboard;
     QIcon icon;
     IconButton* fullScreenButton = nullptr;
     IconButton* aboutButton = nullptr;
     IconButton* deviceButton = nullptr;
     CarryingGroupBox* groupBox = nullptr;
     QWidget* renderView = nullptr;
-    QWindow* renderWindow = nullptr;
+    RenderViewWindow* renderWindow = nullptr;
     std::unique_ptr<FullScreenWindow> fullScreenWindow;
-    long framesProduced = 0;
+    std::unique_ptr<QtFrameWindow> renderViewFrame;
+    std::unique_ptr<QtFrameWindow> fullScreenFrame;
 };
 
 }  // namespace tamrix

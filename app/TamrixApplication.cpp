@@ -6,7 +6,8 @@
 
 namespace tamrix {
 
-TamrixApplication::TamrixApplication(SettingsStore settingsStore) : store(std::move(settingsStore)) {
+TamrixApplication::TamrixApplication(SettingsStore settingsStore, LauncherScene::LevelFactory makeLevel)
+    : store(std::move(settingsStore)), levelFactory(std::move(makeLevel)) {
     idleTimer.setInterval(0);
     QObject::connect(&idleTimer, &QTimer::timeout, [this] {
         // Frames run back to back; while none can be produced the loop only looks in now and then.
@@ -16,10 +17,10 @@ TamrixApplication::TamrixApplication(SettingsStore settingsStore) : store(std::m
 
 TamrixApplication::~TamrixApplication() = default;
 
-bool TamrixApplication::InitInstance(const SplashClock& splashClock) {
+bool TamrixApplication::InitInstance(const SplashClock& splashClock, std::unique_ptr<GraphicsDriver> driver) {
     ReadSettings(store, settings);
-    launcher = std::make_unique<LauncherDialog>(settings);
-    launcher->Initialize(splashClock);
+    launcher = std::make_unique<LauncherDialog>(settings, messages, levelFactory);
+    launcher->Initialize(splashClock, std::move(driver));
     launcher->show();
     idleTimer.start();
     return true;

@@ -6,7 +6,10 @@
 
 #include <memory>
 
+#include "app/LauncherScene.h"
 #include "app/SettingsRecord.h"
+#include "frame/GraphicsDriver.h"
+#include "frame/QtMessageReporter.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace tamrix {
@@ -19,13 +22,15 @@ public:
     // How often the idle loop looks again while it waits (minimized launcher or modal box open).
     static constexpr int IDLE_WAIT_MS = 50;
 
-    explicit TamrixApplication(SettingsStore store);
+    // makeLevel: the game level for each new device.
+    TamrixApplication(SettingsStore store, LauncherScene::LevelFactory makeLevel);
     ~TamrixApplication();
     TamrixApplication(const TamrixApplication&) = delete;
     TamrixApplication& operator=(const TamrixApplication&) = delete;
 
-    // Reads the settings, creates, initialises and shows the launcher, and starts the idle loop.
-    bool InitInstance(const SplashClock& splashClock);
+    // Reads the settings, creates, initialises and shows the launcher on the graphics driver,
+    // and starts the idle loop.
+    bool InitInstance(const SplashClock& splashClock, std::unique_ptr<GraphicsDriver> driver);
     // One idle pass; false while the launcher cannot produce frames.
     bool OnIdle();
     // Writes the settings and destroys the launcher. Returns the exit code.
@@ -37,6 +42,8 @@ public:
 private:
     SettingsStore store;
     SettingsRecord settings;
+    LauncherScene::LevelFactory levelFactory;
+    QtMessageReporter messages;
     std::unique_ptr<LauncherDialog> launcher;
     QTimer idleTimer;
 };

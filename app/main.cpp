@@ -4,6 +4,7 @@
 
 #include "app/SplashWindow.h"
 #include "app/TamrixApplication.h"
+#include "frame/QtGraphicsDriver.h"
 
 int main(int argc, char** argv) {
     QSurfaceFormat format;
@@ -11,12 +12,14 @@ int main(int argc, char** argv) {
     format.setProfile(QSurfaceFormat::CoreProfile);
     format.setDepthBufferSize(24);
     QSurfaceFormat::setDefaultFormat(format);
+    // Only the render view needs a native window of its own, not the controls around it.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 
     QApplication application(argc, argv);
     // The launcher is hidden and shown around full-screen play; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    tamrix::TamrixApplication game(tamrix::SettingsStore::ForCurrentUser());
-    if (!game.InitInstance(tamrix::SplashClock::Steady())) {
+    tamrix::TamrixApplication game(tamrix::SettingsStore::ForCurrentUser(), {});
+    if (!game.InitInstance(tamrix::SplashClock::Steady(), tamrix::QtGraphicsDriver::Create())) {
         return game.ExitInstance(1);
     }
     return game.ExitInstance(QApplication::exec());

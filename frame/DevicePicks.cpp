@@ -33,23 +33,26 @@ bool PickWindowedDevice(const DeviceEnumeration& enumeration, GraphicsDriver& dr
     const AdapterEntry* bestAdapter = nullptr;
     const DeviceEntry* bestDevice = nullptr;
     const DeviceCombination* best = nullptr;
-    for (const AdapterEntry& adapter : enumeration.Adapters()) {
-        for (const DeviceEntry& device : adapter.devices) {
-            if (Skipped(device, requireHal, requireRef)) continue;
-            for (const DeviceCombination& combination : device.combinations) {
-                if (!combination.windowed || combination.adapterFormat != desktop.format) continue;
-                const bool hal = combination.deviceType == DEVTYPE_HAL;
-                const bool matching = combination.backBufferFormat == combination.adapterFormat;
-                if (!best || (best->deviceType != DEVTYPE_HAL && hal) || (hal && matching)) {
-                    bestAdapter = &adapter;
-                    bestDevice = &device;
-                    best = &combination;
-                    if (hal && matching) goto found;
+    // Walks until the first hardware combination whose back buffer has the desktop's format.
+    const auto search = [&] {
+        for (const AdapterEntry& adapter : enumeration.Adapters()) {
+            for (const DeviceEntry& device : adapter.devices) {
+                if (Skipped(device, requireHal, requireRef)) continue;
+                for (const DeviceCombination& combination : device.combinations) {
+                    if (!combination.windowed || combination.adapterFormat != desktop.format) continue;
+                    const bool hal = combination.deviceType == DEVTYPE_HAL;
+                    const bool matching = combination.backBufferFormat == combination.adapterFormat;
+                    if (!best || (best->deviceType != DEVTYPE_HAL && hal) || (hal && matching)) {
+                        bestAdapter = &adapter;
+                        bestDevice = &device;
+                        best = &combination;
+                        if (hal && matching) return;
+                    }
                 }
             }
         }
-    }
-found:
+    };
+    search();
     if (!best) return false;
 
     DeviceSettings::Part& part = settings.windowedPart;
@@ -68,28 +71,31 @@ bool PickFullScreenDevice(const DeviceEnumeration& enumeration, GraphicsDriver& 
     const DeviceEntry* bestDevice = nullptr;
     const DeviceCombination* best = nullptr;
     DisplayMode bestDesktop;
-    for (const AdapterEntry& adapter : enumeration.Adapters()) {
-        DisplayMode desktop;
-        driver.GetAdapterDisplayMode(adapter.adapterOrdinal, desktop);
-        for (const DeviceEntry& device : adapter.devices) {
-            if (Skipped(device, requireHal, requireRef)) continue;
-            for (const DeviceCombination& combination : device.combinations) {
-                if (combination.windowed) continue;
-                const bool hal = combination.deviceType == DEVTYPE_HAL;
-                const bool onDesktopFormat = combination.adapterFormat == desktop.format;
-                const bool matching = onDesktopFormat && combination.backBufferFormat == combination.adapterFormat;
-                if (!best || (best->deviceType != DEVTYPE_HAL && hal) ||
-                    (hal && best->adapterFormat != desktop.format && onDesktopFormat) || (hal && matching)) {
-                    bestAdapter = &adapter;
-                    bestDevice = &device;
-                    best = &combination;
-                    bestDesktop = desktop;
-                    if (hal && matching) goto found;
+    // Walks until the first hardware combination in the desktop's format throughout.
+    const auto search = [&] {
+        for (const AdapterEntry& adapter : enumeration.Adapters()) {
+            DisplayMode desktop;
+            driver.GetAdapterDisplayMode(adapter.adapterOrdinal, desktop);
+            for (const DeviceEntry& device : adapter.devices) {
+                if (Skipped(device, requireHal, requireRef)) continue;
+                for (const DeviceCombination& combination : device.combinations) {
+                    if (combination.windowed) continue;
+                    const bool hal = combination.deviceType == DEVTYPE_HAL;
+                    const bool onDesktopFormat = combination.adapterFormat == desktop.format;
+                    const bool matching = onDesktopFormat && combination.backBufferFormat == combination.adapterFormat;
+                    if (!best || (best->deviceType != DEVTYPE_HAL && hal) ||
+                        (hal && best->adapterFormat != desktop.format && onDesktopFormat) || (hal && matching)) {
+                        bestAdapter = &adapter;
+                        bestDevice = &device;
+                        best = &combination;
+                        bestDesktop = desktop;
+                        if (hal && matching) return;
+                    }
                 }
             }
         }
-    }
-found:
+    };
+    search();
     if (!best) return false;
 
     // The desktop's mode if listed, else the last mode of the desktop's width, else the first.

@@ -16,6 +16,8 @@
 #include "app/SettingsRecord.h"
 #include "app/SplashWindow.h"
 #include "tests/app/QtTestApplication.h"
+#include "tests/frame/FakeGraphicsDriver.h"
+#include "tests/frame/FrameTestSupport.h"
 
 namespace tamrix {
 namespace {
@@ -26,8 +28,32 @@ class LauncherDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::EnsureApplication();
-        launcher = std::make_unique<LauncherDialog>(settings);
-        launcher->Initialize({[this] { return now; }, [this](milliseconds step) { now += step; }});
+        Start();
+    }
+
+    void Start() {
+        launcher.reset();
+        launcher = std::make_unique<LauncherDialog>(settings, reporter, [this](RenderDevice&) {
+            ++levelsMade;
+            return new SceneNode;
+        });
+        auto fake = FakeGraphicsDriver::Typical();
+        driver = fake.get();
+        launcher->Initialize({[this] { return now; }, [this](milliseconds step) { now += step; }}, std::move(fake));
+    }
+
+    int Presents() const {
+        const auto device = driver->lastDevice.lock();
+        return device ? device->PresentCount() : 0;
+    }
+
+    // Idle passes until one produces a frame (a pass with no elapsed time produces none).
+    void StepOneFrame() {
+        const int before = Presents();
+        for (int pass = 0; pass < 100 && Presents() == before; ++pass) {
+            ASSERT_TRUE(launcher->IdleStep());
+        }
+        ASSERT_EQ(Presents(), before + 1);
     }
 
     template <typename Widget>
@@ -62,12 +88,15 @@ protected:
 
     milliseconds now{0};
     SettingsRecord settings;
+    RecordingReporter reporter;
+    FakeGraphicsDriver* driver = nullptr;
+    int levelsMade = 0;
     std::unique_ptr<LauncherDialog> launcher;
 };
 
 TEST_F(LauncherDialogTest, ControlsSitAtTheirDialogUnitPositions) {
     const DialogUnits units(launcher->font());
-    EXPECT_EQ(launcher->windowTitle(), "Tamrix");
+    EXPECT_EQ(launcher->QWidget::windowTitle(), "Tamrix");
     EXPECT_EQ(launcher->minimumSize(), launcher->maximumSize()) << "fixed size";
     EXPECT_EQ(launcher->width(), std::max(units.X(426), 640));
     EXPECT_EQ(launcher->height(), std::max(units.Y(322), 528));
@@ -152,41 +181,103 @@ TEST_F(LauncherDialogTest, AboutBoxClosesOnClickEnterAndEsc) {
 
 TEST_F(LauncherDialogTest, NoFramesWhileMinimizedOrUnderAModalBox) {
     launcher->show();
-    EXPECT_TRUE(launcher->IdleStep());
-    EXPECT_EQ(launcher->FramesProduced(), 1);
+    StepOneFrame();
+    const int produced = Presents();
     launcher->showMinimized();
     EXPECT_FALSE(launcher->IdleStep());
     launcher->showNormal();
-    EXPECT_TRUE(launcher->IdleStep());
-    EXPECT_EQ(launcher->FramesProduced(), 2);
     WithModalBox(
         [&](QWidget* box) {
             EXPECT_FALSE(launcher->IdleStep());
             box->close();
         },
         [this] { launcher->ShowAbout(); });
-    EXPECT_EQ(launcher->FramesProduced(), 2);
+    EXPECT_EQ(Presents(), produced);
+    StepOneFrame();
 }
 
-TEST_F(LauncherDialogTest, FullScreenWindowHidesTheCursorAndLeavesOnCloseAndEsc) {
+TEST_F(LauncherDialogTest, FirstStartRunsTheAutomaticChoiceWithAnEightHundredFullScreenMode) {
+    EXPECT_TRUE(reporter.boxes.empty());
+    EXPECT_TRUE(launcher->IsWindowed());
+    EXPECT_EQ(levelsMade, 1);
+    ASSERT_NE(launcher->Scene().Root(), nullptr);
+    EXPECT_EQ(launcher->Scene().Root()->Children().size(), 1u);
+    const DisplayMode& mode = launcher->Settings().fullScreenPart.displayMode;
+    EXPECT_EQ(mode.width, 800u);
+    EXPECT_EQ(mode.height, 600u);
+    EXPECT_EQ(mode.refreshRate, 75u) << "the automatic full-screen pick's rate stays";
+    EXPECT_EQ(launcher->BackBufferDesc().width, 640u);
+    EXPECT_EQ(launcher->BackBufferDesc().height, 480u);
+}
+
+TEST_F(LauncherDialogTest, StoredSettingsAreReappliedOnlyForTheSameAdapter) {
+    ASSERT_NE(launcher->Settings().windowedPart.adapter, nullptr);
+    const std::string adapter = launcher->Settings().windowedPart.adapter->identifier.description;
+    settings.SetDeviceSettingsValid(true);
+    settings.SetWindowed({FORMAT_D16, 0, 0, VP_SOFTWARE, PRESENT_INTERVAL_IMMEDIATE});
+    settings.SetFullScreen({1024, 768, 60, FORMAT_X8R8G8B8, FORMAT_D16, 0, 0, VP_SOFTWARE, PRESENT_INTERVAL_ONE});
+    settings.SetAdapterDescription("Another Adapter");
+    Start();
+    EXPECT_NE(launcher->Settings().windowedPart.presentInterval, static_cast<std::uint32_t>(PRESENT_INTERVAL_IMMEDIATE));
+    EXPECT_EQ(launcher->Settings().fullScreenPart.displayMode.width, 800u);
+
+    settings.SetAdapterDescription(adapter);
+    Start();
+    const DeviceSettings& applied = launcher->Settings();
+    EXPECT_EQ(applied.windowedPart.depthStencilFormat, FORMAT_D16);
+    EXPECT_EQ(applied.windowedPart.vertexProcessing, VP_SOFTWARE);
+    EXPECT_EQ(applied.windowedPart.presentInterval, static_cast<std::uint32_t>(PRESENT_INTERVAL_IMMEDIATE));
+    EXPECT_EQ(applied.fullScreenPart.displayMode, (DisplayMode{1024, 768, 60, FORMAT_X8R8G8B8}));
+    EXPECT_EQ(applied.fullScreenPart.presentInterval, static_cast<std::uint32_t>(PRESENT_INTERVAL_ONE));
+    EXPECT_TRUE(launcher->IsWindowed());
+    EXPECT_EQ(driver->creates.back().behaviourFlags, 0x20u) << "the device was rebuilt with the stored values";
+    EXPECT_TRUE(reporter.boxes.empty());
+}
+
+TEST_F(LauncherDialogTest, ConfirmedDeviceChoiceIsStoredAndRestartsTheGame) {
     launcher->show();
+    WithModalBox([](QWidget* box) { static_cast<QDialog*>(box)->reject(); }, [this] { launcher->SelectDevice(); });
+    EXPECT_FALSE(settings.DeviceSettingsValid()) << "a cancelled choice changes nothing";
+    EXPECT_EQ(levelsMade, 1);
+
+    WithModalBox([](QWidget* box) { static_cast<QDialog*>(box)->accept(); }, [this] { launcher->SelectDevice(); });
+    EXPECT_TRUE(settings.DeviceSettingsValid());
+    EXPECT_EQ(settings.AdapterDescription(), launcher->Settings().windowedPart.adapter->identifier.description);
+    const DeviceSettings& chosen = launcher->Settings();
+    EXPECT_EQ(settings.Windowed().presentInterval, chosen.windowedPart.presentInterval);
+    EXPECT_EQ(settings.Windowed().depthStencilFormat, static_cast<std::uint32_t>(chosen.windowedPart.depthStencilFormat));
+    EXPECT_EQ(settings.FullScreen().width, chosen.fullScreenPart.displayMode.width);
+    EXPECT_EQ(settings.FullScreen().height, 600u);
+    EXPECT_EQ(levelsMade, 2) << "a new device brings a new game";
+    EXPECT_TRUE(launcher->IsWindowed());
+}
+
+TEST_F(LauncherDialogTest, FAndEscKeysSwitchFullScreenAndTheWindowLeavesOnClose) {
+    launcher->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher.get()));
     FullScreenWindow* window = launcher->FullScreen();
     ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->cursor().shape(), Qt::BlankCursor);
 
-    launcher->EnterFullScreen();
-    EXPECT_TRUE(launcher->IsFullScreen());
-    EXPECT_EQ(window->geometry(), launcher->screen()->geometry());
-    QCloseEvent close;
-    QCoreApplication::sendEvent(window, &close);
-    EXPECT_FALSE(launcher->IsFullScreen());
-    EXPECT_EQ(launcher->FullScreen(), window) << "closing it keeps the window for the next switch";
+    QTest::keyPress(launcher->windowHandle(), Qt::Key_F);
+    StepOneFrame();
+    EXPECT_FALSE(launcher->IsWindowed());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->geometry(), window->screen()->geometry());
+    EXPECT_EQ(levelsMade, 1) << "a toggle on the same device keeps the game";
+
+    QTest::keyPress(window, Qt::Key_Escape);
+    StepOneFrame();
+    EXPECT_TRUE(launcher->IsWindowed());
+    EXPECT_FALSE(window->isVisible());
 
     launcher->EnterFullScreen();
-    QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &escape);
-    EXPECT_FALSE(launcher->IsFullScreen());
+    ASSERT_FALSE(launcher->IsWindowed());
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window, &close);
+    EXPECT_TRUE(launcher->IsWindowed());
+    EXPECT_EQ(launcher->FullScreen(), window) << "closing it keeps the window for the next switch";
+    EXPECT_TRUE(reporter.boxes.empty());
 }
 
 }  // namespace

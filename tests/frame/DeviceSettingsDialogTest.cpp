@@ -14,19 +14,13 @@
 #include "frame/DeviceSettingsDialog.h"
 #include "frame/FormatName.h"
 #include "tests/frame/FakeGraphicsDriver.h"
+#include "tests/frame/QtTestApplication.h"
 
 namespace tamrix {
 namespace {
 
 using Dialog = DeviceSettingsDialog;
 using Texts = std::vector<std::string>;
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "frame_dialog_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
 
 // Handles every posted notification, including those posted while handling.
 void Settle() {

@@ -4,18 +4,16 @@
 
 #include <linux/input-event-codes.h>
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
 #include "scene/DirectInputKeys.h"
 #include "scene/KeyCodeTable.h"
 #include "scene/KeyboardInput.h"
-#include "tests/support/GuiTestEnvironment.h"
 
 namespace tamrix {
 namespace {
-
-const auto* const GUI = ::testing::AddGlobalTestEnvironment(new GuiTestEnvironment);
 
 TEST(KeyCodeTable, EvdevCodesBecomeDirectInputCodes) {
     const struct {

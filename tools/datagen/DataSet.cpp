@@ -1,7 +1,9 @@
 // Everything the generator writes, gathered by file name.
 #include "tools/datagen/DataSet.h"
 
+#include "tools/datagen/ClipFiles.h"
 #include "tools/datagen/Course.h"
+#include "tools/datagen/HudClips.h"
 #include "tools/datagen/Models.h"
 #include "tools/datagen/Png.h"
 #include "tools/datagen/RouteFile.h"
@@ -34,6 +36,9 @@ DataSet GenerateDataSet() {
     files["Jewel.png"] = EncodePng(JewelTexture());
     files["Arrow.png"] = EncodePng(ArrowTexture());
     for (const SkyFace& face : SkyFaces()) files[face.name + ".png"] = EncodePng(SkyTexture(face, 512));
+
+    for (const ClipPictures& clip : DigitClips()) files[clip.name] = ClipFileBytes(clip);
+    for (const ClipPictures& clip : BannerClips()) files[clip.name] = ClipFileBytes(clip);
 
     files["Roll.wav"] = WriteWav(RollSound());
     files["Jump.wav"] = WriteWav(JumpSound());

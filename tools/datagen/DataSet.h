@@ -11,7 +11,8 @@ struct DataSet {
     std::string route;                          // the route file's text
 };
 
-// Builds every file. Needs a QGuiApplication (fonts for the HUD lettering).
+// Builds every file. Needs a QGuiApplication (fonts for the HUD lettering). Throws
+// std::runtime_error when a clip cannot be encoded.
 DataSet GenerateDataSet();
 
 }  // namespace tamrix::datagen

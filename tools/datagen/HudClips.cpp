@@ -130,7 +130,7 @@ ClipPictures Digit(const std::string& name, const QString& glyph, const Scheme& 
     QImage image = Canvas(DIGIT_WIDTH, DIGIT_HEIGHT);
     {
         QPainter p(&image);
-        const QPainterPath path = TextPath(glyph, 38, {DIGIT_WIDTH / 2.0 - 1.0, DIGIT_HEIGHT / 2.0 - 1.0});
+        const QPainterPath path = TextPath(glyph, 36, {DIGIT_WIDTH / 2.0 - 1.0, DIGIT_HEIGHT / 2.0 - 1.0});
         p.drawImage(0, 0, Shadow(path, image.size(), 1.6, {1.5, 2.0}, 1));
         DrawLettering(p, path, scheme, 1.6);
     }

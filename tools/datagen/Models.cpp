@@ -16,6 +16,7 @@ constexpr float PI = std::numbers::pi_v<float>;
 // Animations run over frames 0 to 50 at 25 per second and loop on the last key.
 constexpr int TICKS_PER_SECOND = 25;
 constexpr int LOOP_TICKS = 50;
+constexpr float ARROW_TILT = 0.61f;
 
 XMaterial Textured(const std::string& name, const std::string& texture, float power = 20.0f,
                    std::array<float, 3> specular = {0.0f, 0.0f, 0.0f}) {
@@ -82,8 +83,13 @@ XFile ArrowsModel(const Course& course) {
     for (const ArrowPlace& arrow : course.arrows) {
         const float c = std::cos(arrow.heading);
         const float s = std::sin(arrow.heading);
+        // Tipped up by 35 degrees so that the arrow reads well from the camera behind the ball.
+        const float tc = std::cos(ARROW_TILT);
+        const float ts = std::sin(ARROW_TILT);
         const auto place = [&](float x, float y, float z) {
-            return arrow.position + Vector3{x * c + z * s, y, -x * s + z * c};
+            const float ty = y * tc + z * ts;
+            const float tz = z * tc - y * ts;
+            return arrow.position + Vector3{x * c + tz * s, ty, -x * s + tz * c};
         };
         const auto uv = [](float x, float z) { return TexCoord{(x + 8.0f) / 16.0f, (10.0f - z) / 20.0f}; };
         // Top and bottom: the head and the shaft as convex pieces.

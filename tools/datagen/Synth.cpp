@@ -21,6 +21,21 @@ double Envelope(double t, double duration, double attack, double decay, double r
     return e;
 }
 
+// Sine of a phase in [0, 2pi] from a table with linear interpolation: about 90 dB below the
+// signal, far cheaper than the library sine for the millions of partial samples of the music.
+double TableSine(double phase) {
+    constexpr int SIZE = 4096;
+    static const std::vector<double> table = [] {
+        std::vector<double> values(SIZE + 1);
+        for (int i = 0; i <= SIZE; ++i) values[static_cast<std::size_t>(i)] = std::sin(TWO_PI * i / SIZE);
+        return values;
+    }();
+    const double position = phase * (SIZE / TWO_PI);
+    const auto index = std::min(static_cast<std::size_t>(position), static_cast<std::size_t>(SIZE - 1));
+    const double fraction = position - static_cast<double>(index);
+    return table[index] + (table[index + 1] - table[index]) * fraction;
+}
+
 void Mix(std::vector<float>& mono, std::size_t index, double value, bool wrap) {
     if (index >= mono.size()) {
         if (!wrap || mono.empty()) return;
@@ -48,10 +63,10 @@ void AddTone(std::vector<float>& mono, const Tone& tone, bool wrap) {
             const double factor = tone.inharmonic ? BELL_RATIOS[std::min<std::size_t>(k, 4)] : static_cast<double>(k + 1);
             if (hz * factor >= SAMPLE_RATE * 0.45) continue;
             phases[k] += TWO_PI * hz * factor / SAMPLE_RATE;
-            if (phases[k] > TWO_PI) phases[k] -= TWO_PI;
+            if (phases[k] >= TWO_PI) phases[k] -= TWO_PI;
             // Higher partials of a chime die away faster.
             const double fade = tone.inharmonic ? std::exp(-t * static_cast<double>(k) * 3.0) : 1.0;
-            value += tone.partials[k] * fade * std::sin(phases[k]);
+            value += tone.partials[k] * fade * TableSine(phases[k]);
         }
         Mix(mono, first + i, value * env * tone.gain, wrap);
     }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 
@@ -28,7 +29,13 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication application(argc, argv);
     const auto started = std::chrono::steady_clock::now();
-    const tamrix::datagen::DataSet data = tamrix::datagen::GenerateDataSet();
+    tamrix::datagen::DataSet data;
+    try {
+        data = tamrix::datagen::GenerateDataSet();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "datagen: %s\n", error.what());
+        return 1;
+    }
 
     const std::filesystem::path folder(argv[1]);
     std::error_code error;

@@ -12,12 +12,9 @@
 
 #include "platform/input/KeyEventSource.h"
 #include "platform/input/QtKeyTable.h"
-#include "tests/support/GuiTestEnvironment.h"
 
 namespace tamrix {
 namespace {
-
-const auto* const GUI = ::testing::AddGlobalTestEnvironment(new GuiTestEnvironment);
 
 void SendKey(QWindow& window, QEvent::Type type, int qtKey, quint32 nativeScanCode,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false) {

@@ -1,0 +1,151 @@
+// The Qt and OpenGL driver on this machine's display: what it enumerates agrees with the screen
+// and the renderer, and the frame runs on it, windowed and full screen.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSurfaceFormat>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "frame/DevicePicks.h"
+#include "frame/GameFrame.h"
+#include "frame/QtFrameWindow.h"
+#include "frame/QtGraphicsDriver.h"
+#include "tests/frame/FrameTestSupport.h"
+#include "tests/frame/QtTestApplication.h"
+
+namespace tamrix {
+namespace {
+
+void EnsureGlApplication() {
+    static const bool formatSet = [] {
+        QSurfaceFormat format;
+        format.setVersion(3, 3);
+        format.setProfile(QSurfaceFormat::CoreProfile);
+        QSurfaceFormat::setDefaultFormat(format);
+        return true;
+    }();
+    static_cast<void>(formatSet);
+    EnsureApplication();
+}
+
+TEST(QtGraphicsDriverTest, EnumerationAgreesWithTheScreensAndTheRenderer) {
+    EnsureGlApplication();
+    const auto driver = QtGraphicsDriver::Create();
+    ASSERT_NE(driver, nullptr);
+    DeviceEnumeration enumeration;
+    ASSERT_EQ(enumeration.Enumerate(driver.get()), RESULT_OK);
+
+    ASSERT_EQ(enumeration.Adapters().size(), static_cast<std::size_t>(QGuiApplication::screens().size()));
+    const AdapterEntry& adapter = enumeration.Adapters()[0];
+    EXPECT_FALSE(driver->RendererName().empty());
+    EXPECT_EQ(adapter.identifier.description, driver->RendererName());
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen->size() * screen->devicePixelRatio();
+    DisplayMode desktop;
+    ASSERT_EQ(driver->GetAdapterDisplayMode(0, desktop), RESULT_OK);
+    EXPECT_EQ(desktop.width, static_cast<std::uint32_t>(size.width()));
+    EXPECT_EQ(desktop.height, static_cast<std::uint32_t>(size.height()));
+    EXPECT_EQ(adapter.displayModes.back(), desktop);
+    EXPECT_EQ(adapter.displayModes.front().width, 640u);
+    for (const DisplayMode& mode : adapter.displayModes) {
+        EXPECT_LE(mode.width, desktop.width);
+        EXPECT_LE(mode.height, desktop.height);
+    }
+
+    const bool software = driver->RendererName().find("llvmpipe") != std::string::npos ||
+                          driver->RendererName().find("softpipe") != std::string::npos;
+    ASSERT_EQ(adapter.devices.size(), 1u);
+    EXPECT_EQ(adapter.devices[0].deviceType, software ? DEVTYPE_REF : DEVTYPE_HAL);
+    for (const DeviceCombination& c : adapter.devices[0].combinations) {
+        EXPECT_EQ(c.adapterFormat, desktop.format);
+        // Every OpenGL 3.3 driver must give a 24-bit depth buffer with stencil.
+        EXPECT_NE(std::find(c.depthStencilFormats.begin(), c.depthStencilFormats.end(), FORMAT_D24S8),
+                  c.depthStencilFormats.end());
+        EXPECT_EQ(c.multiSampleTypes.front(), MULTISAMPLE_NONE);
+    }
+    DeviceSettings settings;
+    ASSERT_EQ(ChooseInitialSettings(enumeration, *driver, 640, 480, settings), RESULT_OK);
+    EXPECT_TRUE(settings.windowed);
+}
+
+// A frame that clears to a colour and switches between a view window and a full-screen window.
+class ClearingFrame : public GameFrame {
+public:
+    ClearingFrame(MessageReporter& messageReporter, PauseCount& pauseCount, FrameWindow& view, FrameWindow& full)
+        : GameFrame(messageReporter, pauseCount), renderView(view), fullScreenWindow(full) {
+        SetDeviceWindow(&renderView);
+        SetFocusWindow(&fullScreenWindow);
+    }
+    std::uint32_t color = 0xFF3366CC;
+
+protected:
+    Result ApplyWindowMode() override {
+        if (IsWindowed()) {
+            fullScreenWindow.Hide();
+            SetDeviceWindow(&renderView);
+        } else {
+            fullScreenWindow.ShowFullScreen();
+            SetDeviceWindow(&fullScreenWindow);
+        }
+        return RESULT_OK;
+    }
+    Result RenderFrame() override { return Device()->Clear(CLEAR_TARGET | CLEAR_ZBUFFER, color, 1.0f); }
+
+private:
+    FrameWindow& renderView;
+    FrameWindow& fullScreenWindow;
+};
+
+TEST(QtGraphicsDriverTest, FrameRunsWindowedAndFullScreenOnTheRealDevice) {
+    EnsureGlApplication();
+    QWindow view;
+    view.setSurfaceType(QSurface::OpenGLSurface);
+    view.setGeometry(50, 50, 640, 480);
+    view.show();
+    QWindow full;
+    full.setSurfaceType(QSurface::OpenGLSurface);
+    QtFrameWindow viewWindow(&view);
+    QtFrameWindow fullWindow(&full);
+
+    double now = 1.0;
+    AppClock clock([&now] { return now; });
+    PauseCount pauses(clock);
+    RecordingReporter reporter;
+    ClearingFrame frame(reporter, pauses, viewWindow, fullWindow);
+    ASSERT_EQ(frame.Create(QtGraphicsDriver::Create()), RESULT_OK);
+    EXPECT_TRUE(reporter.boxes.empty());
+    EXPECT_EQ(frame.BackBufferDesc().width, static_cast<std::uint32_t>(viewWindow.ClientRect().Width()));
+    EXPECT_EQ(frame.BackBufferDesc().height, static_cast<std::uint32_t>(viewWindow.ClientRect().Height()));
+
+    now += 0.02;
+    EXPECT_TRUE(frame.IdleStep(false));
+    Image shown = frame.Device()->ReadBackBuffer();
+    ASSERT_GT(shown.width, 0);
+    EXPECT_EQ(shown.At(10, 10) & 0x00FFFFFF, 0x3366CCu);
+
+    RenderDevice* device = frame.Device();
+    ASSERT_EQ(frame.ToggleFullScreen(), RESULT_OK);
+    EXPECT_EQ(frame.Device(), device);
+    const DisplayMode& mode = frame.Settings().fullScreenPart.displayMode;
+    EXPECT_EQ(frame.BackBufferDesc().width, mode.width);
+    EXPECT_EQ(frame.BackBufferDesc().height, mode.height);
+    EXPECT_TRUE(full.isVisible());
+    frame.color = 0xFF00FF00;
+    now += 0.02;
+    frame.IdleStep(false);
+    EXPECT_EQ(frame.Device()->ReadBackBuffer().At(5, 5) & 0x00FFFFFF, 0x00FF00u);
+
+    ASSERT_EQ(frame.ToggleFullScreen(), RESULT_OK);
+    EXPECT_FALSE(full.isVisible());
+    EXPECT_EQ(frame.BackBufferDesc().width, static_cast<std::uint32_t>(viewWindow.ClientRect().Width()));
+    frame.TearDownDevice();
+    EXPECT_TRUE(reporter.boxes.empty());
+    frame.ReleaseDriver();
+}
+
+}  // namespace
+}  // namespace tamrix
