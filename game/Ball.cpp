@@ -2,10 +2,9 @@
 #include "game/Ball.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "math/Matrix.h"
-#include "models/GameModelDescriptors.h"
+#include "game/MemberNodes.h"
 #include "models/ModelNode.h"
 #include "platform/audio/SoundSegment.h"
 #include "platform/physics/RigidBody.h"
@@ -18,19 +17,6 @@ namespace {
 constexpr float HALF_PI = 1.5707964f;
 constexpr Vector3 START_POSITION{0.0f, 20.0f, 0.0f};
 constexpr Vector3 REST_MOTION{0.0001f, 0.0001f, 0.0001f};
-
-SoundNode* MakeSound(MusicManager* audio, const char* fileName) {
-    SoundDescriptor descriptor{};
-    std::strncpy(descriptor.fileName, fileName, sizeof descriptor.fileName - 1);
-    auto* node = new SoundNode(&descriptor, audio);
-    node->AddRef();
-    return node;
-}
-
-void ReleaseNode(SceneNode*& node) {
-    if (node) node->Release();
-    node = nullptr;
-}
 
 }  // namespace
 
@@ -48,23 +34,22 @@ std::int32_t RollVolume(float speed) {
 }
 
 Ball::Ball(RenderDevice& device, Camera& camera, MusicManager* audio) {
-    const GameModelSetup setup = MakeGameModel(GameModel::BALL);
-    model = new ModelNode(&setup.descriptor, nullptr, "Data", device, camera, setup.fullMipChain);
-    model->AddRef();
-    model->lightingEnabled = setup.lightingEnabled;
+    model = MakeModelNode(MakeGameModel(GameModel::BALL), device, camera);
     if (!audio) return;
-    hitSound = MakeSound(audio, "Data\\Hit.wav");
-    rollSound = MakeSound(audio, "Data\\Roll.wav");
+    hitSound = MakeSoundNode(audio, "Data\\Hit.wav");
+    rollSound = MakeSoundNode(audio, "Data\\Roll.wav");
     if (SoundSegment* roll = rollSound->Segment()) {
         roll->SetRepeatForever();
         roll->SetVolume(AUDIO_VOLUME_SILENT, 0);
     }
-    jumpSound = MakeSound(audio, "Data\\Jump.wav");
+    jumpSound = MakeSoundNode(audio, "Data\\Jump.wav");
 }
 
 Ball::~Ball() {
-    SceneNode* nodes[] = {model, hitSound, rollSound, jumpSound};
-    for (SceneNode*& node : nodes) ReleaseNode(node);
+    ReleaseMember(model);
+    ReleaseMember(hitSound);
+    ReleaseMember(rollSound);
+    ReleaseMember(jumpSound);
 }
 
 void Ball::CreateBody(Simulator* simulator) {

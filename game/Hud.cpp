@@ -2,9 +2,9 @@
 #include "game/Hud.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
+#include "game/MemberNodes.h"
 #include "overlay/ClipDescriptor.h"
 #include "overlay/OverlayClip.h"
 #include "platform/audio/SoundSegment.h"
@@ -51,20 +51,6 @@ OverlayClip* MakeClip(ClipDescriptor& descriptor, const std::string& fileName, R
     return clip;
 }
 
-SoundNode* MakeSound(MusicManager* audio, const char* fileName) {
-    SoundDescriptor descriptor{};
-    std::strncpy(descriptor.fileName, fileName, sizeof descriptor.fileName - 1);
-    auto* node = new SoundNode(&descriptor, audio);
-    node->AddRef();
-    return node;
-}
-
-template <typename Node>
-void ReleaseNode(Node*& node) {
-    if (node) node->Release();
-    node = nullptr;
-}
-
 void Send(SoundNode* sound, std::int32_t code) {
     if (sound) sound->Command(code, nullptr);
 }
@@ -93,22 +79,22 @@ Hud::Hud(RenderDevice& device, MusicManager* audio) {
     youWin = MakeClip(descriptor, "Data\\YouWin.mvc", device);
     gameOver = MakeClip(descriptor, "Data\\GameOver.mvc", device);
     if (!audio) return;
-    youWinSound = MakeSound(audio, "Data\\YouWin.wav");
-    gameOverSound = MakeSound(audio, "Data\\GameOver.wav");
-    heartBeatSound = MakeSound(audio, "Data\\HeartBeat.wav");
+    youWinSound = MakeSoundNode(audio, "Data\\YouWin.wav");
+    gameOverSound = MakeSoundNode(audio, "Data\\GameOver.wav");
+    heartBeatSound = MakeSoundNode(audio, "Data\\HeartBeat.wav");
     if (heartBeatSound->Segment()) heartBeatSound->Segment()->SetRepeatForever();
 }
 
 Hud::~Hud() {
-    for (OverlayClip*& clip : scoreDigits) ReleaseNode(clip);
-    ReleaseNode(scoreSeparator);
-    for (OverlayClip*& clip : timeDigits) ReleaseNode(clip);
-    ReleaseNode(timeSeparator);
-    ReleaseNode(youWin);
-    ReleaseNode(gameOver);
-    ReleaseNode(youWinSound);
-    ReleaseNode(gameOverSound);
-    ReleaseNode(heartBeatSound);
+    for (OverlayClip*& clip : scoreDigits) ReleaseMember(clip);
+    ReleaseMember(scoreSeparator);
+    for (OverlayClip*& clip : timeDigits) ReleaseMember(clip);
+    ReleaseMember(timeSeparator);
+    ReleaseMember(youWin);
+    ReleaseMember(gameOver);
+    ReleaseMember(youWinSound);
+    ReleaseMember(gameOverSound);
+    ReleaseMember(heartBeatSound);
 }
 
 void Hud::Update(float dt) {

@@ -1,7 +1,7 @@
 // The sky box: its model, following the eye, and the sampler and depth states around its draw.
 #include "game/SkyBox.h"
 
-#include "models/GameModelDescriptors.h"
+#include "game/MemberNodes.h"
 #include "models/ModelNode.h"
 #include "platform/render/RenderDevice.h"
 
@@ -17,15 +17,12 @@ void SetAddressing(RenderDevice& device, std::uint32_t mode) {
 }  // namespace
 
 SkyBox::SkyBox(RenderDevice& renderDevice, Camera& camera) : device(renderDevice) {
-    const GameModelSetup setup = MakeGameModel(GameModel::SKY_BOX);
-    model = new ModelNode(&setup.descriptor, nullptr, "Data", device, camera, setup.fullMipChain);
-    model->AddRef();
+    model = MakeModelNode(MakeGameModel(GameModel::SKY_BOX), device, camera);
     model->lightingEnabled = false;
 }
 
 SkyBox::~SkyBox() {
-    if (model) model->Release();
-    model = nullptr;
+    ReleaseMember(model);
 }
 
 void SkyBox::Update(float dt) {

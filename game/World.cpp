@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "models/GameModelDescriptors.h"
+#include "game/MemberNodes.h"
 #include "models/ModelNode.h"
 #include "platform/audio/SoundSegment.h"
 #include "scene/SoundNode.h"
@@ -19,27 +19,6 @@ constexpr float ATTRACTION_GAIN = 2.0f;
 constexpr float ATTRACTION_DECREMENT = 0.001f;
 constexpr std::int32_t JEWEL_SOUND_VOLUME = -1000;
 
-ModelNode* MakeModel(const GameModelSetup& setup, RenderDevice& device, Camera& camera) {
-    auto* node = new ModelNode(&setup.descriptor, nullptr, "Data", device, camera, setup.fullMipChain);
-    node->AddRef();
-    node->lightingEnabled = setup.lightingEnabled;
-    return node;
-}
-
-SoundNode* MakeSound(MusicManager* audio, const char* fileName) {
-    SoundDescriptor descriptor{};
-    std::strncpy(descriptor.fileName, fileName, sizeof descriptor.fileName - 1);
-    auto* node = new SoundNode(&descriptor, audio);
-    node->AddRef();
-    return node;
-}
-
-template <typename Node>
-void ReleaseNode(Node*& node) {
-    if (node) node->Release();
-    node = nullptr;
-}
-
 void ShowWhenStopped(ModelNode* model, float dt) {
     if (!model) return;
     model->Update(dt);
@@ -49,15 +28,15 @@ void ShowWhenStopped(ModelNode* model, float dt) {
 }  // namespace
 
 World::World(RenderDevice& device, Camera& camera, MusicManager* audio) {
-    worldModel = MakeModel(MakeGameModel(GameModel::WORLD), device, camera);
+    worldModel = MakeModelNode(MakeGameModel(GameModel::WORLD), device, camera);
     worldModel->lightingEnabled = true;
-    arrowsModel = MakeModel(MakeGameModel(GameModel::ARROWS), device, camera);
-    jewelModel = MakeModel(MakeGameModel(GameModel::JEWEL), device, camera);
+    arrowsModel = MakeModelNode(MakeGameModel(GameModel::ARROWS), device, camera);
+    jewelModel = MakeModelNode(MakeGameModel(GameModel::JEWEL), device, camera);
     PlaceJewels(device, camera);
     if (!audio) return;
-    jewelSound = MakeSound(audio, "Data\\Jewel.wav");
+    jewelSound = MakeSoundNode(audio, "Data\\Jewel.wav");
     if (jewelSound->Segment()) jewelSound->Segment()->SetVolume(JEWEL_SOUND_VOLUME, 0);
-    music = MakeSound(audio, "Data\\Music.wav");
+    music = MakeSoundNode(audio, "Data\\Music.wav");
     if (music->Segment()) music->Segment()->SetRepeatForever();
 }
 
@@ -66,7 +45,7 @@ World::World(RenderDevice& device, Camera& camera, MusicManager* audio) {
 void World::PlaceJewels(RenderDevice& device, Camera& camera) {
     GameModelSetup setup = MakeGameModel(GameModel::JEWEL);
     std::strncpy(setup.descriptor.fileName, "Data\\JewelsPos.x", sizeof setup.descriptor.fileName - 1);
-    ModelNode* places = MakeModel(setup, device, camera);
+    ModelNode* places = MakeModelNode(setup, device, camera);
     const ModelFrame* root = places->hierarchy ? places->hierarchy->rootFrame.get() : nullptr;
     float phase = 0.0f;
     for (const ModelFrame* frame = root ? root->frameFirstChild.get() : nullptr;
@@ -85,11 +64,11 @@ void World::PlaceJewels(RenderDevice& device, Camera& camera) {
 }
 
 World::~World() {
-    ReleaseNode(worldModel);
-    ReleaseNode(arrowsModel);
-    ReleaseNode(jewelModel);
-    ReleaseNode(jewelSound);
-    ReleaseNode(music);
+    ReleaseMember(worldModel);
+    ReleaseMember(arrowsModel);
+    ReleaseMember(jewelModel);
+    ReleaseMember(jewelSound);
+    ReleaseMember(music);
 }
 
 void World::UpdateJewels(float bx, float by, float bz) {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/GameLevel.h"
+#include "game/Hud.h"
 #include "game/World.h"
 #include "tools/harness/GameHarness.h"
 
@@ -22,8 +23,14 @@ GameHarness& SettledGame() {
 void BM_LevelUpdate(benchmark::State& state) {
     GameHarness& game = SettledGame();
     World& world = *game.Level().GetWorld();
-    for (auto _ : state) game.Level().Update(FRAME);
+    Hud& hud = *game.Level().GetHud();
+    for (auto _ : state) {
+        // Keeps the game running: a timed-out game would play its game-over clip instead.
+        hud.timeLeft = HUD_START_TIME;
+        game.Level().Update(FRAME);
+    }
     state.counters["jewels_active"] = static_cast<double>(world.jewelCount - world.collectedCount);
+    state.counters["ended"] = hud.ended ? 1.0 : 0.0;
 }
 BENCHMARK(BM_LevelUpdate);
 
