@@ -34,6 +34,7 @@ ModelHierarchy::ModelHierarchy(std::string_view path, std::mutex* sharedLock, st
 ModelHierarchy::~ModelHierarchy() {
     HierarchyAllocator allocator(*this, std::string());
     DestroyFrames(allocator, std::move(rootFrame));
+    if (clip) clip->Release();
 }
 
 std::unique_ptr<ModelFrame> ModelHierarchy::BuildFrames(HierarchyAllocator& allocator, const SceneFrame& source) {
@@ -117,11 +118,12 @@ Result ModelHierarchy::BindBoneFrames() {
     return result;
 }
 
-void ModelHierarchy::Advance(float t, float /*dt*/) {
+void ModelHierarchy::Advance(float t, float dt) {
     if (!rootFrame) return;
     placement = MatrixScaling(scale[0] + scalePulse, scale[1] + scalePulse, scale[2] + scalePulse) * world;
     if (animationController) animationController->SetTime(static_cast<double>(t));
     ComputeCombinedTransforms(rootFrame.get(), &placement);
+    StepClip(dt);
 }
 
 void ModelHierarchy::ComputeCombinedTransforms(ModelFrame* frame, const Matrix* parent) {

@@ -13,6 +13,7 @@
 #include "math/Matrix.h"
 #include "models/ModelFrame.h"
 #include "models/TextureCache.h"
+#include "overlay/ClipMovie.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scenefile/AnimationController.h"
 #include "scene/RefCounted.h"
@@ -20,6 +21,9 @@
 namespace tamrix {
 
 class HierarchyAllocator;
+
+// lastShownFrame before any frame was uploaded.
+constexpr std::int32_t CLIP_NO_FRAME = 9999999;
 
 class ModelHierarchy : public RefCounted {
 public:
@@ -38,6 +42,10 @@ public:
     void DrawHierarchy();
     // combined = local x parent (local alone without parent) over frame, its siblings and children.
     static void ComputeCombinedTransforms(ModelFrame* frame, const Matrix* parent);
+    // Replaces the clip overlay by the clip in the file, or by none when it is not a clip file.
+    void AttachClip(std::string_view path);
+    // Zeroes the rows of the clip texture that the clip's canvas covers.
+    void ClearClipTexture();
     // Points every bone of every skinned mesh at the combined matrix of the frame named after
     // it. Stops at the first bone without a frame with ERR_FAIL; such bones draw as identity.
     Result BindBoneFrames();
@@ -70,6 +78,21 @@ public:
     bool textPassSuspended = false;
     bool textPassEnabled = true;
 
+    // The clip overlay.
+    ClipMovie* clip = nullptr;
+    std::int32_t lastShownFrame = CLIP_NO_FRAME;
+    std::uint8_t lastSwitchFlag = 0;
+    std::int32_t clipSwitchSlot = 0;
+    std::int32_t clipFramesPerSecond = 25;
+    std::int32_t clipTextureWidth = 2;
+    std::int32_t clipTextureHeight = 2;
+    std::int32_t clipFrameCount = 0;
+    float clipPlayPosition = 0.0f;
+    std::int32_t clipFrameIndex = 0;
+    // Past any canvas, so the first upload after attaching clears the texture.
+    ClipRect lastRect1{0, 9999, 0, 9999};
+    ClipRect lastRect2{0, 9999, 0, 9999};
+
 private:
     friend class HierarchyAllocator;
 
@@ -77,6 +100,8 @@ private:
     void DestroyFrames(HierarchyAllocator& allocator, std::unique_ptr<ModelFrame> frame);
     void RegisterAnimatedFrames(ModelFrame* frame);
     Result PrepareSkinnedMesh(ModelMeshContainer& container);
+    // Plays the clip forward by dt and uploads its frame when it changed.
+    void StepClip(float dt);
     void DrawFrameTree(ModelFrame* frame, bool clipAllowed, bool textAllowed);
     void DrawContainer(ModelMeshContainer& container, const ModelFrame& frame, bool clipAllowed, bool textAllowed);
 };

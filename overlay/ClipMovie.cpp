@@ -76,6 +76,16 @@ void ClipMovie::Load(const ClipMovieParams& params) {
     std::vector<std::uint8_t> table(static_cast<std::size_t>(entries) * CLIP_ENTRY_SIZE);
     entries = std::fread(table.data(), 1, table.size(), file) / CLIP_ENTRY_SIZE;
 
+    if (preload) {
+        fileBytes.resize(static_cast<std::size_t>(fileSize));
+        if (!ReadAt(file, 0, fileBytes.data(), fileBytes.size())) fileBytes.clear();
+        std::fclose(file);
+        file = nullptr;
+    }
+    const auto preloaded = [this](std::uint32_t offset, std::uint32_t size) {
+        return fileBytes.empty() ? std::span<const std::uint8_t>() : std::span<const std::uint8_t>(fileBytes).subspan(offset, size);
+    };
+
     for (std::size_t i = 0; i < entries; ++i) {
         const std::uint8_t* entry = table.data() + i * CLIP_ENTRY_SIZE;
         ClipFrame frame;
@@ -90,19 +100,10 @@ void ClipMovie::Load(const ClipMovieParams& params) {
             if (!InFile(frame.offset2, frame.size2, fileSize)) continue;
         }
         if (preload) {
-            frame.data1.resize(frame.size1);
-            if (!ReadAt(file, frame.offset1, frame.data1.data(), frame.size1)) frame.data1.clear();
-            if (secondImages) {
-                frame.data2.resize(frame.size2);
-                if (!ReadAt(file, frame.offset2, frame.data2.data(), frame.size2)) frame.data2.clear();
-            }
+            frame.data1 = preloaded(frame.offset1, frame.size1);
+            if (secondImages) frame.data2 = preloaded(frame.offset2, frame.size2);
         }
-        frames.push_back(std::move(frame));
-    }
-
-    if (preload) {
-        std::fclose(file);
-        file = nullptr;
+        frames.push_back(frame);
     }
 }
 
@@ -123,7 +124,7 @@ void ClipMovie::UploadFrameOnCanvas(const ClipFrame* frame, Texture* texture) {
     Upload(*frame, *texture, frame->rect1.x0, frame->rect1.y0);
 }
 
-std::span<const std::uint8_t> ClipMovie::ImageBytes(const std::vector<std::uint8_t>& preloaded, std::uint32_t offset,
+std::span<const std::uint8_t> ClipMovie::ImageBytes(std::span<const std::uint8_t> preloaded, std::uint32_t offset,
                                                     std::uint32_t size, std::vector<std::uint8_t>& scratch) {
     if (preload) return preloaded;
     if (file == nullptr) return {};

@@ -31,10 +31,10 @@ struct ClipMovieParams {
 
 struct ClipFrame {
     std::uint32_t offset1 = 0;
-    std::vector<std::uint8_t> data1;  // the first image's bytes when preloaded
+    std::span<const std::uint8_t> data1;  // the first image's bytes when preloaded (held by the movie)
     std::uint32_t size1 = 0;
-    std::uint32_t offset2 = 0;        // 0 when the file has no second images
-    std::vector<std::uint8_t> data2;
+    std::uint32_t offset2 = 0;            // 0 when the file has no second images
+    std::span<const std::uint8_t> data2;
     std::uint32_t size2 = 0;
     ClipRect rect1;  // the first image on the canvas
     ClipRect rect2;  // the second image, relative to the first image's top-left corner
@@ -74,7 +74,7 @@ private:
     void Load(const ClipMovieParams& params);
     void Upload(const ClipFrame& frame, Texture& texture, std::int32_t originX, std::int32_t originY);
     // The image's bytes from memory or, when streaming, read from the file; empty on failure.
-    std::span<const std::uint8_t> ImageBytes(const std::vector<std::uint8_t>& preloaded, std::uint32_t offset,
+    std::span<const std::uint8_t> ImageBytes(std::span<const std::uint8_t> preloaded, std::uint32_t offset,
                                              std::uint32_t size, std::vector<std::uint8_t>& scratch);
 
     std::int32_t switchSlot = 0;
@@ -86,6 +86,9 @@ private:
     bool secondImages = false;
     Format pixelFormat = FORMAT_UNKNOWN;
     std::vector<ClipFrame> frames;
+    // A preloaded clip keeps the whole file once, so images that overlap in a damaged file
+    // cost no more memory than the file.
+    std::vector<std::uint8_t> fileBytes;
     std::FILE* file = nullptr;
 };
 

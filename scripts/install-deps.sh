@@ -8,7 +8,7 @@ packages=(
   cmake g++ pkg-config ccache
   # libraries
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libgl1-mesa-dri
-  libassimp-dev libbullet-dev libopenal-dev libsndfile1-dev libstb-dev
+  libbullet-dev libopenal-dev libsndfile1-dev libstb-dev
   fontconfig fonts-dejavu-core
   zlib1g-dev  # .x files compressed with MSZIP
   # tests, benchmarks, fuzzers and sanitizers

@@ -114,7 +114,7 @@ int Pack(int argc, char** argv) {
 }
 
 void PrintImage(const char* label, const ClipRect& rect, std::uint32_t offset, std::uint32_t size,
-                const std::vector<std::uint8_t>& bytes) {
+                std::span<const std::uint8_t> bytes) {
     ImageInfo info;
     const bool decodes = DecodeImage(bytes, &info).has_value();
     std::printf("  %s: x %d..%d, y %d..%d (%d x %d), %u bytes at %u, ", label, rect.x0, rect.x1, rect.y0, rect.y1,
