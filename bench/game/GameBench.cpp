@@ -36,7 +36,7 @@ BENCHMARK(BM_LevelUpdate);
 
 void BM_LevelRender(benchmark::State& state) {
     GameHarness& game = SettledGame();
-    RecordingRenderDevice& device = game.Device();
+    RecordingRenderDevice& device = game.Recording();
     const std::uint64_t draws = device.DrawCount();
     const std::uint64_t changes = device.StateChangeCount();
     for (auto _ : state) game.Level().Render();

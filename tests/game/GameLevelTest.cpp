@@ -125,11 +125,11 @@ TEST_F(GameLevelTest, TerrainHoldsTheBallAndAFallWithoutItLosesTheGame) {
 
 TEST_F(GameLevelTest, RenderDrawsSkyWorldBallAndHudWithTheCameraMatrices) {
     GameHarness game(folder.Path());
-    game.Device().SetRecording(true);
+    game.Recording().SetRecording(true);
     Hold(game, KeyRow{}, 20);
-    game.Device().ClearDraws();
+    game.Recording().ClearDraws();
     Hold(game, KeyRow{});
-    const auto& draws = game.Device().Draws();
+    const auto& draws = game.Recording().Draws();
     ASSERT_FALSE(draws.empty());
     // The sky is drawn first, unlit and centred on the eye; the HUD digits come last.
     const Vector3 eye = game.Level().Camera().eye;

@@ -12,14 +12,14 @@ KeyRow KeysDown(std::initializer_list<std::uint8_t> keys) {
     return row;
 }
 
-GameHarness::GameHarness(const std::filesystem::path& folder, LevelAudio audio)
-    : previousDirectory(std::filesystem::current_path()) {
+GameHarness::GameHarness(const std::filesystem::path& folder, LevelAudio audio, RenderDevice* renderDevice)
+    : previousDirectory(std::filesystem::current_path()), device(renderDevice ? renderDevice : &recording) {
     std::filesystem::current_path(folder);
-    device.SetRecording(false);
+    recording.SetRecording(false);
     InputStateTable::Instance().Clear();
     root = new SceneRoot;
     root->AddRef();
-    level = new GameLevel(&device, nullptr, audio);
+    level = new GameLevel(device, nullptr, audio);
     root->AddChild(level);
     level->Command(COMMAND_START, nullptr);
 }
@@ -37,11 +37,11 @@ void GameHarness::Frame(float elapsedSeconds, const KeyRow& keys, bool render) {
     root->Update(elapsedSeconds);
     gameTime += previousStep;
     if (!render) return;
-    device.Clear(CLEAR_TARGET | CLEAR_ZBUFFER, 0, 1.0f);
-    device.BeginScene();
+    device->Clear(CLEAR_TARGET | CLEAR_ZBUFFER, 0, 1.0f);
+    device->BeginScene();
     root->Render();
-    device.EndScene();
-    device.Present();
+    device->EndScene();
+    device->Present();
 }
 
 void GameHarness::Run(float seconds, float elapsedSeconds, const KeyRow& keys, bool render) {

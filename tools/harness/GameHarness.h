@@ -1,5 +1,5 @@
 // A headless game for tests, benchmarks and tools: a GameLevel under a SceneRoot on the
-// recording device, with real physics and a silent or loopback audio output, run frame by
+// recording device (or a device the caller gives), with real physics and a silent or loopback audio output, run frame by
 // frame the way the game frame runs it (key row 0, root Update, then the scene's draw).
 #pragma once
 
@@ -21,8 +21,10 @@ KeyRow KeysDown(std::initializer_list<std::uint8_t> keys);
 
 class GameHarness {
 public:
-    // folder holds the Data folder; it is the working directory while the harness lives.
-    explicit GameHarness(const std::filesystem::path& folder, LevelAudio audio = LevelAudio::LOOPBACK);
+    // folder holds the Data folder; it is the working directory while the harness lives. Without
+    // a device the level draws into the harness's own recording device (records switched off).
+    explicit GameHarness(const std::filesystem::path& folder, LevelAudio audio = LevelAudio::LOOPBACK,
+                         RenderDevice* device = nullptr);
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -35,14 +37,16 @@ public:
     void Run(float seconds, float elapsedSeconds, const KeyRow& keys, bool render = true);
 
     GameLevel& Level() { return *level; }
-    RecordingRenderDevice& Device() { return device; }
+    RenderDevice& Device() { return *device; }
+    RecordingRenderDevice& Recording() { return recording; }
     SceneRoot& Root() { return *root; }
     // Game seconds run so far: the sum of the level's clamped steps.
     double GameTime() const { return gameTime; }
 
 private:
     std::filesystem::path previousDirectory;
-    RecordingRenderDevice device;
+    RecordingRenderDevice recording;
+    RenderDevice* device;
     SceneRoot* root = nullptr;
     GameLevel* level = nullptr;
     double gameTime = 0.0;
