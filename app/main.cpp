@@ -5,6 +5,7 @@
 #include "app/SplashWindow.h"
 #include "app/TamrixApplication.h"
 #include "frame/QtGraphicsDriver.h"
+#include "game/GameLevel.h"
 
 int main(int argc, char** argv) {
     QSurfaceFormat format;
@@ -18,7 +19,11 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The launcher is hidden and shown around full-screen play; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    tamrix::TamrixApplication game(tamrix::SettingsStore::ForCurrentUser(), {});
+    // Every new device brings a new level, and with it a new game.
+    auto makeLevel = [](tamrix::RenderDevice& device) -> tamrix::SceneNode* {
+        return new tamrix::GameLevel(&device, nullptr);
+    };
+    tamrix::TamrixApplication game(tamrix::SettingsStore::ForCurrentUser(), makeLevel);
     if (!game.InitInstance(tamrix::SplashClock::Steady(), tamrix::QtGraphicsDriver::Create())) {
         return game.ExitInstance(1);
     }

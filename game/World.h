@@ -1,0 +1,62 @@
+// The visible level: world geometry, arrows and up to 200 jewels drawn with one shared jewel
+// model, the jewel pick-up around the ball, the pick-up sound and the music.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "math/Vector3.h"
+
+namespace tamrix {
+
+class Camera;
+class ModelNode;
+class MusicManager;
+class RenderDevice;
+class SoundNode;
+
+constexpr int WORLD_MAX_JEWELS = 200;
+constexpr float WORLD_PICKUP_RADIUS = 14.0f;
+constexpr float WORLD_SHRINK_RATE = 2.5f;
+
+struct Jewel {
+    Vector3 basePosition;
+    Vector3 position;
+    bool active = false;
+    float phase = 0.0f;
+    float size = 0.0f;
+};
+
+class World {
+public:
+    // audio may be null: then there is no pick-up sound and no music.
+    World(RenderDevice& device, Camera& camera, MusicManager* audio);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Pulls the jewels towards the ball while attractJewels is set, then collects every active
+    // jewel nearer than the pick-up radius.
+    void UpdateJewels(float bx, float by, float bz);
+    void Update(float dt);
+    void Render();
+    // Every jewel back in place and active, the count to 0, the music from the start.
+    void Reset();
+    void StopMusic();
+
+    ModelNode* worldModel = nullptr;
+    ModelNode* arrowsModel = nullptr;
+    ModelNode* jewelModel = nullptr;
+    std::int32_t jewelCount = 0;
+    std::array<Jewel, WORLD_MAX_JEWELS> jewels{};
+    float lastElapsed = 0.0f;
+    bool attractJewels = false;
+    std::int32_t collectedCount = 0;
+    SoundNode* jewelSound = nullptr;
+    SoundNode* music = nullptr;
+
+private:
+    void PlaceJewels(RenderDevice& device, Camera& camera);
+};
+
+}  // namespace tamrix

@@ -1,0 +1,143 @@
+// The level's time step, its keys with edge detection, restarts and the attraction cheat, run
+// through the headless harness on a small Data folder.
+#include <gtest/gtest.h>
+
+#include "game/Ball.h"
+#include "game/GameLevel.h"
+#include "game/Hud.h"
+#include "game/World.h"
+#include "overlay/OverlayClip.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/Simulator.h"
+#include "scene/DirectInputKeys.h"
+#include "tests/game/GameFixtures.h"
+#include "tools/harness/GameHarness.h"
+
+namespace tamrix {
+namespace {
+
+TEST(GameLevelTimeStep, ClampsToTwentyPercentOfThePreviousStepAndAtMostOneFortyFifth) {
+    struct Case {
+        std::vector<float> elapsed;
+        float expected;  // the step of the last frame
+    };
+    const Case cases[] = {
+        {{0.5f}, 0.022222223f},
+        {{0.01f, 0.01f, 0.01f, 0.1f}, 0.012f},
+        {{0.01f, 0.01f, 0.01f, 0.1f, 0.1f}, 0.0144f},
+        {{0.01f, 0.01f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f}, 0.022222223f},
+        {{0.01f, 0.01f, 0.0f}, 0.008f},
+        {{0.01f, 0.01f, 0.0f, 0.0f}, 0.0064f},
+    };
+    for (const Case& c : cases) {
+        previousStep = 0.0f;
+        float step = 0.0f;
+        for (const float elapsed : c.elapsed) step = ClampTimeStep(elapsed);
+        EXPECT_FLOAT_EQ(step, c.expected) << c.elapsed.size() << " frames";
+        EXPECT_EQ(previousStep, step);
+    }
+}
+
+class GameLevelTest : public ::testing::Test {
+protected:
+    GameLevelTest() { test::WriteGameData(folder, {{300.0f, 8.0f, 300.0f}}); }
+
+    // Runs frames of 1/60 s with the keys held; the level must have landed the ball first.
+    void Hold(GameHarness& game, const KeyRow& keys, int frames = 1) {
+        for (int i = 0; i < frames; ++i) game.Frame(1.0f / 60.0f, keys);
+    }
+
+    test::TempDir folder;
+};
+
+TEST_F(GameLevelTest, HeldRestartKeyRestartsOnceAndAgainAfterARelease) {
+    GameHarness game(folder.Path());
+    Hud& hud = *game.Level().GetHud();
+    Hold(game, KeyRow{}, 30);
+    const float running = hud.timeLeft;
+    EXPECT_LT(running, 479.6f);
+    Hold(game, KeysDown({DIK_R}));
+    EXPECT_FLOAT_EQ(hud.timeLeft, HUD_START_TIME - previousStep);
+    Hold(game, KeysDown({DIK_R}), 20);
+    EXPECT_LT(hud.timeLeft, 479.7f) << "a held key restarts only once";
+    Hold(game, KeyRow{});
+    Hold(game, KeysDown({DIK_R}));
+    EXPECT_FLOAT_EQ(hud.timeLeft, HUD_START_TIME - previousStep);
+}
+
+TEST_F(GameLevelTest, ReturnRestartsOnlyAfterTheEnd) {
+    GameHarness game(folder.Path());
+    Hud& hud = *game.Level().GetHud();
+    Hold(game, KeyRow{}, 20);
+    Hold(game, KeysDown({DIK_RETURN}));
+    EXPECT_LT(hud.timeLeft, 479.7f);
+    EXPECT_FALSE(hud.ended);
+    Hold(game, KeyRow{});
+    hud.timeLeft = 0.001f;
+    Hold(game, KeyRow{});
+    ASSERT_TRUE(hud.ended);
+    EXPECT_FALSE(hud.gameOver->IsStopped());
+    Hold(game, KeysDown({DIK_RETURN}));
+    EXPECT_FLOAT_EQ(hud.timeLeft, HUD_START_TIME - previousStep);
+    EXPECT_FALSE(hud.ended);
+}
+
+TEST_F(GameLevelTest, AttractionCheatStaysSetUntilTheNextRestart) {
+    GameHarness game(folder.Path());
+    World& world = *game.Level().GetWorld();
+    Hold(game, KeysDown({DIK_V, DIK_E, DIK_L}), 3);
+    EXPECT_FALSE(world.attractJewels) << "all four keys are needed";
+    Hold(game, KeysDown({DIK_V, DIK_E, DIK_L, DIK_K}));
+    EXPECT_TRUE(world.attractJewels);
+    Hold(game, KeyRow{}, 5);
+    EXPECT_TRUE(world.attractJewels);
+    Hold(game, KeysDown({DIK_R}));
+    EXPECT_FALSE(world.attractJewels);
+}
+
+TEST_F(GameLevelTest, TwoKeysForOnePushPushOncePerFrame) {
+    // Without a floor the ball falls freely, so a push is all that moves it sideways.
+    std::filesystem::remove(folder.Path() / "Data/WorldCollision.x");
+    for (const KeyRow& keys : {KeysDown({DIK_UP}), KeysDown({DIK_UP, DIK_NUMPAD8})}) {
+        GameHarness game(folder.Path());
+        ASSERT_FALSE(game.Level().GetSimulator()->HasTerrain());
+        Hold(game, KeyRow{}, 2);
+        const float before = game.Level().GetBall()->Body()->GetVelocity().z;
+        Hold(game, keys);
+        const float pushed = game.Level().GetBall()->Body()->GetVelocity().z - before;
+        EXPECT_NEAR(pushed, 1600.0f * previousStep / 20.0f, 1e-3f);
+    }
+}
+
+TEST_F(GameLevelTest, TerrainHoldsTheBallAndAFallWithoutItLosesTheGame) {
+    {
+        GameHarness game(folder.Path());
+        Hold(game, KeyRow{}, 120);
+        EXPECT_NEAR(game.Level().GetBall()->Position().y, 5.0f, 0.5f);
+        EXPECT_FALSE(game.Level().GetHud()->ended);
+    }
+    std::filesystem::remove(folder.Path() / "Data/WorldCollision.x");
+    GameHarness game(folder.Path());
+    Hold(game, KeyRow{}, 150);
+    EXPECT_TRUE(game.Level().GetBall()->Fell());
+    EXPECT_TRUE(game.Level().GetHud()->ended);
+}
+
+TEST_F(GameLevelTest, RenderDrawsSkyWorldBallAndHudWithTheCameraMatrices) {
+    GameHarness game(folder.Path());
+    game.Recording().SetRecording(true);
+    Hold(game, KeyRow{}, 20);
+    game.Recording().ClearDraws();
+    Hold(game, KeyRow{});
+    const auto& draws = game.Recording().Draws();
+    ASSERT_FALSE(draws.empty());
+    // The sky is drawn first, unlit and centred on the eye; the HUD digits come last.
+    const Vector3 eye = game.Level().Camera().eye;
+    EXPECT_EQ(draws.front().state.renderStates[RS_LIGHTING], 0u);
+    EXPECT_NEAR(draws.front().state.world(3, 0), eye.x, 1e-2f);
+    EXPECT_EQ(draws.front().state.view, game.Level().Camera().view);
+    EXPECT_EQ(draws.back().kind, DrawRecord::PRIMITIVE);
+}
+
+}  // namespace
+}  // namespace tamrix

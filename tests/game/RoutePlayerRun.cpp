@@ -1,0 +1,50 @@
+// The scripted player wins the generated level at common frame rates, through the keys alone.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "game/Ball.h"
+#include "game/Hud.h"
+#include "game/World.h"
+#include "overlay/OverlayClip.h"
+#include "tools/harness/GameHarness.h"
+#include "tools/harness/RoutePlayer.h"
+
+namespace tamrix {
+namespace {
+
+class RoutePlayerTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RoutePlayerTest, WinsTheGeneratedLevel) {
+    const std::filesystem::path build(TAMRIX_BUILD_DIR);
+    std::vector<RouteWaypoint> route = ReadRouteFile(build / "Route.txt");
+    ASSERT_GT(route.size(), 10u);
+    const float elapsed = 1.0f / static_cast<float>(GetParam());
+    GameHarness game(build);
+    RoutePlayer player(route);
+    Hud& hud = *game.Level().GetHud();
+    const auto& ballPosition = [&] { return game.Level().GetBall()->Position(); };
+
+    // Let the ball drop onto the start platform first.
+    game.Run(1.5f, elapsed, KeyRow{});
+    while (!hud.ended && !player.Finished()) {
+        game.Frame(elapsed, player.Keys(game.Level()));
+    }
+    // Collect the last jewels the route passes before the finish, then let the ending start.
+    game.Run(0.5f, elapsed, KeyRow{});
+    const Vector3 at = ballPosition();
+    std::printf("frame time 1/%d s: game time %.1f s, %d jewels, %.1f s left, waypoint %zu of %zu, ball at (%.1f, %.1f, %.1f)\n",
+                GetParam(), game.GameTime(), hud.jewelCount, hud.timeLeft, player.Target(), route.size(), at.x, at.y,
+                at.z);
+    EXPECT_GE(hud.jewelCount, HUD_TARGET_JEWELS) << "stopped before waypoint " << player.Target();
+    EXPECT_GT(hud.timeLeft, 0.0f);
+    EXPECT_FALSE(hud.ballFell);
+    EXPECT_FALSE(hud.youWin->IsStopped());
+    EXPECT_TRUE(hud.gameOver->IsStopped());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, RoutePlayerTest, ::testing::Values(30, 60, 144),
+                         [](const ::testing::TestParamInfo<int>& rate) { return std::to_string(rate.param) + "fps"; });
+
+}  // namespace
+}  // namespace tamrix

@@ -1,0 +1,102 @@
+// The world: jewel places, pick-up radius, attraction, shrinking and reset.
+#include <gtest/gtest.h>
+
+#include "game/World.h"
+#include "platform/audio/MusicManager.h"
+#include "platform/render/recording/RecordingRenderDevice.h"
+#include "scene/Camera.h"
+#include "tests/game/GameFixtures.h"
+
+namespace tamrix {
+namespace {
+
+class WorldTest : public ::testing::Test {
+protected:
+    WorldTest() : directory(folder.Path()) {}
+
+    World& Build(const std::vector<Vector3>& places, int nested = 0) {
+        test::WriteGameData(folder, places);
+        folder.Write("Data/JewelsPos.x", test::JewelPlacesFile(places, nested));
+        world = std::make_unique<World>(device, camera, nullptr);
+        return *world;
+    }
+
+    test::TempDir folder;
+    test::ScopedWorkingDirectory directory;
+    RecordingRenderDevice device;
+    Camera camera;
+    std::unique_ptr<World> world;
+};
+
+TEST_F(WorldTest, JewelsAreTheFirstTwoHundredChildrenOfTheRootWithPhasesRepeatingEveryTen) {
+    std::vector<Vector3> places;
+    for (int i = 0; i < 250; ++i) places.push_back({static_cast<float>(i), 1.0f, -2.0f});
+    World& w = Build(places, 2);
+    ASSERT_EQ(w.jewelCount, 200);
+    EXPECT_EQ(w.jewels[0].basePosition.x, 0.0f) << "a nested frame is no jewel";
+    EXPECT_EQ(w.jewels[1].position.x, 1.0f);
+    EXPECT_EQ(w.jewels[199].position.x, 199.0f);
+    EXPECT_EQ(w.jewels[199].position.z, -2.0f);
+    EXPECT_TRUE(w.jewels[199].active);
+    EXPECT_EQ(w.jewels[199].size, 1.0f);
+    EXPECT_FLOAT_EQ(w.jewels[9].phase, 1.8f);
+    EXPECT_EQ(w.jewels[10].phase, 0.0f);
+    EXPECT_EQ(w.jewels[11].phase, 0.2f);
+}
+
+TEST_F(WorldTest, PickUpIsStrictlyInsideFourteenUnitsAndTakesEveryJewelInReach) {
+    World& w = Build({{0.0f, 0.0f, 0.0f}, {100.0f, 0.0f, 0.0f}, {100.0f, 0.0f, 10.0f}});
+    w.UpdateJewels(14.0f, 0.0f, 0.0f);
+    EXPECT_EQ(w.collectedCount, 0);
+    w.UpdateJewels(13.9f, 0.0f, 0.0f);
+    EXPECT_EQ(w.collectedCount, 1);
+    EXPECT_FALSE(w.jewels[0].active);
+    w.UpdateJewels(100.0f, 0.0f, 5.0f);
+    EXPECT_EQ(w.collectedCount, 3);
+}
+
+TEST_F(WorldTest, AttractionGainFallsByAThousandthPerActiveJewel) {
+    struct Case {
+        float elapsed;
+        float first, second;  // fraction of the way to the ball each jewel moves
+    };
+    for (const Case& c : {Case{0.02f, 0.039f, 0.038f}, Case{1.0f, 0.999f, 0.998f}}) {
+        World& w = Build({{0.0f, 0.0f, 0.0f}, {100.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 200.0f}});
+        w.UpdateJewels(0.0f, 0.0f, 0.0f);  // collects the first; collected jewels do not lower the gain
+        w.Update(c.elapsed);
+        w.attractJewels = true;
+        w.UpdateJewels(0.0f, 0.0f, 1000.0f);
+        EXPECT_NEAR(w.jewels[1].position.z, 1000.0f * c.first, 1e-2f) << c.elapsed;
+        EXPECT_NEAR(w.jewels[2].position.z, 200.0f + 800.0f * c.second, 1e-2f) << c.elapsed;
+    }
+}
+
+TEST_F(WorldTest, CollectedJewelShrinksAwayInFourTenthsOfASecondAndResetBringsItBack) {
+    World& w = Build({{0.0f, 0.0f, 0.0f}, {100.0f, 0.0f, 0.0f}});
+    w.UpdateJewels(0.0f, 0.0f, 0.0f);
+    w.Update(0.1f);
+    const float sizes[] = {0.75f, 0.5f, 0.25f, 0.0f, 0.0f};
+    for (const float size : sizes) {
+        w.Render();
+        EXPECT_NEAR(w.jewels[0].size, size, 1e-5f);
+    }
+    EXPECT_EQ(w.jewels[1].size, 1.0f);
+    w.jewels[1].position = {5.0f, 5.0f, 5.0f};
+    w.Reset();
+    EXPECT_EQ(w.collectedCount, 0);
+    EXPECT_TRUE(w.jewels[0].active);
+    EXPECT_EQ(w.jewels[0].size, 1.0f);
+    EXPECT_EQ(w.jewels[1].position.x, 100.0f);
+}
+
+TEST_F(WorldTest, MissingJewelPlacesGiveNoJewels) {
+    test::WriteGameData(folder, {});
+    std::filesystem::remove(folder.Path() / "Data/JewelsPos.x");
+    World w(device, camera, nullptr);
+    EXPECT_EQ(w.jewelCount, 0);
+    w.UpdateJewels(0.0f, 0.0f, 0.0f);
+    EXPECT_EQ(w.collectedCount, 0);
+}
+
+}  // namespace
+}  // namespace tamrix

@@ -1,0 +1,53 @@
+// The headless game: building the scene, and frames as the game frame runs them.
+#include "tools/harness/GameHarness.h"
+
+#include "scene/InputStateTable.h"
+#include "scene/DirectInputKeys.h"
+
+namespace tamrix {
+
+KeyRow KeysDown(std::initializer_list<std::uint8_t> keys) {
+    KeyRow row{};
+    for (const std::uint8_t key : keys) row[key] = KEY_DOWN_BIT;
+    return row;
+}
+
+GameHarness::GameHarness(const std::filesystem::path& folder, LevelAudio audio, RenderDevice* renderDevice)
+    : previousDirectory(std::filesystem::current_path()), device(renderDevice ? renderDevice : &recording) {
+    std::filesystem::current_path(folder);
+    recording.SetRecording(false);
+    InputStateTable::Instance().Clear();
+    root = new SceneRoot;
+    root->AddRef();
+    level = new GameLevel(device, nullptr, audio);
+    root->AddChild(level);
+    level->Command(COMMAND_START, nullptr);
+}
+
+GameHarness::~GameHarness() {
+    root->Release();
+    InputStateTable::Instance().Clear();
+    std::error_code error;
+    std::filesystem::current_path(previousDirectory, error);
+}
+
+void GameHarness::Frame(float elapsedSeconds, const KeyRow& keys, bool render) {
+    if (elapsedSeconds == 0.0f) return;
+    InputStateTable::Instance().SetRow(0, keys.data());
+    root->Update(elapsedSeconds);
+    gameTime += previousStep;
+    if (!render) return;
+    device->Clear(CLEAR_TARGET | CLEAR_ZBUFFER, 0, 1.0f);
+    device->BeginScene();
+    root->Render();
+    device->EndScene();
+    device->Present();
+}
+
+void GameHarness::Run(float seconds, float elapsedSeconds, const KeyRow& keys, bool render) {
+    if (!(elapsedSeconds > 0.0f)) return;
+    const double end = gameTime + seconds;
+    while (gameTime < end) Frame(elapsedSeconds, keys, render);
+}
+
+}  // namespace tamrix

@@ -1,0 +1,30 @@
+// A scripted player: follows the route's waypoints by pressing the game keys, turning the ball
+// towards the path and pushing it along the line between waypoints at a speed it can corner at.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "tools/harness/GameHarness.h"
+#include "tools/harness/RouteFile.h"
+
+namespace tamrix {
+
+class RoutePlayer {
+public:
+    explicit RoutePlayer(std::vector<RouteWaypoint> route);
+
+    // The keys for this frame, from the ball's place and motion.
+    KeyRow Keys(GameLevel& level);
+    // Index of the waypoint being rolled towards; equals the route's size at the end.
+    std::size_t Target() const { return target; }
+    bool Finished() const { return target >= route.size(); }
+
+private:
+    std::vector<RouteWaypoint> route;
+    std::size_t target = 1;
+    bool jumped = false;
+    float settle = 0.0f;
+};
+
+}  // namespace tamrix
