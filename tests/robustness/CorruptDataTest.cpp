@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/Hud.h"
+#include "tests/robustness/RandomPlay.h"
 #include "tests/support/TempDir.h"
 #include "tools/harness/GameHarness.h"
 
@@ -22,11 +23,6 @@ namespace tamrix {
 namespace {
 
 constexpr int FRAMES = 600;
-constexpr float FRAME_SECONDS = 1.0f / 60.0f;
-constexpr int KEYS_EVERY = 30;
-// Game keys: arrows, numeric keypad, A/D, Space, R, Enter.
-constexpr std::uint8_t GAME_KEYS[] = {0xC8, 0xD0, 0xCB, 0xCD, 0x48, 0x50, 0x4B, 0x4D, 0x47, 0x49,
-                                      0x1E, 0x20, 0x39, 0x13, 0x1C};
 
 using Bytes = std::vector<char>;
 
@@ -69,23 +65,15 @@ std::vector<Variant> Variants() {
     return variants;
 }
 
-// Builds the level from the folder and runs it with keys that change every half second.
+// Builds the level from the folder and plays it at random.
 void PlayLevel(const std::filesystem::path& folder, unsigned seed) {
     GameHarness game(folder, LevelAudio::SILENT);
-    std::mt19937 random(seed);
-    KeyRow keys{};
-    for (int frame = 0; frame < FRAMES; ++frame) {
-        if (frame % KEYS_EVERY == 0) {
-            keys = KeyRow{};
-            for (std::uint8_t key : GAME_KEYS) keys[key] = random() % 4 == 0 ? 0x80 : 0;
-        }
-        game.Frame(FRAME_SECONDS, keys);
-    }
+    test::RandomPlay play(seed);
+    for (int frame = 0; frame < FRAMES; ++frame) play.Frame(game);
     ASSERT_NE(game.Level().GetHud(), nullptr);
-    const Hud& hud = *game.Level().GetHud();
     // The clock ran: from the start, or since the last restart the random keys asked for.
-    EXPECT_LT(hud.timeLeft, HUD_START_TIME);
-    EXPECT_GT(game.GameTime(), 0.5 * FRAMES * FRAME_SECONDS);
+    EXPECT_LT(game.Level().GetHud()->timeLeft, HUD_START_TIME);
+    EXPECT_GT(game.GameTime(), 0.5 * FRAMES / 60.0);
 }
 
 TEST(CorruptDataTest, EveryDataFileBrokenInEveryWay) {
