@@ -19,6 +19,7 @@ fi
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DTAMRIX_FUZZ=ON -DTAMRIX_TESTS=OFF -DTAMRIX_BENCH=OFF >/dev/null
 cmake --build build-fuzz --target fuzzers -j "$(nproc)"
 
+mkdir -p build-fuzz/artifacts
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 for binary in build-fuzz/fuzz/*/fuzz_*; do
@@ -29,7 +30,13 @@ for binary in build-fuzz/fuzz/*/fuzz_*; do
   mkdir -p "$scratch/$name"
   [[ -d "fuzz/corpus/$name" ]] && cp -r "fuzz/corpus/$name/." "$scratch/$name/"
   echo "fuzzing $name for ${seconds}s"
+  status=0
   ASAN_OPTIONS=detect_leaks=1 "$binary" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-    -print_final_stats=1 "$scratch/$name" 2>&1 | grep -E '^(stat::number_of_executed_units|==|SUMMARY|Done)' || true
-  [[ ${PIPESTATUS[0]} -eq 0 ]] || { echo "fuzz_$name found a failure"; exit 1; }
+    -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$name-" "$scratch/$name" >"$scratch/$name.log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|==|SUMMARY|Done)' "$scratch/$name.log" || true
+  if [[ $status -ne 0 ]]; then
+    tail -n 40 "$scratch/$name.log"
+    echo "fuzz_$name found a failure"
+    exit 1
+  fi
 done

@@ -1,13 +1,15 @@
 // The real program under the X server of the test: it starts into the launcher, draws into the
-// render view, switches to full screen on F and back on Esc, quits on Alt+F4 and leaves a
-// 992-byte settings record.
+// render view, shows the level, rolls the ball on the arrow keys, switches to full screen on F
+// and back on Esc, quits on Alt+F4 and leaves a 992-byte settings record.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QThread>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "tests/support/TempDir.h"
@@ -39,8 +41,27 @@ void HoldKey(const QString& key) {
     QThread::msleep(600);
 }
 
-bool IsDarkBlue(QRgb pixel) {
-    return qRed(pixel) < 16 && qGreen(pixel) < 16 && qBlue(pixel) > 100;
+// Number of distinct colours in a rectangle: a drawn level has many, a cleared view one.
+int DistinctColours(const QImage& image, const QRect& area) {
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); y += 2) {
+        for (int x = area.left(); x <= area.right(); x += 2) colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    }
+    return colours.size();
+}
+
+// Share of sampled pixels that differ between two pictures of the same rectangle.
+double ChangedShare(const QImage& a, const QImage& b, const QRect& area) {
+    int changed = 0, total = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 4) {
+        for (int x = area.left(); x <= area.right(); x += 4) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int difference = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            changed += difference > 48 ? 1 : 0;
+            ++total;
+        }
+    }
+    return total ? static_cast<double>(changed) / total : 0.0;
 }
 
 TEST(ProgramEndToEndTest, LauncherFullScreenAndQuit) {
@@ -67,21 +88,39 @@ TEST(ProgramEndToEndTest, LauncherFullScreenAndQuit) {
         if (line.startsWith("Y=")) top = line.mid(2).toInt();
     }
     const QPoint viewCentre(left + 320, top + 48 + 240);
+    const QRect view(left, top + 48, 640, 480);
+    // The camera sweeps in from far away; give it time to reach the ball.
+    QThread::msleep(4000);
     const QImage launcher = Screenshot();
     ASSERT_FALSE(launcher.isNull());
     EXPECT_NE(launcher.pixel(viewCentre) & 0xFFFFFF, 0u) << "the render view shows a frame, not black";
+    EXPECT_GT(DistinctColours(launcher, view), 200) << "the render view shows the level, not a cleared view";
     // Left of the launcher, mid-height: inside the full-screen picture whatever its letterboxing.
     const QPoint aside(left / 2, launcher.height() / 2);
     ASSERT_GT(left, 8);
-    EXPECT_FALSE(IsDarkBlue(launcher.pixel(aside))) << "the desktop is not covered yet";
+    const QRgb desktop = launcher.pixel(aside);
 
     // Without a window manager nothing gives the launcher the keyboard focus but us.
     RunTool("xdotool", {"mousemove", QString::number(viewCentre.x()), QString::number(viewCentre.y())});
     RunTool("xdotool", {"windowfocus", window});
     HoldKey("f");
-    EXPECT_TRUE(IsDarkBlue(Screenshot().pixel(aside))) << "F covers the whole screen";
+    EXPECT_NE(Screenshot().pixel(aside), desktop) << "F covers the whole screen";
     HoldKey("Escape");
-    EXPECT_FALSE(IsDarkBlue(Screenshot().pixel(aside))) << "Esc gives the screen back";
+    EXPECT_EQ(Screenshot().pixel(aside), desktop) << "Esc gives the screen back";
+
+    // Left alone, only the jewels, arrows and clock move; a few seconds of pushing forward roll
+    // the ball (and the camera behind it) along the course, which changes far more of the view.
+    // The reset back to the window sends the camera far out again; let it sweep back in.
+    RunTool("xdotool", {"windowfocus", window});
+    QThread::msleep(4000);
+    const QImage still = Screenshot();
+    QThread::msleep(3000);
+    const double idleChange = ChangedShare(still, Screenshot(), view);
+    const QImage before = Screenshot();
+    RunTool("xdotool", {"keydown", "Up"});
+    QThread::msleep(3000);
+    RunTool("xdotool", {"keyup", "Up"});
+    EXPECT_GT(ChangedShare(before, Screenshot(), view), idleChange + 0.2) << "the arrow keys move the ball";
 
     RunTool("xdotool", {"keydown", "alt+F4"});
     const bool ended = game.waitForFinished(10000);
