@@ -1,0 +1,40 @@
+// The soak length from the environment and resident memory from /proc.
+#include "tests/robustness/SoakSupport.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "game/Ball.h"
+#include "game/Hud.h"
+
+namespace tamrix::test {
+
+double SoakSeconds() {
+    const char* seconds = std::getenv("TAMRIX_SOAK_SECONDS");
+    return seconds != nullptr && std::atof(seconds) > 0 ? std::atof(seconds) : 120.0;
+}
+
+::testing::AssertionResult LevelKeepsTheRules(const GameLevel& level) {
+    const Hud& hud = *level.GetHud();
+    if (!(hud.timeLeft >= 0.0f && hud.timeLeft <= HUD_START_TIME)) {
+        return ::testing::AssertionFailure() << "time left " << hud.timeLeft;
+    }
+    if (hud.jewelCount < 0 || hud.jewelCount > 200) return ::testing::AssertionFailure() << hud.jewelCount << " jewels";
+    const Vector3 ball = level.GetBall()->Position();
+    if (!std::isfinite(ball.x) || !std::isfinite(ball.y) || !std::isfinite(ball.z)) {
+        return ::testing::AssertionFailure() << "ball at " << ball.x << ", " << ball.y << ", " << ball.z;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+}  // namespace tamrix::test

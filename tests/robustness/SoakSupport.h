@@ -1,0 +1,19 @@
+// What the soak tests share: how long to play, the rules every frame keeps and how much memory
+// the process holds.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "game/GameLevel.h"
+
+namespace tamrix::test {
+
+// Game seconds to play: TAMRIX_SOAK_SECONDS when set to a positive number, else 120.
+double SoakSeconds();
+// The clock within 0 and the start time, the jewel count within 0 and 200, the ball's position
+// finite.
+::testing::AssertionResult LevelKeepsTheRules(const GameLevel& level);
+// The process's resident memory in kB, -1 when it cannot be read.
+long ResidentKilobytes();
+
+}  // namespace tamrix::test
