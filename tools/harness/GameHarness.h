@@ -12,10 +12,9 @@
 #include "game/GameLevel.h"
 #include "platform/render/recording/RecordingRenderDevice.h"
 #include "scene/SceneNode.h"
+#include "tools/harness/KeyRow.h"
 
 namespace tamrix {
-
-using KeyRow = std::array<std::uint8_t, 256>;
 
 // A key row with the given DirectInput keys held down.
 KeyRow KeysDown(std::initializer_list<std::uint8_t> keys);

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "math/Vector3.h"
-#include "tools/harness/GameHarness.h"
+#include "tools/harness/KeyRow.h"
 
 namespace tamrix {
 

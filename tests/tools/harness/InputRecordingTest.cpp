@@ -22,9 +22,11 @@ constexpr std::size_t FIRST_FRAME_AT = 16 + 20;
 InputRecording SampleRecording() {
     InputRecording recording;
     recording.initialStep = 0.0166f;
+    KeyRow twoDown{};
+    twoDown[0xC8] = twoDown[0x39] = 0x80;
     KeyRow full;
     full.fill(0xFF);
-    recording.frames = {{1.0f / 60.0f, KeysDown({0xC8, 0x39})}, {0.0f, full}, {0.25f, KeyRow{}}};
+    recording.frames = {{1.0f / 60.0f, twoDown}, {0.0f, full}, {0.25f, KeyRow{}}};
     recording.outcome = RecordedOutcome{{-12.5f, 3.25f, 1e-30f}, 151, 0.125f};
     return recording;
 }
@@ -68,7 +70,9 @@ TEST(InputRecordingTest, ReadsBackWhatWasWritten) {
 TEST(InputRecordingTest, HeldKeysCostNothingAfterTheyGoDown) {
     const test::TempDir dir;
     InputRecording recording;
-    recording.frames.assign(1000, {1.0f / 60.0f, KeysDown({0xC8})});
+    KeyRow up{};
+    up[0xC8] = 0x80;
+    recording.frames.assign(1000, {1.0f / 60.0f, up});
     const std::filesystem::path path = dir.Path() / "held.rec";
     ASSERT_TRUE(WriteInputRecording(path, recording));
     // Header, then 6 bytes a frame, and the one key going down on the first.
