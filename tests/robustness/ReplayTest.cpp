@@ -31,26 +31,30 @@ void ExpectSameOutcome(const RecordedOutcome& reached, const RecordedOutcome& re
 
 TEST(ReplayTest, RandomRunRepeatsExactly) {
     const test::TempDir dir;
-    std::optional<InputRecording> recording;
+    double recordedGameTime = 0.0;
     {
         GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT);
-        // Start from a time step left over by some earlier run, as a second game in a process would.
+        // Start from a time step left over by an earlier game in the process.
         previousStep = 0.02f;
         RunRecorder recorder(game);
         test::RandomPlay play(2024);
         std::mt19937 random(7);
         std::uniform_real_distribution<float> frameTime(1.0f / 144.0f, 1.0f / 25.0f);
         while (game.GameTime() < 90.0) game.Frame(frameTime(random), play.NextKeys());
+        recordedGameTime = game.GameTime();
         ASSERT_TRUE(WriteInputRecording(dir.Path() / "random.rec", recorder.Finish()));
     }
-    recording = ReadInputRecording(dir.Path() / "random.rec");
+    const std::optional<InputRecording> recording = ReadInputRecording(dir.Path() / "random.rec");
     ASSERT_TRUE(recording.has_value());
     ASSERT_TRUE(recording->outcome.has_value());
-    // Something happened: the ball moved off the start and jewels were taken or the clock ran.
-    EXPECT_LT(recording->outcome->timeLeft, HUD_START_TIME);
+    EXPECT_EQ(recording->initialStep, 0.02f);
 
+    // Whatever ran before in the process, the replay starts from the recorded step.
+    previousStep = 1.0f / 120.0f;
     GameHarness replay(TAMRIX_BUILD_DIR, LevelAudio::SILENT);
     ExpectSameOutcome(ReplayRecording(replay, *recording), *recording->outcome);
+    // Restarts reset the clock and the ball; the sum of every time step covers the whole run.
+    EXPECT_EQ(replay.GameTime(), recordedGameTime);
 }
 
 TEST(ReplayTest, KeptWinningRunStillWins) {
