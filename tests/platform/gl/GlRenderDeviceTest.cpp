@@ -192,6 +192,43 @@ TEST_F(GlRenderDeviceTest, OverlayAlphaBlendsSourceOverInverse) {
     EXPECT_NEAR(Blue(c), 127, 1);
 }
 
+// Stage 0's colour and alpha operations drawn one after another: texel 0x80FF8000 under vertex
+// colour 0xFF0080FF, blended source-alpha over black so the alpha operation shows in the colour.
+TEST_F(GlRenderDeviceTest, StageOperationsPickAndModulateTheirArguments) {
+    struct Case {
+        std::uint32_t colorOp, colorArg1, colorArg2, alphaOp, alphaArg1, alphaArg2;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE, 0xFFFF8000},
+        {TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE, 0xFF0080FF},
+        {TOP_SELECTARG1, TA_DIFFUSE, TA_TEXTURE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE, 0xFF0080FF},
+        {TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE, 0xFF004000},
+        {TOP_DISABLE, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE, 0xFF0080FF},
+        {TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE, 0xFF804000},
+        {TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, 0xFF804000},
+    };
+    device->SetTexture(0, MakeTexture(1, 1, {0x80FF8000}));
+    device->SetRenderState(RS_ALPHABLENDENABLE, 1);
+    device->SetRenderState(RS_SRCBLEND, BLEND_SRCALPHA);
+    device->SetRenderState(RS_DESTBLEND, BLEND_INVSRCALPHA);
+    for (const Case& c : cases) {
+        device->SetTextureStageState(0, TSS_COLOROP, c.colorOp);
+        device->SetTextureStageState(0, TSS_COLORARG1, c.colorArg1);
+        device->SetTextureStageState(0, TSS_COLORARG2, c.colorArg2);
+        device->SetTextureStageState(0, TSS_ALPHAOP, c.alphaOp);
+        device->SetTextureStageState(0, TSS_ALPHAARG1, c.alphaArg1);
+        device->SetTextureStageState(0, TSS_ALPHAARG2, c.alphaArg2);
+        device->Clear(CLEAR_TARGET, 0xFF000000, 1.0f);
+        ASSERT_EQ(Draw(Quad(-1, -1, 1, 1, 0.5f, 0xFF0080FF)), RESULT_OK);
+        const std::uint32_t pixel = PixelAt(32, 32);
+        SCOPED_TRACE(testing::Message() << "colour op " << c.colorOp << " alpha op " << c.alphaOp);
+        EXPECT_NEAR(Red(pixel), Red(c.expected), 1);
+        EXPECT_NEAR(Green(pixel), Green(c.expected), 1);
+        EXPECT_NEAR(Blue(pixel), Blue(c.expected), 1);
+    }
+}
+
 // The lit face of the launcher's set-up, with or without the specular highlight, against the
 // Direct3D 9 lighting equation; no texture is bound, so the texture stage passes the colour on.
 TEST_F(GlRenderDeviceTest, LitColourFollowsTheFixedFunctionEquation) {
