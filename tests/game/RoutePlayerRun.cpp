@@ -25,13 +25,7 @@ TEST_P(RoutePlayerTest, WinsTheGeneratedLevel) {
     Hud& hud = *game.Level().GetHud();
     const auto& ballPosition = [&] { return game.Level().GetBall()->Position(); };
 
-    // Let the ball drop onto the start platform first.
-    game.Run(1.5f, elapsed, KeyRow{});
-    while (!hud.ended && !player.Finished()) {
-        game.Frame(elapsed, player.Keys(game.Level()));
-    }
-    // Collect the last jewels the route passes before the finish, then let the ending start.
-    game.Run(0.5f, elapsed, KeyRow{});
+    player.Play(game, elapsed);
     const Vector3 at = ballPosition();
     std::printf("frame time 1/%d s: game time %.1f s, %d jewels, %.1f s left, waypoint %zu of %zu, ball at (%.1f, %.1f, %.1f)\n",
                 GetParam(), game.GameTime(), hud.jewelCount, hud.timeLeft, player.Target(), route.size(), at.x, at.y,

@@ -4,7 +4,6 @@
 namespace tamrix::test {
 namespace {
 
-constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 constexpr int KEYS_EVERY = 30;
 // Arrows, numeric keypad 8 2 4 6 7 9, A, D, Space, R, Enter.
 constexpr std::uint8_t GAME_KEYS[] = {0xC8, 0xD0, 0xCB, 0xCD, 0x48, 0x50, 0x4B, 0x4D, 0x47, 0x49,
@@ -13,7 +12,7 @@ constexpr std::uint8_t KEY_R = 0x13;
 
 }  // namespace
 
-void RandomPlay::Frame(GameHarness& game) {
+const KeyRow& RandomPlay::NextKeys() {
     if (frame++ % KEYS_EVERY == 0) {
         keys = KeyRow{};
         for (std::uint8_t key : GAME_KEYS) {
@@ -22,7 +21,7 @@ void RandomPlay::Frame(GameHarness& game) {
             keys[key] = random() % odds == 0 ? 0x80 : 0;
         }
     }
-    game.Frame(FRAME_SECONDS, keys);
+    return keys;
 }
 
 }  // namespace tamrix::test

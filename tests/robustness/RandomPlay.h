@@ -8,11 +8,16 @@
 
 namespace tamrix::test {
 
+// The frame time random play runs at, 1/60 s.
+constexpr float RANDOM_PLAY_FRAME_SECONDS = 1.0f / 60.0f;
+
 class RandomPlay {
 public:
     explicit RandomPlay(unsigned seed) : random(seed) {}
+    // The keys for the next frame: a new random set every 30 frames.
+    const KeyRow& NextKeys();
     // Runs one frame of 1/60 s with this moment's keys.
-    void Frame(GameHarness& game);
+    void Frame(GameHarness& game) { game.Frame(RANDOM_PLAY_FRAME_SECONDS, NextKeys()); }
 
 private:
     std::mt19937 random;

@@ -1,6 +1,8 @@
 // The headless game: building the scene, and frames as the game frame runs them.
 #include "tools/harness/GameHarness.h"
 
+#include <utility>
+
 #include "scene/InputStateTable.h"
 #include "scene/DirectInputKeys.h"
 
@@ -32,6 +34,7 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::Frame(float elapsedSeconds, const KeyRow& keys, bool render) {
+    if (frameListener) frameListener(elapsedSeconds, keys);
     if (elapsedSeconds == 0.0f) return;
     InputStateTable::Instance().SetRow(0, keys.data());
     root->Update(elapsedSeconds);
@@ -42,6 +45,10 @@ void GameHarness::Frame(float elapsedSeconds, const KeyRow& keys, bool render) {
     root->Render();
     device->EndScene();
     device->Present();
+}
+
+void GameHarness::SetFrameListener(std::function<void(float, const KeyRow&)> listener) {
+    frameListener = std::move(listener);
 }
 
 void GameHarness::Run(float seconds, float elapsedSeconds, const KeyRow& keys, bool render) {

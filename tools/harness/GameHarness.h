@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 
 #include "game/GameLevel.h"
@@ -35,6 +36,9 @@ public:
     void Frame(float elapsedSeconds, const KeyRow& keys, bool render = true);
     // Runs frames with the same keys for about the given game time.
     void Run(float seconds, float elapsedSeconds, const KeyRow& keys, bool render = true);
+    // Called with each frame's elapsed time and keys as Frame starts (skipped frames included),
+    // so a run can be recorded; an empty listener removes it.
+    void SetFrameListener(std::function<void(float elapsedSeconds, const KeyRow& keys)> listener);
 
     GameLevel& Level() { return *level; }
     RenderDevice& Device() { return *device; }
@@ -50,6 +54,7 @@ private:
     SceneRoot* root = nullptr;
     GameLevel* level = nullptr;
     double gameTime = 0.0;
+    std::function<void(float, const KeyRow&)> frameListener;
 };
 
 }  // namespace tamrix

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/Ball.h"
+#include "game/Hud.h"
 #include "platform/physics/RigidBody.h"
 #include "scene/DirectInputKeys.h"
 
@@ -97,6 +98,13 @@ KeyRow RoutePlayer::Keys(GameLevel& level) {
     if (side > KEY_THRESHOLD) keys[DIK_RIGHT] = KEY_DOWN_BIT;
     if (side < -KEY_THRESHOLD) keys[DIK_LEFT] = KEY_DOWN_BIT;
     return keys;
+}
+
+void RoutePlayer::Play(GameHarness& game, float elapsedSeconds) {
+    game.Run(1.5f, elapsedSeconds, KeyRow{});
+    const Hud& hud = *game.Level().GetHud();
+    while (!hud.ended && !Finished()) game.Frame(elapsedSeconds, Keys(game.Level()));
+    game.Run(0.5f, elapsedSeconds, KeyRow{});
 }
 
 }  // namespace tamrix

@@ -14,6 +14,10 @@ class RoutePlayer {
 public:
     explicit RoutePlayer(std::vector<RouteWaypoint> route);
 
+    // Plays the route on the harness with frames of the given elapsed time: lets the ball drop
+    // onto the start platform, follows the waypoints until the game ends or the route is done,
+    // then runs half a second more for the last jewels passed and the start of the ending.
+    void Play(GameHarness& game, float elapsedSeconds);
     // The keys for this frame, from the ball's place and motion.
     KeyRow Keys(GameLevel& level);
     // Index of the waypoint being rolled towards; equals the route's size at the end.

@@ -1,0 +1,190 @@
+// Writing and reading recorded runs, checking every field and every length against the data.
+#include "tools/harness/InputRecording.h"
+
+#include <bit>
+#include <cmath>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace tamrix {
+namespace {
+
+constexpr std::string_view RECORDING_MAGIC = "TMXR";
+constexpr std::uint16_t RECORDING_VERSION = 1;
+constexpr std::uint16_t RECORDING_HAS_OUTCOME = 1;
+constexpr std::size_t RECORDING_HEADER_BYTES = 16;
+constexpr std::size_t RECORDING_OUTCOME_BYTES = 20;
+constexpr std::size_t RECORDING_MIN_FRAME_BYTES = 6;
+constexpr std::size_t RECORDING_KEY_COUNT = std::tuple_size_v<KeyRow>;
+static_assert(RECORDING_MAX_FILE_BYTES == RECORDING_HEADER_BYTES + RECORDING_OUTCOME_BYTES +
+                                             std::uintmax_t{RECORDING_MAX_FRAMES} *
+                                                 (RECORDING_MIN_FRAME_BYTES + 2 * RECORDING_KEY_COUNT));
+
+class ByteWriter {
+public:
+    void U8(std::uint8_t value) { bytes.push_back(value); }
+    void U16(std::uint16_t value) {
+        U8(static_cast<std::uint8_t>(value));
+        U8(static_cast<std::uint8_t>(value >> 8));
+    }
+    void U32(std::uint32_t value) {
+        U16(static_cast<std::uint16_t>(value));
+        U16(static_cast<std::uint16_t>(value >> 16));
+    }
+    void F32(float value) { U32(std::bit_cast<std::uint32_t>(value)); }
+
+    std::vector<std::uint8_t> bytes;
+};
+
+// Reads little-endian fields; once a read would pass the end, every later read fails too.
+class ByteReader {
+public:
+    explicit ByteReader(const std::vector<std::uint8_t>& data) : bytes(data) {}
+
+    bool U8(std::uint8_t& value) {
+        if (!Has(1)) return false;
+        value = bytes[at++];
+        return true;
+    }
+    bool U16(std::uint16_t& value) {
+        std::uint8_t low = 0, high = 0;
+        if (!U8(low) || !U8(high)) return false;
+        value = static_cast<std::uint16_t>(low | high << 8);
+        return true;
+    }
+    bool U32(std::uint32_t& value) {
+        std::uint16_t low = 0, high = 0;
+        if (!U16(low) || !U16(high)) return false;
+        value = low | std::uint32_t{high} << 16;
+        return true;
+    }
+    // Only finite floats are accepted.
+    bool F32(float& value) {
+        std::uint32_t raw = 0;
+        if (!U32(raw)) return false;
+        value = std::bit_cast<float>(raw);
+        return std::isfinite(value);
+    }
+    std::size_t Remaining() const { return bytes.size() - at; }
+
+private:
+    bool Has(std::size_t count) const { return count <= Remaining(); }
+
+    const std::vector<std::uint8_t>& bytes;
+    std::size_t at = 0;
+};
+
+bool AllFinite(const InputRecording& recording) {
+    if (!std::isfinite(recording.initialStep)) return false;
+    for (const RecordedFrame& frame : recording.frames) {
+        if (!std::isfinite(frame.elapsedSeconds)) return false;
+    }
+    if (!recording.outcome) return true;
+    const RecordedOutcome& outcome = *recording.outcome;
+    return std::isfinite(outcome.ballPosition.x) && std::isfinite(outcome.ballPosition.y) &&
+           std::isfinite(outcome.ballPosition.z) && std::isfinite(outcome.timeLeft);
+}
+
+std::vector<std::uint8_t> Encode(const InputRecording& recording) {
+    ByteWriter out;
+    for (const char c : RECORDING_MAGIC) out.U8(static_cast<std::uint8_t>(c));
+    out.U16(RECORDING_VERSION);
+    out.U16(recording.outcome ? RECORDING_HAS_OUTCOME : 0);
+    out.F32(recording.initialStep);
+    out.U32(static_cast<std::uint32_t>(recording.frames.size()));
+    if (recording.outcome) {
+        out.F32(recording.outcome->ballPosition.x);
+        out.F32(recording.outcome->ballPosition.y);
+        out.F32(recording.outcome->ballPosition.z);
+        out.U32(static_cast<std::uint32_t>(recording.outcome->jewelCount));
+        out.F32(recording.outcome->timeLeft);
+    }
+    KeyRow previous{};
+    for (const RecordedFrame& frame : recording.frames) {
+        out.F32(frame.elapsedSeconds);
+        std::uint16_t changes = 0;
+        for (std::size_t key = 0; key < RECORDING_KEY_COUNT; ++key) changes += frame.keys[key] != previous[key];
+        out.U16(changes);
+        for (std::size_t key = 0; key < RECORDING_KEY_COUNT; ++key) {
+            if (frame.keys[key] == previous[key]) continue;
+            out.U8(static_cast<std::uint8_t>(key));
+            out.U8(frame.keys[key]);
+        }
+        previous = frame.keys;
+    }
+    return std::move(out.bytes);
+}
+
+std::optional<InputRecording> Decode(const std::vector<std::uint8_t>& bytes) {
+    ByteReader in(bytes);
+    for (const char c : RECORDING_MAGIC) {
+        std::uint8_t byte = 0;
+        if (!in.U8(byte) || byte != static_cast<std::uint8_t>(c)) return std::nullopt;
+    }
+    std::uint16_t version = 0, flags = 0;
+    std::uint32_t frameCount = 0;
+    InputRecording recording;
+    if (!in.U16(version) || version != RECORDING_VERSION) return std::nullopt;
+    if (!in.U16(flags) || (flags & ~RECORDING_HAS_OUTCOME) != 0) return std::nullopt;
+    if (!in.F32(recording.initialStep) || !in.U32(frameCount)) return std::nullopt;
+    if (flags & RECORDING_HAS_OUTCOME) {
+        RecordedOutcome outcome;
+        std::uint32_t jewels = 0;
+        if (!in.F32(outcome.ballPosition.x) || !in.F32(outcome.ballPosition.y) || !in.F32(outcome.ballPosition.z) ||
+            !in.U32(jewels) || !in.F32(outcome.timeLeft)) {
+            return std::nullopt;
+        }
+        outcome.jewelCount = static_cast<int>(jewels);
+        recording.outcome = outcome;
+    }
+    // The count is checked against the bytes that are there before room is made for it.
+    if (frameCount > RECORDING_MAX_FRAMES || frameCount > in.Remaining() / RECORDING_MIN_FRAME_BYTES) {
+        return std::nullopt;
+    }
+    recording.frames.reserve(frameCount);
+    KeyRow keys{};
+    for (std::uint32_t i = 0; i < frameCount; ++i) {
+        RecordedFrame frame;
+        std::uint16_t changes = 0;
+        if (!in.F32(frame.elapsedSeconds) || !in.U16(changes) || changes > RECORDING_KEY_COUNT) return std::nullopt;
+        for (std::uint16_t change = 0; change < changes; ++change) {
+            std::uint8_t key = 0, value = 0;
+            if (!in.U8(key) || !in.U8(value)) return std::nullopt;
+            keys[key] = value;
+        }
+        frame.keys = keys;
+        recording.frames.push_back(frame);
+    }
+    if (in.Remaining() != 0) return std::nullopt;
+    return recording;
+}
+
+}  // namespace
+
+bool WriteInputRecording(const std::filesystem::path& path, const InputRecording& recording) {
+    if (recording.frames.size() > RECORDING_MAX_FRAMES || !AllFinite(recording)) return false;
+    const std::vector<std::uint8_t> bytes = Encode(recording);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return !file.fail();
+}
+
+std::optional<InputRecording> ReadInputRecording(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > RECORDING_MAX_FILE_BYTES) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    // A file that shrank since its size was taken reads short and is refused.
+    if (file.gcount() != static_cast<std::streamsize>(bytes.size())) return std::nullopt;
+    return Decode(bytes);
+}
+
+}  // namespace tamrix
