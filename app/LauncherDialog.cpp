@@ -311,6 +311,7 @@ Result LauncherDialog::UpdateFrame() {
 
 Result LauncherDialog::RenderFrame() {
     scene.Render(*Device());
+    ++framesRendered;
     return RESULT_OK;
 }
 

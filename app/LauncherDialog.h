@@ -65,6 +65,8 @@ public:
     void ShowAbout();
 
     const LauncherScene& Scene() const { return scene; }
+    // Frames drawn so far; each is presented as soon as it is drawn.
+    std::uint64_t FramesRendered() const { return framesRendered; }
     QWindow* RenderWindow() const;
     FullScreenWindow* FullScreen() const { return fullScreenWindow.get(); }
 
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<FullScreenWindow> fullScreenWindow;
     std::unique_ptr<QtFrameWindow> renderViewFrame;
     std::unique_ptr<QtFrameWindow> fullScreenFrame;
+    std::uint64_t framesRendered = 0;
 };
 
 }  // namespace tamrix

@@ -1,6 +1,8 @@
 // Program start, the zero-interval idle loop and program exit.
 #include "app/TamrixApplication.h"
 
+#include <QCoreApplication>
+
 #include "app/LauncherDialog.h"
 #include "app/SplashWindow.h"
 
@@ -12,6 +14,9 @@ TamrixApplication::TamrixApplication(SettingsStore settingsStore, LauncherScene:
     QObject::connect(&idleTimer, &QTimer::timeout, [this] {
         // Frames run back to back; while none can be produced the loop only looks in now and then.
         idleTimer.setInterval(OnIdle() ? 0 : IDLE_WAIT_MS);
+        if (launcher != nullptr && launcher->FramesRendered() > 0 && startupReport.FramePresented()) {
+            QCoreApplication::quit();
+        }
     });
 }
 

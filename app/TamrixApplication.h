@@ -8,6 +8,7 @@
 
 #include "app/LauncherScene.h"
 #include "app/SettingsRecord.h"
+#include "app/StartupReport.h"
 #include "frame/GraphicsDriver.h"
 #include "frame/QtMessageReporter.h"
 #include "platform/settings/SettingsStore.h"
@@ -46,6 +47,7 @@ private:
     QtMessageReporter messages;
     std::unique_ptr<LauncherDialog> launcher;
     QTimer idleTimer;
+    StartupReport startupReport = StartupReport::FromEnvironment();
 };
 
 }  // namespace tamrix

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 
@@ -64,14 +65,18 @@ double ChangedShare(const QImage& a, const QImage& b, const QRect& area) {
     return total ? static_cast<double>(changed) / total : 0.0;
 }
 
-TEST(ProgramEndToEndTest, LauncherFullScreenAndQuit) {
-    test::TempDir config;
-    QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+// Starts the program in the build folder with its settings under config.
+void StartGame(QProcess& game, const test::TempDir& config, QProcessEnvironment environment) {
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.Path().string()));
     game.setProcessEnvironment(environment);
     game.setWorkingDirectory(TAMRIX_BUILD_FOLDER);
     game.start(TAMRIX_PROGRAM, {});
+}
+
+TEST(ProgramEndToEndTest, LauncherFullScreenAndQuit) {
+    test::TempDir config;
+    QProcess game;
+    StartGame(game, config, QProcessEnvironment::systemEnvironment());
     ASSERT_TRUE(game.waitForStarted());
 
     QString window;
@@ -131,6 +136,29 @@ TEST(ProgramEndToEndTest, LauncherFullScreenAndQuit) {
     }
     ASSERT_TRUE(ended) << "Alt+F4 ends the program";
     EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_EQ(std::filesystem::file_size(config.Path() / "Norvanta" / "Tamrix" / "Settings"), 992u);
+}
+
+// The start-up measurement: the program reports its first presented frame, which comes after
+// the splash's minimum of 2 s, and quits cleanly.
+TEST(ProgramEndToEndTest, StartupReportEndsTheProgramAfterTheFirstFrame) {
+    test::TempDir config;
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TAMRIX_STARTUP_REPORT", "1");
+    StartGame(game, config, environment);
+    const bool ended = game.waitForFinished(60000);
+    if (!ended) {
+        game.kill();
+        game.waitForFinished();
+    }
+    ASSERT_TRUE(ended) << "the program quits after its first frame";
+    EXPECT_EQ(game.exitCode(), 0);
+    const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
+    const QRegularExpressionMatch match =
+        QRegularExpression("tamrix: first frame presented (\\d+) ms after process start").match(errors);
+    ASSERT_TRUE(match.hasMatch()) << errors.toStdString();
+    EXPECT_GE(match.captured(1).toInt(), 2000);
     EXPECT_EQ(std::filesystem::file_size(config.Path() / "Norvanta" / "Tamrix" / "Settings"), 992u);
 }
 

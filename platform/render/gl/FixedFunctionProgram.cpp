@@ -2,6 +2,7 @@
 #include "platform/render/gl/FixedFunctionProgram.h"
 
 #include <cmath>
+#include <string>
 
 #include "platform/render/gl/GlResources.h"
 
@@ -10,8 +11,9 @@ namespace {
 
 // Matrices arrive as Direct3D stores them (row vectors, row-major). Read column-major by GL
 // they are transposed, so M * v here computes v * M there. Clip depth 0..1 is moved to GL's
-// -1..1 so the depth buffer holds the same values Direct3D would.
-const char* VERTEX_SHADER = R"(#version 330 core
+// -1..1 so the depth buffer holds the same values Direct3D would. The upper-case switches are
+// constants prepended per variant.
+const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aDiffuse;
@@ -19,18 +21,12 @@ layout(location = 3) in vec2 aTexCoord;
 uniform mat4 uWorldView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
-uniform bool uLighting;
-uniform bool uNormalize;
-uniform bool uSpecularEnable;
-uniform bool uVertexColor;
-uniform bool uHasNormal;
 uniform vec4 uGlobalAmbient;
 uniform vec4 uMaterialDiffuse;
 uniform vec4 uMaterialAmbient;
 uniform vec4 uMaterialSpecular;
 uniform vec4 uMaterialEmissive;
 uniform float uMaterialPower;
-uniform int uLightCount;
 uniform vec3 uLightToward[8];
 uniform vec4 uLightDiffuse[8];
 uniform vec4 uLightSpecular[8];
@@ -46,24 +42,24 @@ void main() {
     vTexCoord = aTexCoord;
     vSpecular = vec3(0.0);
     // Attributes the layout lacks read as Direct3D's defaults: white, no normal.
-    vec4 vertexDiffuse = uVertexColor ? aDiffuse : vec4(1.0);
-    if (!uLighting) {
+    vec4 vertexDiffuse = VERTEX_COLOR ? aDiffuse : vec4(1.0);
+    if (!LIGHTING) {
         vDiffuse = vertexDiffuse;
         return;
     }
-    vec3 n = uHasNormal ? uNormalMatrix * aNormal : vec3(0.0);
-    if (uNormalize && dot(n, n) > 0.0) n = normalize(n);
-    vec4 materialDiffuse = uVertexColor ? vertexDiffuse : uMaterialDiffuse;
+    vec3 n = HAS_NORMAL ? uNormalMatrix * aNormal : vec3(0.0);
+    if (NORMALIZE && dot(n, n) > 0.0) n = normalize(n);
+    vec4 materialDiffuse = VERTEX_COLOR ? vertexDiffuse : uMaterialDiffuse;
     vec3 toEye = -normalize(viewPosition.xyz);
     vec3 ambient = uGlobalAmbient.rgb;
     vec3 diffuse = vec3(0.0);
     vec3 specular = vec3(0.0);
-    for (int i = 0; i < uLightCount; ++i) {
+    for (int i = 0; i < LIGHT_COUNT; ++i) {
         ambient += uLightAmbient[i].rgb;
         float nDotL = dot(n, uLightToward[i]);
         if (nDotL > 0.0) {
             diffuse += uLightDiffuse[i].rgb * nDotL;
-            if (uSpecularEnable) {
+            if (SPECULAR_ENABLE) {
                 float nDotH = max(dot(n, normalize(toEye + uLightToward[i])), 0.0);
                 float factor = uMaterialPower > 0.0 ? pow(nDotH, uMaterialPower) : 1.0;
                 specular += uLightSpecular[i].rgb * factor;
@@ -76,21 +72,14 @@ void main() {
 }
 )";
 
-// Texture stage 0: operations 1 disable, 2 select arg 1, 3 select arg 2, 4 modulate; argument
-// 2 is the texture, anything else the diffuse colour (the current colour of the first stage).
-const char* FRAGMENT_SHADER = R"(#version 330 core
+// Texture stage 0: operations 1 disable, 2 select arg 1, 3 select arg 2, 4 modulate (0 stands
+// for any other); argument 2 is the texture, 0 the diffuse colour (the current colour of the
+// first stage).
+const char* FRAGMENT_SHADER = R"(
 in vec4 vDiffuse;
 in vec3 vSpecular;
 in vec2 vTexCoord;
 uniform sampler2D uTexture;
-uniform bool uHasTexture;
-uniform bool uSpecularEnable;
-uniform int uColorOp;
-uniform int uColorArg1;
-uniform int uColorArg2;
-uniform int uAlphaOp;
-uniform int uAlphaArg1;
-uniform int uAlphaArg2;
 out vec4 fragColor;
 vec4 Argument(int argument, vec4 texel) { return argument == 2 ? texel : vDiffuse; }
 vec4 Combine(int op, vec4 a, vec4 b) {
@@ -100,20 +89,118 @@ vec4 Combine(int op, vec4 a, vec4 b) {
     return vDiffuse;
 }
 void main() {
-    vec4 texel = uHasTexture ? texture(uTexture, vTexCoord) : vec4(1.0);
+    vec4 texel = HAS_TEXTURE ? texture(uTexture, vTexCoord) : vec4(1.0);
     vec4 result = vDiffuse;
-    if (uColorOp != 1) {
-        result.rgb = Combine(uColorOp, Argument(uColorArg1, texel), Argument(uColorArg2, texel)).rgb;
-        result.a = Combine(uAlphaOp, Argument(uAlphaArg1, texel), Argument(uAlphaArg2, texel)).a;
+    if (COLOR_OP != 1) {
+        result.rgb = Combine(COLOR_OP, Argument(COLOR_ARG1, texel), Argument(COLOR_ARG2, texel)).rgb;
+        result.a = Combine(ALPHA_OP, Argument(ALPHA_ARG1, texel), Argument(ALPHA_ARG2, texel)).a;
     }
-    if (uSpecularEnable) result.rgb = min(result.rgb + vSpecular, vec3(1.0));
+    if (SPECULAR_ENABLE) result.rgb = min(result.rgb + vSpecular, vec3(1.0));
     fragColor = result;
 }
 )";
 
-GLuint Compile(QOpenGLFunctions_3_3_Core& gl, GLenum type, const char* source) {
+// A variant's switches packed into a key.
+enum : std::uint32_t {
+    KEY_LIGHTING = 1u << 0,
+    KEY_SPECULAR = 1u << 1,
+    KEY_VERTEX_COLOR = 1u << 2,
+    KEY_HAS_NORMAL = 1u << 3,
+    KEY_NORMALIZE = 1u << 4,
+    KEY_HAS_TEXTURE = 1u << 5,
+    KEY_LIGHT_COUNT_SHIFT = 6,    // 4 bits
+    KEY_COLOR_OP_SHIFT = 10,      // 3 bits
+    KEY_COLOR_ARG1 = 1u << 13,
+    KEY_COLOR_ARG2 = 1u << 14,
+    KEY_ALPHA_OP_SHIFT = 15,      // 3 bits
+    KEY_ALPHA_ARG1 = 1u << 18,
+    KEY_ALPHA_ARG2 = 1u << 19,
+};
+
+// Operations the shader knows keep their number; any other reads as 0.
+std::uint32_t OperationClass(std::uint32_t op) { return op >= TOP_DISABLE && op <= TOP_MODULATE ? op : 0; }
+
+std::string Prelude(std::uint32_t key) {
+    const auto flag = [key](std::uint32_t bit) { return (key & bit) ? "true" : "false"; };
+    const auto argument = [key](std::uint32_t bit) { return (key & bit) ? "2" : "0"; };
+    std::string text = "#version 330 core\n";
+    text += std::string("const bool LIGHTING = ") + flag(KEY_LIGHTING) + ";\n";
+    text += std::string("const bool SPECULAR_ENABLE = ") + flag(KEY_SPECULAR) + ";\n";
+    text += std::string("const bool VERTEX_COLOR = ") + flag(KEY_VERTEX_COLOR) + ";\n";
+    text += std::string("const bool HAS_NORMAL = ") + flag(KEY_HAS_NORMAL) + ";\n";
+    text += std::string("const bool NORMALIZE = ") + flag(KEY_NORMALIZE) + ";\n";
+    text += std::string("const bool HAS_TEXTURE = ") + flag(KEY_HAS_TEXTURE) + ";\n";
+    text += "const int LIGHT_COUNT = " + std::to_string((key >> KEY_LIGHT_COUNT_SHIFT) & 15u) + ";\n";
+    text += "const int COLOR_OP = " + std::to_string((key >> KEY_COLOR_OP_SHIFT) & 7u) + ";\n";
+    text += std::string("const int COLOR_ARG1 = ") + argument(KEY_COLOR_ARG1) + ";\n";
+    text += std::string("const int COLOR_ARG2 = ") + argument(KEY_COLOR_ARG2) + ";\n";
+    text += "const int ALPHA_OP = " + std::to_string((key >> KEY_ALPHA_OP_SHIFT) & 7u) + ";\n";
+    text += std::string("const int ALPHA_ARG1 = ") + argument(KEY_ALPHA_ARG1) + ";\n";
+    text += std::string("const int ALPHA_ARG2 = ") + argument(KEY_ALPHA_ARG2) + ";\n";
+    return text;
+}
+
+// The directional lights that are on, in the form the vertex shader takes.
+struct LightUniforms {
+    int count = 0;
+    GLfloat toward[MAX_LIGHTS * 3];
+    GLfloat diffuse[MAX_LIGHTS * 4];
+    GLfloat specular[MAX_LIGHTS * 4];
+    GLfloat ambient[MAX_LIGHTS * 4];
+};
+
+LightUniforms EnabledLights(const DeviceState& state) {
+    LightUniforms lights;
+    for (std::uint32_t i = 0; i < MAX_LIGHTS; ++i) {
+        const Light& light = state.lights[i];
+        if (!state.lightEnabled[i] || light.type != LIGHT_DIRECTIONAL) continue;
+        // Lighting happens in view space; the light shines along its direction, so the
+        // vector towards it is the reversed, normalised direction.
+        Vector3 direction = TransformNormal({light.direction[0], light.direction[1], light.direction[2]}, state.view);
+        const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+        if (length > 0.0f) direction = {direction.x / length, direction.y / length, direction.z / length};
+        const int n = lights.count;
+        lights.toward[n * 3] = -direction.x;
+        lights.toward[n * 3 + 1] = -direction.y;
+        lights.toward[n * 3 + 2] = -direction.z;
+        const ColorValue* colors[3] = {&light.diffuse, &light.specular, &light.ambient};
+        GLfloat* targets[3] = {lights.diffuse, lights.specular, lights.ambient};
+        for (int k = 0; k < 3; ++k) {
+            targets[k][n * 4] = colors[k]->r;
+            targets[k][n * 4 + 1] = colors[k]->g;
+            targets[k][n * 4 + 2] = colors[k]->b;
+            targets[k][n * 4 + 3] = colors[k]->a;
+        }
+        ++lights.count;
+    }
+    return lights;
+}
+
+std::uint32_t VariantKey(const DeviceState& state, int lightCount, bool hasNormal, bool hasDiffuse, bool hasTexture) {
+    const auto& rs = state.renderStates;
+    const auto& stage = state.stageStates[0];
+    std::uint32_t key = 0;
+    if (rs[RS_LIGHTING]) {
+        key |= KEY_LIGHTING | static_cast<std::uint32_t>(lightCount) << KEY_LIGHT_COUNT_SHIFT;
+        if (rs[RS_SPECULARENABLE]) key |= KEY_SPECULAR;
+        if (rs[RS_NORMALIZENORMALS]) key |= KEY_NORMALIZE;
+    }
+    if (hasDiffuse) key |= KEY_VERTEX_COLOR;
+    if (hasNormal) key |= KEY_HAS_NORMAL;
+    if (hasTexture) key |= KEY_HAS_TEXTURE;
+    key |= OperationClass(stage[TSS_COLOROP]) << KEY_COLOR_OP_SHIFT;
+    if (stage[TSS_COLORARG1] == TA_TEXTURE) key |= KEY_COLOR_ARG1;
+    if (stage[TSS_COLORARG2] == TA_TEXTURE) key |= KEY_COLOR_ARG2;
+    key |= OperationClass(stage[TSS_ALPHAOP]) << KEY_ALPHA_OP_SHIFT;
+    if (stage[TSS_ALPHAARG1] == TA_TEXTURE) key |= KEY_ALPHA_ARG1;
+    if (stage[TSS_ALPHAARG2] == TA_TEXTURE) key |= KEY_ALPHA_ARG2;
+    return key;
+}
+
+GLuint Compile(QOpenGLFunctions_3_3_Core& gl, GLenum type, const std::string& prelude, const char* body) {
     const GLuint shader = gl.glCreateShader(type);
-    gl.glShaderSource(shader, 1, &source, nullptr);
+    const char* sources[2] = {prelude.c_str(), body};
+    gl.glShaderSource(shader, 2, sources, nullptr);
     gl.glCompileShader(shader);
     GLint ok = GL_FALSE;
     gl.glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -131,132 +218,102 @@ void SetColor(QOpenGLFunctions_3_3_Core& gl, GLint location, const ColorValue& c
 }  // namespace
 
 FixedFunctionProgram::FixedFunctionProgram(QOpenGLFunctions_3_3_Core& functions) : gl(functions) {
-    const GLuint vertex = Compile(gl, GL_VERTEX_SHADER, VERTEX_SHADER);
-    const GLuint fragment = Compile(gl, GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+    const DeviceState initial;
+    valid = Find(VariantKey(initial, 0, true, false, false)) != nullptr;
+}
+
+void FixedFunctionProgram::Destroy() {
+    for (const auto& [key, variant] : variants) {
+        if (variant.program) gl.glDeleteProgram(variant.program);
+    }
+    variants.clear();
+    current = 0;
+    valid = false;
+}
+
+FixedFunctionProgram::Variant FixedFunctionProgram::Build(std::uint32_t key) {
+    Variant variant;
+    const std::string prelude = Prelude(key);
+    const GLuint vertex = Compile(gl, GL_VERTEX_SHADER, prelude, VERTEX_SHADER);
+    const GLuint fragment = Compile(gl, GL_FRAGMENT_SHADER, prelude, FRAGMENT_SHADER);
     if (vertex && fragment) {
-        program = gl.glCreateProgram();
-        gl.glAttachShader(program, vertex);
-        gl.glAttachShader(program, fragment);
-        gl.glLinkProgram(program);
+        variant.program = gl.glCreateProgram();
+        gl.glAttachShader(variant.program, vertex);
+        gl.glAttachShader(variant.program, fragment);
+        gl.glLinkProgram(variant.program);
         GLint linked = GL_FALSE;
-        gl.glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        gl.glGetProgramiv(variant.program, GL_LINK_STATUS, &linked);
         if (linked != GL_TRUE) {
-            gl.glDeleteProgram(program);
-            program = 0;
+            gl.glDeleteProgram(variant.program);
+            variant.program = 0;
         }
     }
     if (vertex) gl.glDeleteShader(vertex);
     if (fragment) gl.glDeleteShader(fragment);
-    if (!program) return;
-    worldView = Location("uWorldView");
-    projection = Location("uProjection");
-    normalMatrix = Location("uNormalMatrix");
-    lighting = Location("uLighting");
-    normalize = Location("uNormalize");
-    specularEnable = Location("uSpecularEnable");
-    vertexColor = Location("uVertexColor");
-    hasNormalLocation = Location("uHasNormal");
-    globalAmbient = Location("uGlobalAmbient");
-    materialDiffuse = Location("uMaterialDiffuse");
-    materialAmbient = Location("uMaterialAmbient");
-    materialSpecular = Location("uMaterialSpecular");
-    materialEmissive = Location("uMaterialEmissive");
-    materialPower = Location("uMaterialPower");
-    lightCount = Location("uLightCount");
-    lightToward = Location("uLightToward");
-    lightDiffuse = Location("uLightDiffuse");
-    lightSpecular = Location("uLightSpecular");
-    lightAmbient = Location("uLightAmbient");
-    hasTextureLocation = Location("uHasTexture");
-    colorOp = Location("uColorOp");
-    colorArg1 = Location("uColorArg1");
-    colorArg2 = Location("uColorArg2");
-    alphaOp = Location("uAlphaOp");
-    alphaArg1 = Location("uAlphaArg1");
-    alphaArg2 = Location("uAlphaArg2");
-    gl.glUseProgram(program);
-    gl.glUniform1i(Location("uTexture"), 0);
+    if (!variant.program) return variant;
+    // Uniforms a variant does not use have no location; GL ignores uploads to -1.
+    const auto location = [&](const char* name) { return gl.glGetUniformLocation(variant.program, name); };
+    variant.worldView = location("uWorldView");
+    variant.projection = location("uProjection");
+    variant.normalMatrix = location("uNormalMatrix");
+    variant.globalAmbient = location("uGlobalAmbient");
+    variant.materialDiffuse = location("uMaterialDiffuse");
+    variant.materialAmbient = location("uMaterialAmbient");
+    variant.materialSpecular = location("uMaterialSpecular");
+    variant.materialEmissive = location("uMaterialEmissive");
+    variant.materialPower = location("uMaterialPower");
+    variant.lightToward = location("uLightToward");
+    variant.lightDiffuse = location("uLightDiffuse");
+    variant.lightSpecular = location("uLightSpecular");
+    variant.lightAmbient = location("uLightAmbient");
+    gl.glUseProgram(variant.program);
+    gl.glUniform1i(location("uTexture"), 0);
+    current = variant.program;
+    return variant;
 }
 
-void FixedFunctionProgram::Destroy() {
-    if (program) gl.glDeleteProgram(program);
-    program = 0;
+const FixedFunctionProgram::Variant* FixedFunctionProgram::Find(std::uint32_t key) {
+    auto found = variants.find(key);
+    // A variant that fails to build is remembered too, so it is not compiled again every draw.
+    if (found == variants.end()) found = variants.emplace(key, Build(key)).first;
+    return found->second.program ? &found->second : nullptr;
 }
 
-GLint FixedFunctionProgram::Location(const char* name) const { return gl.glGetUniformLocation(program, name); }
-
-void FixedFunctionProgram::Apply(const DeviceState& state, bool hasNormal, bool hasDiffuse, bool hasTexture) {
-    gl.glUseProgram(program);
-    const Matrix worldViewMatrix = state.world * state.view;
-    gl.glUniformMatrix4fv(worldView, 1, GL_FALSE, worldViewMatrix.Data());
-    gl.glUniformMatrix4fv(projection, 1, GL_FALSE, state.projection.Data());
-    gl.glUniform1i(vertexColor, hasDiffuse);
-    gl.glUniform1i(hasNormalLocation, hasNormal);
-
-    const auto& rs = state.renderStates;
-    const bool lit = rs[RS_LIGHTING] != 0;
-    const bool specular = rs[RS_SPECULARENABLE] != 0;
-    gl.glUniform1i(lighting, lit);
-    gl.glUniform1i(specularEnable, specular);
-    if (lit) {
-        // Normals go through the inverse transpose of world * view, as Direct3D does.
-        const Matrix normals = MatrixTranspose(MatrixInverse(worldViewMatrix));
-        const float n3[9] = {normals(0, 0), normals(0, 1), normals(0, 2), normals(1, 0), normals(1, 1),
-                             normals(1, 2), normals(2, 0), normals(2, 1), normals(2, 2)};
-        gl.glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, n3);
-        gl.glUniform1i(normalize, rs[RS_NORMALIZENORMALS] != 0);
-        const std::uint32_t ambient = rs[RS_AMBIENT];
-        gl.glUniform4f(globalAmbient, ((ambient >> 16) & 0xFF) / 255.0f, ((ambient >> 8) & 0xFF) / 255.0f,
-                       (ambient & 0xFF) / 255.0f, (ambient >> 24) / 255.0f);
-        const Material& m = state.material;
-        SetColor(gl, materialDiffuse, m.diffuse);
-        SetColor(gl, materialAmbient, m.ambient);
-        SetColor(gl, materialSpecular, m.specular);
-        SetColor(gl, materialEmissive, m.emissive);
-        gl.glUniform1f(materialPower, m.power);
-        GLfloat toward[MAX_LIGHTS * 3];
-        GLfloat diffuse[MAX_LIGHTS * 4];
-        GLfloat specularColor[MAX_LIGHTS * 4];
-        GLfloat ambientColor[MAX_LIGHTS * 4];
-        int count = 0;
-        for (std::uint32_t i = 0; i < MAX_LIGHTS; ++i) {
-            const Light& light = state.lights[i];
-            if (!state.lightEnabled[i] || light.type != LIGHT_DIRECTIONAL) continue;
-            // Lighting happens in view space; the light shines along its direction, so the
-            // vector towards it is the reversed, normalised direction.
-            Vector3 direction = TransformNormal({light.direction[0], light.direction[1], light.direction[2]}, state.view);
-            const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
-            if (length > 0.0f) direction = {direction.x / length, direction.y / length, direction.z / length};
-            toward[count * 3] = -direction.x;
-            toward[count * 3 + 1] = -direction.y;
-            toward[count * 3 + 2] = -direction.z;
-            const ColorValue* colors[3] = {&light.diffuse, &light.specular, &light.ambient};
-            GLfloat* targets[3] = {diffuse, specularColor, ambientColor};
-            for (int k = 0; k < 3; ++k) {
-                targets[k][count * 4] = colors[k]->r;
-                targets[k][count * 4 + 1] = colors[k]->g;
-                targets[k][count * 4 + 2] = colors[k]->b;
-                targets[k][count * 4 + 3] = colors[k]->a;
-            }
-            ++count;
-        }
-        gl.glUniform1i(lightCount, count);
-        if (count > 0) {
-            gl.glUniform3fv(lightToward, count, toward);
-            gl.glUniform4fv(lightDiffuse, count, diffuse);
-            gl.glUniform4fv(lightSpecular, count, specularColor);
-            gl.glUniform4fv(lightAmbient, count, ambientColor);
-        }
+bool FixedFunctionProgram::Apply(const DeviceState& state, bool hasNormal, bool hasDiffuse, bool hasTexture) {
+    const bool lit = state.renderStates[RS_LIGHTING] != 0;
+    const LightUniforms lights = lit ? EnabledLights(state) : LightUniforms{};
+    const Variant* variant = Find(VariantKey(state, lights.count, hasNormal, hasDiffuse, hasTexture));
+    if (!variant) return false;
+    if (current != variant->program) {
+        gl.glUseProgram(variant->program);
+        current = variant->program;
     }
+    const Matrix worldViewMatrix = state.world * state.view;
+    gl.glUniformMatrix4fv(variant->worldView, 1, GL_FALSE, worldViewMatrix.Data());
+    gl.glUniformMatrix4fv(variant->projection, 1, GL_FALSE, state.projection.Data());
+    if (!lit) return true;
 
-    const auto& stage = state.stageStates[0];
-    gl.glUniform1i(hasTextureLocation, hasTexture);
-    gl.glUniform1i(colorOp, static_cast<GLint>(stage[TSS_COLOROP]));
-    gl.glUniform1i(colorArg1, static_cast<GLint>(stage[TSS_COLORARG1]));
-    gl.glUniform1i(colorArg2, static_cast<GLint>(stage[TSS_COLORARG2]));
-    gl.glUniform1i(alphaOp, static_cast<GLint>(stage[TSS_ALPHAOP]));
-    gl.glUniform1i(alphaArg1, static_cast<GLint>(stage[TSS_ALPHAARG1]));
-    gl.glUniform1i(alphaArg2, static_cast<GLint>(stage[TSS_ALPHAARG2]));
+    // Normals go through the inverse transpose of world * view, as Direct3D does.
+    const Matrix normals = MatrixTranspose(MatrixInverse(worldViewMatrix));
+    const float n3[9] = {normals(0, 0), normals(0, 1), normals(0, 2), normals(1, 0), normals(1, 1),
+                         normals(1, 2), normals(2, 0), normals(2, 1), normals(2, 2)};
+    gl.glUniformMatrix3fv(variant->normalMatrix, 1, GL_FALSE, n3);
+    const std::uint32_t ambient = state.renderStates[RS_AMBIENT];
+    gl.glUniform4f(variant->globalAmbient, ((ambient >> 16) & 0xFF) / 255.0f, ((ambient >> 8) & 0xFF) / 255.0f,
+                   (ambient & 0xFF) / 255.0f, (ambient >> 24) / 255.0f);
+    const Material& m = state.material;
+    SetColor(gl, variant->materialDiffuse, m.diffuse);
+    SetColor(gl, variant->materialAmbient, m.ambient);
+    SetColor(gl, variant->materialSpecular, m.specular);
+    SetColor(gl, variant->materialEmissive, m.emissive);
+    gl.glUniform1f(variant->materialPower, m.power);
+    if (lights.count > 0) {
+        gl.glUniform3fv(variant->lightToward, lights.count, lights.toward);
+        gl.glUniform4fv(variant->lightDiffuse, lights.count, lights.diffuse);
+        gl.glUniform4fv(variant->lightSpecular, lights.count, lights.specular);
+        gl.glUniform4fv(variant->lightAmbient, lights.count, lights.ambient);
+    }
+    return true;
 }
 
 }  // namespace tamrix

@@ -270,7 +270,7 @@ Result GlRenderDevice::EndScene() {
     return RESULT_OK;
 }
 
-void GlRenderDevice::ApplyState(bool hasNormal, bool hasDiffuse) {
+bool GlRenderDevice::ApplyState(bool hasNormal, bool hasDiffuse) {
     const DeviceState& current = State();
     const auto& rs = current.renderStates;
     gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -318,7 +318,7 @@ void GlRenderDevice::ApplyState(bool hasNormal, bool hasDiffuse) {
         gl->glSamplerParameteri(sampler, GL_TEXTURE_WRAP_R, AddressMode(s[SAMP_ADDRESSW]));
         gl->glBindSampler(0, sampler);
     }
-    program->Apply(current, hasNormal, hasDiffuse, texture != nullptr);
+    return program->Apply(current, hasNormal, hasDiffuse, texture != nullptr);
 }
 
 Result GlRenderDevice::DrawPrimitive(PrimitiveType type, VertexBuffer& buffer, std::uint32_t startVertex,
@@ -331,7 +331,7 @@ Result GlRenderDevice::DrawPrimitive(PrimitiveType type, VertexBuffer& buffer, s
         return ERR_INVALIDCALL;
     }
     if (CheckLost()) return RESULT_OK;
-    ApplyState((buffer.Fvf() & FVF_NORMAL) != 0, (buffer.Fvf() & FVF_DIFFUSE) != 0);
+    if (!ApplyState((buffer.Fvf() & FVF_NORMAL) != 0, (buffer.Fvf() & FVF_DIFFUSE) != 0)) return ERR_NOTAVAILABLE;
     glBuffer->Prepare(*gl);
     gl->glDrawArrays(type == PT_TRIANGLESTRIP ? GL_TRIANGLE_STRIP : GL_TRIANGLES, static_cast<GLint>(startVertex),
                      static_cast<GLsizei>(vertexCount));
@@ -343,7 +343,7 @@ Result GlRenderDevice::DrawSubset(Mesh& mesh, std::uint32_t attributeId) {
     if (!glMesh || !glMesh->BelongsTo(*link)) return ERR_INVALIDCALL;
     const AttributeRange* range = mesh.FindSubset(attributeId);
     if (!range || CheckLost()) return RESULT_OK;
-    ApplyState(true, false);
+    if (!ApplyState(true, false)) return ERR_NOTAVAILABLE;
     glMesh->Prepare(*gl);
     gl->glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range->faceCount * 3), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range->faceStart) * 3 * 4));
@@ -374,10 +374,13 @@ Result GlRenderDevice::Present() {
         const int x = (windowWidth - w) / 2;
         const int y = (windowHeight - h) / 2;
         gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context->defaultFramebufferObject());
-        gl->glViewport(0, 0, windowWidth, windowHeight);
-        gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        gl->glClear(GL_COLOR_BUFFER_BIT);
+        // Black bars where the scaled image leaves part of the window uncovered.
+        if (w != windowWidth || h != windowHeight) {
+            gl->glViewport(0, 0, windowWidth, windowHeight);
+            gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            gl->glClear(GL_COLOR_BUFFER_BIT);
+        }
         gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
         const bool sameSize = w == static_cast<int>(parameters.backBufferWidth) &&
                               h == static_cast<int>(parameters.backBufferHeight);
@@ -385,6 +388,7 @@ Result GlRenderDevice::Present() {
                               static_cast<GLint>(parameters.backBufferHeight), x, y, x + w, y + h, GL_COLOR_BUFFER_BIT,
                               sameSize ? GL_NEAREST : GL_LINEAR);
         context->swapBuffers(window);
+        ++link->frame;
         gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     }
     return CheckLost() ? ERR_DEVICELOST : RESULT_OK;

@@ -60,7 +60,8 @@ private:
     void DestroyBackBuffer();
     // Binds the framebuffer that holds the finished image (resolving multisampling first).
     GLuint ResolvedFramebuffer();
-    void ApplyState(bool hasNormal, bool hasDiffuse);
+    // Loads the device state into GL for a draw; false when no shader serves the state.
+    bool ApplyState(bool hasNormal, bool hasDiffuse);
     void ApplySwapInterval();
     // Deletes every GL object of the device and its resources (when the context can still be
     // made current) and stops all GL use.

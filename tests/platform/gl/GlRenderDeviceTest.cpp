@@ -6,7 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include <QGuiApplication>
 #include <QOpenGLContext>
+#include <QWindow>
 
 #include "tests/support/gl/GlTestContext.h"
 
@@ -192,6 +194,43 @@ TEST_F(GlRenderDeviceTest, OverlayAlphaBlendsSourceOverInverse) {
     EXPECT_NEAR(Blue(c), 127, 1);
 }
 
+// Stage 0's colour and alpha operations drawn one after another: texel 0x80FF8000 under vertex
+// colour 0xFF0080FF, blended source-alpha over black so the alpha operation shows in the colour.
+TEST_F(GlRenderDeviceTest, StageOperationsPickAndModulateTheirArguments) {
+    struct Case {
+        std::uint32_t colorOp, colorArg1, colorArg2, alphaOp, alphaArg1, alphaArg2;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE, 0xFFFF8000},
+        {TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE, 0xFF0080FF},
+        {TOP_SELECTARG1, TA_DIFFUSE, TA_TEXTURE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE, 0xFF0080FF},
+        {TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG2, TA_TEXTURE, TA_DIFFUSE, 0xFF004000},
+        {TOP_DISABLE, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE, 0xFF0080FF},
+        {TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE, TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE, 0xFF804000},
+        {TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE, 0xFF804000},
+    };
+    device->SetTexture(0, MakeTexture(1, 1, {0x80FF8000}));
+    device->SetRenderState(RS_ALPHABLENDENABLE, 1);
+    device->SetRenderState(RS_SRCBLEND, BLEND_SRCALPHA);
+    device->SetRenderState(RS_DESTBLEND, BLEND_INVSRCALPHA);
+    for (const Case& c : cases) {
+        device->SetTextureStageState(0, TSS_COLOROP, c.colorOp);
+        device->SetTextureStageState(0, TSS_COLORARG1, c.colorArg1);
+        device->SetTextureStageState(0, TSS_COLORARG2, c.colorArg2);
+        device->SetTextureStageState(0, TSS_ALPHAOP, c.alphaOp);
+        device->SetTextureStageState(0, TSS_ALPHAARG1, c.alphaArg1);
+        device->SetTextureStageState(0, TSS_ALPHAARG2, c.alphaArg2);
+        device->Clear(CLEAR_TARGET, 0xFF000000, 1.0f);
+        ASSERT_EQ(Draw(Quad(-1, -1, 1, 1, 0.5f, 0xFF0080FF)), RESULT_OK);
+        const std::uint32_t pixel = PixelAt(32, 32);
+        SCOPED_TRACE(testing::Message() << "colour op " << c.colorOp << " alpha op " << c.alphaOp);
+        EXPECT_NEAR(Red(pixel), Red(c.expected), 1);
+        EXPECT_NEAR(Green(pixel), Green(c.expected), 1);
+        EXPECT_NEAR(Blue(pixel), Blue(c.expected), 1);
+    }
+}
+
 // The lit face of the launcher's set-up, with or without the specular highlight, against the
 // Direct3D 9 lighting equation; no texture is bound, so the texture stage passes the colour on.
 TEST_F(GlRenderDeviceTest, LitColourFollowsTheFixedFunctionEquation) {
@@ -258,6 +297,39 @@ TEST_F(GlRenderDeviceTest, SubsetsDrawTheirOwnFacesAndRewrittenVerticesShow) {
     mesh->UnlockVertices();
     device->DrawSubset(*mesh, 1);
     EXPECT_EQ(PixelAt(16, 32), 0xFF000000u);
+}
+
+// Textures and vertices rewritten in every frame, before and after their draws, the way
+// animated clips and skinned meshes are: each draw shows what was written just before it.
+TEST_F(GlRenderDeviceTest, ResourcesRewrittenEachFrameShowTheLatestContents) {
+    GlTestContext& gl = GlTestContext::Get();
+    gl.Window()->resize(SIZE, SIZE);
+    gl.Window()->show();
+    while (!gl.Window()->isExposed()) QGuiApplication::processEvents();
+    auto texture = MakeTexture(1, 1, {0xFF000000});
+    auto buffer = device->CreateVertexBuffer(6 * sizeof(ColoredVertex), FVF_XYZ | FVF_DIFFUSE | FVF_TEX1);
+    device->SetTexture(0, texture);
+    const std::uint32_t colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+    for (int frame = 0; frame < 3; ++frame) {
+        device->Clear(CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 1.0f);
+        device->BeginScene();
+        for (int half = 0; half < 2; ++half) {
+            const std::uint32_t color = colors[(frame + half) % 3];
+            LockedRect locked;
+            ASSERT_EQ(texture->LockRect(locked), RESULT_OK);
+            std::memcpy(locked.bits, &color, 4);
+            texture->UnlockRect();
+            const auto quad = Quad(half ? 0.0f : -1.0f, -1, half ? 1.0f : 0.0f, 1, 0.5f, 0xFFFFFFFF);
+            std::memcpy(buffer->Lock(), quad.data(), quad.size() * sizeof(ColoredVertex));
+            buffer->Unlock();
+            ASSERT_EQ(device->DrawPrimitive(PT_TRIANGLELIST, *buffer, 0, 2), RESULT_OK);
+        }
+        device->EndScene();
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(PixelAt(16, 32), colors[frame % 3]);
+        EXPECT_EQ(PixelAt(48, 32), colors[(frame + 1) % 3]);
+        ASSERT_EQ(device->Present(), RESULT_OK);
+    }
 }
 
 TEST_F(GlRenderDeviceTest, ResetRebuildsBackBufferAndKeepsResources) {

@@ -1,0 +1,50 @@
+// The process's age from its start time in /proc/self/stat and the boot-time clock it counts in.
+#include "app/StartupReport.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tamrix {
+
+StartupReport StartupReport::FromEnvironment() {
+    const char* value = std::getenv(ENVIRONMENT_VARIABLE);
+    return StartupReport(value != nullptr && *value != 0);
+}
+
+bool StartupReport::FramePresented() {
+    if (!wanted) return false;
+    wanted = false;
+    std::fprintf(output, "tamrix: first frame presented %.0f ms after process start\n", ProcessAgeMilliseconds());
+    std::fflush(output);
+    return true;
+}
+
+double StartupReport::ProcessAgeMilliseconds() {
+    std::ifstream file("/proc/self/stat");
+    std::string stat;
+    std::getline(file, stat);
+    // The command name in parentheses may hold spaces; the fields after it start at the state
+    // (field 3), so the start time (field 22) is the 20th of them.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) return -1;
+    std::istringstream stream(stat.substr(nameEnd + 1));
+    std::vector<std::string> fields{std::istream_iterator<std::string>(stream), std::istream_iterator<std::string>()};
+    constexpr std::size_t START_TIME_INDEX = 19;
+    if (fields.size() <= START_TIME_INDEX) return -1;
+    char* end = nullptr;
+    const unsigned long long startTicks = std::strtoull(fields[START_TIME_INDEX].c_str(), &end, 10);
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    timespec now{};
+    if (*end != 0 || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+    const double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    return nowMs - static_cast<double>(startTicks) * 1000.0 / static_cast<double>(ticksPerSecond);
+}
+
+}  // namespace tamrix

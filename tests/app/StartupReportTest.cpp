@@ -1,0 +1,51 @@
+// The start-up line: printed once, only when asked for, with the process's real age.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "app/StartupReport.h"
+
+namespace tamrix {
+namespace {
+
+std::string Contents(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text += static_cast<char>(c);
+    return text;
+}
+
+TEST(StartupReportTest, PrintsTheFirstFrameOnceAndOnlyWhenWanted) {
+    std::FILE* output = std::tmpfile();
+    ASSERT_NE(output, nullptr);
+    StartupReport unwanted(false, output);
+    EXPECT_FALSE(unwanted.FramePresented());
+    EXPECT_EQ(Contents(output), "");
+
+    StartupReport wanted(true, output);
+    EXPECT_TRUE(wanted.FramePresented()) << "the first frame ends the run";
+    EXPECT_FALSE(wanted.FramePresented());
+    const std::string text = Contents(output);
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(text, match, std::regex("tamrix: first frame presented (\\d+) ms after process start\n")))
+        << text;
+    // The report rounds to whole milliseconds.
+    EXPECT_LE(std::stod(match[1]), StartupReport::ProcessAgeMilliseconds() + 0.5);
+    std::fclose(output);
+}
+
+TEST(StartupReportTest, ProcessAgeAdvancesWithTheClock) {
+    const double before = StartupReport::ProcessAgeMilliseconds();
+    ASSERT_GE(before, 0.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    const double elapsed = StartupReport::ProcessAgeMilliseconds() - before;
+    EXPECT_GE(elapsed, 119.0);
+    EXPECT_LT(elapsed, 5000.0);
+}
+
+}  // namespace
+}  // namespace tamrix
