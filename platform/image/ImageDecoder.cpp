@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -78,11 +79,12 @@ std::optional<Image> ReadWithQt(std::span<const std::uint8_t> bytes, ImageFileFo
         return std::nullopt;
     }
     // Qt's GIF reader reports the first frame's size but allocates the whole logical screen,
-    // whose sides the header gives at bytes 6 to 9.
+    // whose sides the header gives at bytes 6 to 9, grown to hold the frame where the frame
+    // is larger (a screen side of 0 included).
     if (format == ImageFileFormat::GIF) {
         if (bytes.size() < 10) return std::nullopt;
-        const std::int64_t screenWidth = bytes[6] | bytes[7] << 8;
-        const std::int64_t screenHeight = bytes[8] | bytes[9] << 8;
+        const std::int64_t screenWidth = std::max<std::int64_t>(bytes[6] | bytes[7] << 8, size.width());
+        const std::int64_t screenHeight = std::max<std::int64_t>(bytes[8] | bytes[9] << 8, size.height());
         if (screenWidth * screenHeight > static_cast<std::int64_t>(bytes.size()) * MaxPixelsPerByte(format)) {
             return std::nullopt;
         }

@@ -388,6 +388,7 @@ Result GlRenderDevice::Present() {
                               static_cast<GLint>(parameters.backBufferHeight), x, y, x + w, y + h, GL_COLOR_BUFFER_BIT,
                               sameSize ? GL_NEAREST : GL_LINEAR);
         context->swapBuffers(window);
+        ++link->frame;
         gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     }
     return CheckLost() ? ERR_DEVICELOST : RESULT_OK;

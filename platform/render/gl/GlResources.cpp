@@ -74,24 +74,28 @@ void GlTexture::HandBackNames() { DropTexture(name); }
 void GlTexture::Prepare(QOpenGLFunctions_3_3_Core& gl) {
     const GLsizei w = static_cast<GLsizei>(Width());
     const GLsizei h = static_cast<GLsizei>(Height());
+    const std::optional<Rect> dirty = TakeDirtyRect();
+    if (dirty && DrawnThisFrame()) DropTexture(name);
+    MarkDrawn();
+    gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, w);
     if (!name) {
         gl.glGenTextures(1, &name);
         gl.glBindTexture(GL_TEXTURE_2D, name);
         // X8R8G8B8 drops the alpha byte so the texture samples as opaque.
         const GLint internalFormat = GetFormat() == FORMAT_X8R8G8B8 ? GL_RGB8 : GL_RGBA8;
-        gl.glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        gl.glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, Pixels());
         gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, HasMips() ? 1000 : 0);
     } else {
         gl.glBindTexture(GL_TEXTURE_2D, name);
+        if (dirty) {
+            gl.glTexSubImage2D(GL_TEXTURE_2D, 0, dirty->left, dirty->top, dirty->Width(), dirty->Height(), GL_BGRA,
+                               GL_UNSIGNED_BYTE,
+                               Pixels() + static_cast<std::size_t>(dirty->top) * Width() + dirty->left);
+        }
     }
-    const std::optional<Rect> dirty = TakeDirtyRect();
-    if (!dirty) return;
-    gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, w);
-    gl.glTexSubImage2D(GL_TEXTURE_2D, 0, dirty->left, dirty->top, dirty->Width(), dirty->Height(), GL_BGRA,
-                       GL_UNSIGNED_BYTE, Pixels() + static_cast<std::size_t>(dirty->top) * Width() + dirty->left);
     gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    if (HasMips()) gl.glGenerateMipmap(GL_TEXTURE_2D);
+    if (dirty && HasMips()) gl.glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GlVertexBuffer::GlVertexBuffer(std::shared_ptr<GlResourceLink> resourceLink, std::uint32_t sizeInBytes,
@@ -106,18 +110,20 @@ void GlVertexBuffer::HandBackNames() {
 }
 
 void GlVertexBuffer::Prepare(QOpenGLFunctions_3_3_Core& gl) {
-    if (!vertexArray) {
-        gl.glGenVertexArrays(1, &vertexArray);
-        gl.glBindVertexArray(vertexArray);
+    const bool rewritten = TakeDirty();
+    if (rewritten && DrawnThisFrame()) DropBuffer(buffer);
+    MarkDrawn();
+    if (!vertexArray) gl.glGenVertexArrays(1, &vertexArray);
+    gl.glBindVertexArray(vertexArray);
+    if (!buffer) {
         gl.glGenBuffers(1, &buffer);
         gl.glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        gl.glBufferData(GL_ARRAY_BUFFER, Size(), nullptr, GL_DYNAMIC_DRAW);
+        gl.glBufferData(GL_ARRAY_BUFFER, Size(), Data(), GL_DYNAMIC_DRAW);
         SetUpAttributes(gl, Fvf());
-    } else {
-        gl.glBindVertexArray(vertexArray);
-        gl.glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        return;
     }
-    if (TakeDirty()) gl.glBufferSubData(GL_ARRAY_BUFFER, 0, Size(), Data());
+    gl.glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (rewritten) gl.glBufferSubData(GL_ARRAY_BUFFER, 0, Size(), Data());
 }
 
 GlMesh::GlMesh(std::shared_ptr<GlResourceLink> resourceLink, std::vector<MeshVertex> meshVertices,
@@ -135,22 +141,28 @@ void GlMesh::HandBackNames() {
 void GlMesh::Prepare(QOpenGLFunctions_3_3_Core& gl) {
     static_assert(sizeof(MeshVertex) == 32, "MeshVertex must match FVF_XYZ | FVF_NORMAL | FVF_TEX1");
     const GLsizeiptr vertexBytes = static_cast<GLsizeiptr>(Vertices().size() * sizeof(MeshVertex));
+    const bool rewritten = TakeDirty();
+    if (rewritten && DrawnThisFrame()) DropBuffer(vertexBuffer);
+    MarkDrawn();
     if (!vertexArray) {
         gl.glGenVertexArrays(1, &vertexArray);
         gl.glBindVertexArray(vertexArray);
-        gl.glGenBuffers(1, &vertexBuffer);
-        gl.glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        gl.glBufferData(GL_ARRAY_BUFFER, vertexBytes, nullptr, GL_DYNAMIC_DRAW);
-        SetUpAttributes(gl, FVF_XYZ | FVF_NORMAL | FVF_TEX1);
         gl.glGenBuffers(1, &indexBuffer);
         gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         gl.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Indices().size() * 4), Indices().data(),
                         GL_STATIC_DRAW);
     } else {
         gl.glBindVertexArray(vertexArray);
-        gl.glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     }
-    if (TakeDirty() && vertexBytes > 0) gl.glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, Vertices().data());
+    if (!vertexBuffer) {
+        gl.glGenBuffers(1, &vertexBuffer);
+        gl.glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        gl.glBufferData(GL_ARRAY_BUFFER, vertexBytes, Vertices().data(), GL_DYNAMIC_DRAW);
+        SetUpAttributes(gl, FVF_XYZ | FVF_NORMAL | FVF_TEX1);
+        return;
+    }
+    gl.glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    if (rewritten && vertexBytes > 0) gl.glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, Vertices().data());
 }
 
 }  // namespace tamrix

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QOpenGLFunctions_3_3_Core>
+#include <cstdint>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -25,6 +26,10 @@ struct GlResourceLink {
     std::vector<GLuint> deadTextures;
     std::vector<GLuint> deadBuffers;
     std::vector<GLuint> deadVertexArrays;
+    // Counts presented frames. Present waits for the frame's draws, so a resource last drawn in
+    // an earlier frame can be rewritten in place; one drawn in this frame gets new GL storage
+    // instead, because rewriting it would wait for the draws still queued.
+    std::uint64_t frame = 0;
 
     // Deletes the waiting names; the context must be current.
     void DeleteDead();
@@ -48,7 +53,12 @@ protected:
     void DropTexture(GLuint& name);
     void DropBuffer(GLuint& name);
     void DropVertexArray(GLuint& name);
+    bool DrawnThisFrame() const { return drawnInFrame == link->frame; }
+    void MarkDrawn() { drawnInFrame = link->frame; }
     std::shared_ptr<GlResourceLink> link;
+
+private:
+    std::uint64_t drawnInFrame = UINT64_MAX;
 };
 
 class GlTexture : public Texture, public GlResource {
@@ -56,8 +66,8 @@ public:
     GlTexture(std::shared_ptr<GlResourceLink> link, std::uint32_t width, std::uint32_t height, std::uint32_t levels,
               Format format);
     ~GlTexture() override;
-    // Creates the GL texture on first use and uploads what was written since the last draw.
-    // Leaves the texture bound to GL_TEXTURE_2D of the active unit.
+    // Creates the GL texture on first use and uploads what was written since the last draw;
+    // marks the texture as drawn in this frame. Leaves the texture bound to GL_TEXTURE_2D of the active unit.
     void Prepare(QOpenGLFunctions_3_3_Core& gl);
     bool HasMips() const { return Levels() != 1; }
     void HandBackNames() override;
@@ -70,7 +80,8 @@ class GlVertexBuffer : public VertexBuffer, public GlResource {
 public:
     GlVertexBuffer(std::shared_ptr<GlResourceLink> link, std::uint32_t sizeInBytes, std::uint32_t fvf);
     ~GlVertexBuffer() override;
-    // Binds the vertex array, creating it and uploading the vertices as needed.
+    // Binds the vertex array, creating it and uploading the vertices as needed; marks the
+    // buffer as drawn in this frame.
     void Prepare(QOpenGLFunctions_3_3_Core& gl);
     void HandBackNames() override;
 
@@ -84,7 +95,8 @@ public:
     GlMesh(std::shared_ptr<GlResourceLink> link, std::vector<MeshVertex> vertices,
            const std::vector<std::uint32_t>& indices, const std::vector<std::uint32_t>& faceAttributes);
     ~GlMesh() override;
-    // Binds the vertex array, creating it and uploading rewritten vertices as needed.
+    // Binds the vertex array, creating it and uploading rewritten vertices as needed; marks
+    // the mesh as drawn in this frame.
     void Prepare(QOpenGLFunctions_3_3_Core& gl);
     void HandBackNames() override;
 

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include <QGuiApplication>
 #include <QOpenGLContext>
+#include <QWindow>
 
 #include "tests/support/gl/GlTestContext.h"
 
@@ -295,6 +297,39 @@ TEST_F(GlRenderDeviceTest, SubsetsDrawTheirOwnFacesAndRewrittenVerticesShow) {
     mesh->UnlockVertices();
     device->DrawSubset(*mesh, 1);
     EXPECT_EQ(PixelAt(16, 32), 0xFF000000u);
+}
+
+// Textures and vertices rewritten in every frame, before and after their draws, the way
+// animated clips and skinned meshes are: each draw shows what was written just before it.
+TEST_F(GlRenderDeviceTest, ResourcesRewrittenEachFrameShowTheLatestContents) {
+    GlTestContext& gl = GlTestContext::Get();
+    gl.Window()->resize(SIZE, SIZE);
+    gl.Window()->show();
+    while (!gl.Window()->isExposed()) QGuiApplication::processEvents();
+    auto texture = MakeTexture(1, 1, {0xFF000000});
+    auto buffer = device->CreateVertexBuffer(6 * sizeof(ColoredVertex), FVF_XYZ | FVF_DIFFUSE | FVF_TEX1);
+    device->SetTexture(0, texture);
+    const std::uint32_t colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+    for (int frame = 0; frame < 3; ++frame) {
+        device->Clear(CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 1.0f);
+        device->BeginScene();
+        for (int half = 0; half < 2; ++half) {
+            const std::uint32_t color = colors[(frame + half) % 3];
+            LockedRect locked;
+            ASSERT_EQ(texture->LockRect(locked), RESULT_OK);
+            std::memcpy(locked.bits, &color, 4);
+            texture->UnlockRect();
+            const auto quad = Quad(half ? 0.0f : -1.0f, -1, half ? 1.0f : 0.0f, 1, 0.5f, 0xFFFFFFFF);
+            std::memcpy(buffer->Lock(), quad.data(), quad.size() * sizeof(ColoredVertex));
+            buffer->Unlock();
+            ASSERT_EQ(device->DrawPrimitive(PT_TRIANGLELIST, *buffer, 0, 2), RESULT_OK);
+        }
+        device->EndScene();
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(PixelAt(16, 32), colors[frame % 3]);
+        EXPECT_EQ(PixelAt(48, 32), colors[(frame + 1) % 3]);
+        ASSERT_EQ(device->Present(), RESULT_OK);
+    }
 }
 
 TEST_F(GlRenderDeviceTest, ResetRebuildsBackBufferAndKeepsResources) {
