@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -327,19 +329,29 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
     return result;
 }
 
+// Mean CPU and wall milliseconds per frame, by phase.
+void PrintCosts(const char* what, const std::vector<FrameCost>& frames) {
+    const double update = Mean(frames, &FrameCost::update), render = Mean(frames, &FrameCost::render);
+    const double finish = Mean(frames, &FrameCost::finish), present = Mean(frames, &FrameCost::present);
+    std::printf("  %s, CPU ms per frame: update %.3f, render %.3f, glFinish %.3f, present %.3f; "
+                "this thread %.3f, whole process %.3f\n",
+                what, update, render, finish, present, update + render + finish + present,
+                Mean(frames, &FrameCost::process));
+    std::printf("  %s, wall ms per frame: render %.3f, glFinish %.3f, present %.3f, whole frame %.3f\n", what,
+                Mean(frames, &FrameCost::renderWall), Mean(frames, &FrameCost::finishWall),
+                Mean(frames, &FrameCost::presentWall), Mean(frames, &FrameCost::wall));
+}
+
 void Report(const RunResult& result) {
     PrintRates("clear + present only", result.bound);
     PrintRates("game", result.game);
-    std::printf("  CPU ms per frame (means): update %.3f, render %.3f, glFinish %.3f, present %.3f; "
-                "this thread %.3f, whole process %.3f\n",
-                Mean(result.game, &FrameCost::update), Mean(result.game, &FrameCost::render),
-                Mean(result.game, &FrameCost::finish), Mean(result.game, &FrameCost::present),
-                Mean(result.game, &FrameCost::update) + Mean(result.game, &FrameCost::render) +
-                    Mean(result.game, &FrameCost::finish) + Mean(result.game, &FrameCost::present),
-                Mean(result.game, &FrameCost::process));
-    std::printf("  wall ms per frame (means): render %.3f, glFinish %.3f, present %.3f\n",
-                Mean(result.game, &FrameCost::renderWall), Mean(result.game, &FrameCost::finishWall),
-                Mean(result.game, &FrameCost::presentWall));
+    PrintCosts("means", result.game);
+    // Whether the slow frames are slow in our code or in waiting for the rasterizer (or the machine).
+    const double slow = Percentile(Walls(result.game), 0.99);
+    std::vector<FrameCost> slowest;
+    std::copy_if(result.game.begin(), result.game.end(), std::back_inserter(slowest),
+                 [slow](const FrameCost& frame) { return frame.wall >= slow; });
+    PrintCosts("slowest 1 %", slowest);
     std::printf("  clear + present only: whole process %.3f CPU ms per frame\n", Mean(result.bound, &FrameCost::process));
     std::printf("  peak resident memory so far (VmHWM): %.1f MB\n", result.peakKilobytes / 1024.0);
 }
