@@ -15,7 +15,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -23,9 +22,7 @@
 #include <vector>
 
 #include "app/LauncherScene.h"
-#include "game/Ball.h"
 #include "game/GameLevel.h"
-#include "game/Hud.h"
 #include "scene/InputStateTable.h"
 #include "tests/support/gl/GlTestContext.h"
 #include "tools/harness/GameHarness.h"
@@ -87,17 +84,35 @@ std::string LoadAverage() {
     return text;
 }
 
-// Costs of one frame, in milliseconds.
+// Time of one phase of a frame, in milliseconds: CPU of the drawing thread, and wall.
+struct Phase {
+    double cpu = 0;
+    double wall = 0;
+};
+
+// Costs of one frame.
 struct FrameCost {
-    double wall = 0;        // the whole frame, update to the end of present
-    double renderWall = 0;  // wall time of the scene draw
-    double finishWall = 0;  // wall time of glFinish: waiting for the rasterizer
-    double presentWall = 0; // wall time of Present
-    double update = 0;      // CPU of this thread in the scene update
-    double render = 0;      // CPU of this thread in the scene draw (our code and the GL calls it makes)
-    double finish = 0;      // CPU of this thread in glFinish (the driver completing the frame)
-    double present = 0;     // CPU of this thread in Present (blit into the window and swap)
-    double process = 0;     // CPU of every thread of the process, the rasterizer's included
+    Phase update;      // the scene update: game code
+    Phase render;      // the scene draw: our code and the GL calls it makes
+    Phase finish;      // glFinish: the driver completing the frame
+    Phase present;     // Present: blit into the window and swap
+    double wall = 0;     // the whole frame, update to the end of present
+    double process = 0;  // CPU milliseconds of every thread of the process, the rasterizer's included
+};
+
+// Splits the time since the last lap into phases.
+class PhaseClock {
+public:
+    void Lap(Phase& phase) {
+        const double cpu = ThreadCpuMs(), wall = WallMs();
+        phase = {cpu - lastCpu, wall - lastWall};
+        lastCpu = cpu;
+        lastWall = wall;
+    }
+
+private:
+    double lastCpu = ThreadCpuMs();
+    double lastWall = WallMs();
 };
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -107,9 +122,10 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[index];
 }
 
-double Mean(const std::vector<FrameCost>& frames, double FrameCost::*field) {
+template <typename Field>
+double Mean(const std::vector<FrameCost>& frames, Field field) {
     double sum = 0;
-    for (const FrameCost& frame : frames) sum += frame.*field;
+    for (const FrameCost& frame : frames) sum += field(frame);
     return frames.empty() ? 0 : sum / static_cast<double>(frames.size());
 }
 
@@ -280,29 +296,17 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
             if (elapsed == 0.0f) continue;
             FrameCost cost;
             const double process = ProcessCpuMs();
-            double mark = ThreadCpuMs();
-            const auto lap = [&mark](double& into) {
-                const double now = ThreadCpuMs();
-                into = now - mark;
-                mark = now;
-            };
+            PhaseClock clock;
             InputStateTable::Instance().SetRow(0, keys.data());
             scene.Update(elapsed);
-            lap(cost.update);
-            double wallMark = WallMs();
+            clock.Lap(cost.update);
             scene.Render(*device);
-            lap(cost.render);
-            cost.renderWall = WallMs() - wallMark;
-            wallMark += cost.renderWall;
+            clock.Lap(cost.render);
             functions->glFinish();
-            lap(cost.finish);
-            cost.finishWall = WallMs() - wallMark;
-            wallMark += cost.finishWall;
+            clock.Lap(cost.finish);
             device->Present();
-            lap(cost.present);
-            const double end = WallMs();
-            cost.presentWall = end - wallMark;
-            cost.wall = end - start;
+            clock.Lap(cost.present);
+            cost.wall = WallMs() - start;
             cost.process = ProcessCpuMs() - process;
             result.game.push_back(cost);
             result.gameSeconds += previousStep;
@@ -331,15 +335,21 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
 
 // Mean CPU and wall milliseconds per frame, by phase.
 void PrintCosts(const char* what, const std::vector<FrameCost>& frames) {
-    const double update = Mean(frames, &FrameCost::update), render = Mean(frames, &FrameCost::render);
-    const double finish = Mean(frames, &FrameCost::finish), present = Mean(frames, &FrameCost::present);
+    const auto cpu = [&frames](Phase FrameCost::*phase) {
+        return Mean(frames, [phase](const FrameCost& frame) { return (frame.*phase).cpu; });
+    };
+    const auto wall = [&frames](Phase FrameCost::*phase) {
+        return Mean(frames, [phase](const FrameCost& frame) { return (frame.*phase).wall; });
+    };
+    const double update = cpu(&FrameCost::update), render = cpu(&FrameCost::render);
+    const double finish = cpu(&FrameCost::finish), present = cpu(&FrameCost::present);
     std::printf("  %s, CPU ms per frame: update %.3f, render %.3f, glFinish %.3f, present %.3f; "
                 "this thread %.3f, whole process %.3f\n",
                 what, update, render, finish, present, update + render + finish + present,
-                Mean(frames, &FrameCost::process));
-    std::printf("  %s, wall ms per frame: render %.3f, glFinish %.3f, present %.3f, whole frame %.3f\n", what,
-                Mean(frames, &FrameCost::renderWall), Mean(frames, &FrameCost::finishWall),
-                Mean(frames, &FrameCost::presentWall), Mean(frames, &FrameCost::wall));
+                Mean(frames, [](const FrameCost& frame) { return frame.process; }));
+    std::printf("  %s, wall ms per frame: update %.3f, render %.3f, glFinish %.3f, present %.3f, whole frame %.3f\n",
+                what, wall(&FrameCost::update), wall(&FrameCost::render), wall(&FrameCost::finish),
+                wall(&FrameCost::present), Mean(frames, [](const FrameCost& frame) { return frame.wall; }));
 }
 
 void Report(const RunResult& result) {
@@ -352,7 +362,8 @@ void Report(const RunResult& result) {
     std::copy_if(result.game.begin(), result.game.end(), std::back_inserter(slowest),
                  [slow](const FrameCost& frame) { return frame.wall >= slow; });
     PrintCosts("slowest 1 %", slowest);
-    std::printf("  clear + present only: whole process %.3f CPU ms per frame\n", Mean(result.bound, &FrameCost::process));
+    std::printf("  clear + present only: whole process %.3f CPU ms per frame\n",
+                Mean(result.bound, [](const FrameCost& frame) { return frame.process; }));
     std::printf("  peak resident memory so far (VmHWM): %.1f MB\n", result.peakKilobytes / 1024.0);
 }
 
