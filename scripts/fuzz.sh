@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets with clang and runs each one.
 #   scripts/fuzz.sh --smoke           every target for 20 seconds (part of the test command)
 #   scripts/fuzz.sh SECONDS [NAME]    every target (or fuzz_NAME) for SECONDS
+# FUZZ_TIMEOUT (seconds, default 10) is how long one input may run before it counts as a hang.
 # Each target starts from its seed corpus in fuzz/corpus/NAME; new inputs go to a scratch
 # copy, so the committed corpus only changes by hand (regression inputs for fixed findings).
 set -euo pipefail
@@ -31,7 +32,7 @@ for binary in build-fuzz/fuzz/*/fuzz_*; do
   [[ -d "fuzz/corpus/$name" ]] && cp -r "fuzz/corpus/$name/." "$scratch/$name/"
   echo "fuzzing $name for ${seconds}s"
   status=0
-  ASAN_OPTIONS=detect_leaks=1 "$binary" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+  ASAN_OPTIONS=detect_leaks=1 "$binary" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout="${FUZZ_TIMEOUT:-10}" \
     -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$name-" "$scratch/$name" >"$scratch/$name.log" 2>&1 || status=$?
   grep -E '^(stat::number_of_executed_units|==|SUMMARY|Done)' "$scratch/$name.log" || true
   if [[ $status -ne 0 ]]; then

@@ -33,7 +33,8 @@ TEST(StartupReportTest, PrintsTheFirstFrameOnceAndOnlyWhenWanted) {
     std::smatch match;
     ASSERT_TRUE(std::regex_match(text, match, std::regex("tamrix: first frame presented (\\d+) ms after process start\n")))
         << text;
-    EXPECT_LE(std::stod(match[1]), StartupReport::ProcessAgeMilliseconds());
+    // The report rounds to whole milliseconds.
+    EXPECT_LE(std::stod(match[1]), StartupReport::ProcessAgeMilliseconds() + 0.5);
     std::fclose(output);
 }
 
