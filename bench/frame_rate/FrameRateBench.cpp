@@ -1,7 +1,8 @@
-// Frame rate of the whole game: the generated level played through GameLevel on the OpenGL
-// device in a shown window, set up by the launcher's own scene code, at 640 x 480 and 800 x 600.
-// Prints frames per second (median and 1 % low), CPU milliseconds per frame by phase, peak
-// resident memory, the renderer, and the clear-and-present-only rate of the same window.
+// Frame rate of the whole game: an input recording (by default the kept winning run) played
+// through GameLevel on the OpenGL device in a shown window, set up by the launcher's own scene
+// code, at 640 x 480 and 800 x 600. Prints frames per second (median and 1 % low), CPU
+// milliseconds per frame by phase, peak resident memory, the renderer, and the
+// clear-and-present-only rate of the same window.
 #include <QGuiApplication>
 #include <QImage>
 #include <QOpenGLContext>
@@ -14,30 +15,34 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/LauncherScene.h"
-#include "game/Ball.h"
 #include "game/GameLevel.h"
-#include "game/Hud.h"
 #include "scene/InputStateTable.h"
 #include "tests/support/gl/GlTestContext.h"
 #include "tools/harness/GameHarness.h"
+#include "tools/harness/InputRecording.h"
 #include "tools/harness/RoutePlayer.h"
+#include "tools/harness/RunRecorder.h"
 
 namespace tamrix {
 namespace {
 
-constexpr double SETTLE_SECONDS = 1.5;        // the ball drops onto the start platform untouched
-constexpr double BOUND_WALL_SECONDS = 3.0;    // clear-and-present-only measurement
-constexpr double DEFAULT_GAME_SECONDS = 60.0;
+constexpr double SETTLE_SECONDS = 1.5;      // the route player lets the ball drop onto the start first
+constexpr double BOUND_WALL_SECONDS = 3.0;  // clear-and-present-only measurement
+constexpr double MINIMUM_GAME_SECONDS = 60.0;
 
 struct Options {
     std::filesystem::path dataFolder = TAMRIX_BUILD_DIR;
-    double gameSeconds = DEFAULT_GAME_SECONDS;
+    std::filesystem::path recording = TAMRIX_WINNING_RUN;
+    bool route = false;
+    // Game time to play; 0: the whole recording, and at least MINIMUM_GAME_SECONDS.
+    double gameSeconds = 0;
     std::filesystem::path screenshots;
 };
 
@@ -79,17 +84,35 @@ std::string LoadAverage() {
     return text;
 }
 
-// Costs of one frame, in milliseconds.
+// Time of one phase of a frame, in milliseconds: CPU of the drawing thread, and wall.
+struct Phase {
+    double cpu = 0;
+    double wall = 0;
+};
+
+// Costs of one frame.
 struct FrameCost {
-    double wall = 0;        // the whole frame, update to the end of present
-    double renderWall = 0;  // wall time of the scene draw
-    double finishWall = 0;  // wall time of glFinish: waiting for the rasterizer
-    double presentWall = 0; // wall time of Present
-    double update = 0;      // CPU of this thread in the scene update
-    double render = 0;      // CPU of this thread in the scene draw (our code and the GL calls it makes)
-    double finish = 0;      // CPU of this thread in glFinish (the driver completing the frame)
-    double present = 0;     // CPU of this thread in Present (blit into the window and swap)
-    double process = 0;     // CPU of every thread of the process, the rasterizer's included
+    Phase update;      // the scene update: game code
+    Phase render;      // the scene draw: our code and the GL calls it makes
+    Phase finish;      // glFinish: the driver completing the frame
+    Phase present;     // Present: blit into the window and swap
+    double wall = 0;     // the whole frame, update to the end of present
+    double process = 0;  // CPU milliseconds of every thread of the process, the rasterizer's included
+};
+
+// Splits the time since the last lap into phases.
+class PhaseClock {
+public:
+    void Lap(Phase& phase) {
+        const double cpu = ThreadCpuMs(), wall = WallMs();
+        phase = {cpu - lastCpu, wall - lastWall};
+        lastCpu = cpu;
+        lastWall = wall;
+    }
+
+private:
+    double lastCpu = ThreadCpuMs();
+    double lastWall = WallMs();
 };
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -99,9 +122,10 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[index];
 }
 
-double Mean(const std::vector<FrameCost>& frames, double FrameCost::*field) {
+template <typename Field>
+double Mean(const std::vector<FrameCost>& frames, Field field) {
     double sum = 0;
-    for (const FrameCost& frame : frames) sum += frame.*field;
+    for (const FrameCost& frame : frames) sum += field(frame);
     return frames.empty() ? 0 : sum / static_cast<double>(frames.size());
 }
 
@@ -145,25 +169,75 @@ std::vector<FrameCost> ClearAndPresent(RenderDevice& device) {
 class Player {
 public:
     virtual ~Player() = default;
+    // Called once the level exists, before its first frame.
+    virtual void Start() {}
     // The elapsed seconds and keys of the next frame; wallSinceLastMs is the real time since the
     // previous frame began.
     virtual void Next(GameLevel& level, double wallSinceLastMs, float& elapsed, KeyRow& keys) = 0;
+    // Game seconds the player has input for.
+    virtual double Length() const = 0;
     virtual std::string Describe() const = 0;
+    // The outcome the input was recorded with, when it was and has been played to its end.
+    virtual std::optional<RecordedOutcome> ExpectedOutcome() const { return std::nullopt; }
+};
+
+// A recording's frames with their own elapsed times, so every run plays the same game; after
+// its last frame, frames of the same length without keys.
+class RecordingPlayer : public Player {
+public:
+    RecordingPlayer(InputRecording input, std::string name) : recording(std::move(input)), file(std::move(name)) {}
+    void Start() override {
+        // The level's time step is shared by the whole process; the recording says where it began.
+        previousStep = recording.initialStep;
+        next = 0;
+    }
+    void Next(GameLevel&, double, float& elapsed, KeyRow& keys) override {
+        if (next < recording.frames.size()) {
+            elapsed = recording.frames[next].elapsedSeconds;
+            keys = recording.frames[next].keys;
+            ++next;
+        } else {
+            elapsed = recording.frames.empty() ? 1.0f / 60.0f : recording.frames.back().elapsedSeconds;
+            keys = KeyRow{};
+        }
+    }
+    double Length() const override {
+        double seconds = 0;
+        for (const RecordedFrame& frame : recording.frames) seconds += frame.elapsedSeconds;
+        return seconds;
+    }
+    std::string Describe() const override {
+        return "recording " + file + " (" + std::to_string(recording.frames.size()) + " frames)";
+    }
+    std::optional<RecordedOutcome> ExpectedOutcome() const override {
+        return next == recording.frames.size() ? recording.outcome : std::nullopt;
+    }
+
+private:
+    InputRecording recording;
+    std::string file;
+    std::size_t next = 0;
 };
 
 // The test player following the level's route, paced by real time as the game is.
 class RoutePlayerInput : public Player {
 public:
-    explicit RoutePlayerInput(std::vector<RouteWaypoint> route) : player(std::move(route)) {}
+    explicit RoutePlayerInput(std::vector<RouteWaypoint> waypoints) : route(std::move(waypoints)) {}
+    void Start() override {
+        player.emplace(route);
+        settled = 0;
+    }
     void Next(GameLevel& level, double wallSinceLastMs, float& elapsed, KeyRow& keys) override {
         elapsed = static_cast<float>(wallSinceLastMs / 1000);
         settled += previousStep;
-        keys = settled < SETTLE_SECONDS ? KeyRow{} : player.Keys(level);
+        keys = settled < SETTLE_SECONDS ? KeyRow{} : player->Keys(level);
     }
+    double Length() const override { return 0; }
     std::string Describe() const override { return "the route player, paced by real time"; }
 
 private:
-    RoutePlayer player;
+    std::vector<RouteWaypoint> route;
+    std::optional<RoutePlayer> player;
     double settled = 0;
 };
 
@@ -209,8 +283,11 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
         });
         scene.RestoreDeviceObjects(*device, device->GetBackBufferDesc());
         QOpenGLFunctions* functions = gl.Context()->functions();
+        const double gameSeconds =
+            options.gameSeconds > 0 ? options.gameSeconds : std::max(MINIMUM_GAME_SECONDS, player.Length());
+        player.Start();
         double previousStart = WallMs();
-        while (result.gameSeconds < options.gameSeconds) {
+        while (result.gameSeconds < gameSeconds) {
             const double start = WallMs();
             float elapsed = 0;
             KeyRow keys{};
@@ -219,29 +296,17 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
             if (elapsed == 0.0f) continue;
             FrameCost cost;
             const double process = ProcessCpuMs();
-            double mark = ThreadCpuMs();
-            const auto lap = [&mark](double& into) {
-                const double now = ThreadCpuMs();
-                into = now - mark;
-                mark = now;
-            };
+            PhaseClock clock;
             InputStateTable::Instance().SetRow(0, keys.data());
             scene.Update(elapsed);
-            lap(cost.update);
-            double wallMark = WallMs();
+            clock.Lap(cost.update);
             scene.Render(*device);
-            lap(cost.render);
-            cost.renderWall = WallMs() - wallMark;
-            wallMark += cost.renderWall;
+            clock.Lap(cost.render);
             functions->glFinish();
-            lap(cost.finish);
-            cost.finishWall = WallMs() - wallMark;
-            wallMark += cost.finishWall;
+            clock.Lap(cost.finish);
             device->Present();
-            lap(cost.present);
-            const double end = WallMs();
-            cost.presentWall = end - wallMark;
-            cost.wall = end - start;
+            clock.Lap(cost.present);
+            cost.wall = WallMs() - start;
             cost.process = ProcessCpuMs() - process;
             result.game.push_back(cost);
             result.gameSeconds += previousStep;
@@ -250,10 +315,17 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
             SaveScreenshot(*device, options.screenshots / ("frame_rate_" + std::to_string(width) + "x" +
                                                            std::to_string(height) + ".png"));
         }
-        const Hud& hud = *level->GetHud();
-        const Vector3 ball = level->GetBall()->Position();
+        const RecordedOutcome reached = CurrentOutcome(*level);
         std::printf("  game: %.1f s played, %d jewels, %.1f s left, ball at (%.2f, %.2f, %.2f)\n", result.gameSeconds,
-                    hud.jewelCount, hud.timeLeft, ball.x, ball.y, ball.z);
+                    reached.jewelCount, reached.timeLeft, reached.ballPosition.x, reached.ballPosition.y,
+                    reached.ballPosition.z);
+        if (const std::optional<RecordedOutcome> expected = player.ExpectedOutcome()) {
+            const bool same = reached.jewelCount == expected->jewelCount && reached.timeLeft == expected->timeLeft &&
+                              Length(reached.ballPosition - expected->ballPosition) == 0.0f;
+            std::printf("  %s the recorded outcome: %d jewels, %.1f s left, ball at (%.2f, %.2f, %.2f)\n",
+                        same ? "same as" : "differs from", expected->jewelCount, expected->timeLeft,
+                        expected->ballPosition.x, expected->ballPosition.y, expected->ballPosition.z);
+        }
     }
     InputStateTable::Instance().Clear();
     std::filesystem::current_path(previousDirectory);
@@ -261,20 +333,37 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
     return result;
 }
 
+// Mean CPU and wall milliseconds per frame, by phase.
+void PrintCosts(const char* what, const std::vector<FrameCost>& frames) {
+    const auto cpu = [&frames](Phase FrameCost::*phase) {
+        return Mean(frames, [phase](const FrameCost& frame) { return (frame.*phase).cpu; });
+    };
+    const auto wall = [&frames](Phase FrameCost::*phase) {
+        return Mean(frames, [phase](const FrameCost& frame) { return (frame.*phase).wall; });
+    };
+    const double update = cpu(&FrameCost::update), render = cpu(&FrameCost::render);
+    const double finish = cpu(&FrameCost::finish), present = cpu(&FrameCost::present);
+    std::printf("  %s, CPU ms per frame: update %.3f, render %.3f, glFinish %.3f, present %.3f; "
+                "this thread %.3f, whole process %.3f\n",
+                what, update, render, finish, present, update + render + finish + present,
+                Mean(frames, [](const FrameCost& frame) { return frame.process; }));
+    std::printf("  %s, wall ms per frame: update %.3f, render %.3f, glFinish %.3f, present %.3f, whole frame %.3f\n",
+                what, wall(&FrameCost::update), wall(&FrameCost::render), wall(&FrameCost::finish),
+                wall(&FrameCost::present), Mean(frames, [](const FrameCost& frame) { return frame.wall; }));
+}
+
 void Report(const RunResult& result) {
     PrintRates("clear + present only", result.bound);
     PrintRates("game", result.game);
-    std::printf("  CPU ms per frame (means): update %.3f, render %.3f, glFinish %.3f, present %.3f; "
-                "this thread %.3f, whole process %.3f\n",
-                Mean(result.game, &FrameCost::update), Mean(result.game, &FrameCost::render),
-                Mean(result.game, &FrameCost::finish), Mean(result.game, &FrameCost::present),
-                Mean(result.game, &FrameCost::update) + Mean(result.game, &FrameCost::render) +
-                    Mean(result.game, &FrameCost::finish) + Mean(result.game, &FrameCost::present),
-                Mean(result.game, &FrameCost::process));
-    std::printf("  wall ms per frame (means): render %.3f, glFinish %.3f, present %.3f\n",
-                Mean(result.game, &FrameCost::renderWall), Mean(result.game, &FrameCost::finishWall),
-                Mean(result.game, &FrameCost::presentWall));
-    std::printf("  clear + present only: whole process %.3f CPU ms per frame\n", Mean(result.bound, &FrameCost::process));
+    PrintCosts("means", result.game);
+    // Whether the slow frames are slow in our code or in waiting for the rasterizer (or the machine).
+    const double slow = Percentile(Walls(result.game), 0.99);
+    std::vector<FrameCost> slowest;
+    std::copy_if(result.game.begin(), result.game.end(), std::back_inserter(slowest),
+                 [slow](const FrameCost& frame) { return frame.wall >= slow; });
+    PrintCosts("slowest 1 %", slowest);
+    std::printf("  clear + present only: whole process %.3f CPU ms per frame\n",
+                Mean(result.bound, [](const FrameCost& frame) { return frame.process; }));
     std::printf("  peak resident memory so far (VmHWM): %.1f MB\n", result.peakKilobytes / 1024.0);
 }
 
@@ -284,14 +373,23 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         const bool hasValue = i + 1 < argc;
         if (argument == "--data" && hasValue) {
             options.dataFolder = argv[++i];
+        } else if (argument == "--recording" && hasValue) {
+            options.recording = std::filesystem::absolute(argv[++i]);
+        } else if (argument == "--route") {
+            options.route = true;
         } else if (argument == "--seconds" && hasValue) {
             options.gameSeconds = std::atof(argv[++i]);
         } else if (argument == "--screenshots" && hasValue) {
             options.screenshots = std::filesystem::absolute(argv[++i]);
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--data FOLDER] [--seconds GAME_SECONDS] [--screenshots FOLDER]\n"
-                         "  FOLDER holds the Data folder and Route.txt (default: the build folder)\n",
+                         "usage: %s [--recording FILE | --route] [--seconds GAME_SECONDS] [--data FOLDER]\n"
+                         "          [--screenshots FOLDER]\n"
+                         "  --recording FILE  input recording to play (default: the kept winning run)\n"
+                         "  --route           the route player instead, paced by real time\n"
+                         "  --seconds S       game time per size (default: the whole recording, at least 60)\n"
+                         "  --data FOLDER     holds the Data folder and Route.txt (default: the build folder)\n"
+                         "  --screenshots F   writes each size's last frame as a PNG into F\n",
                          argv[0]);
             return false;
         }
@@ -299,29 +397,46 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
+// The input the options ask for; null (after a message) when it cannot be read.
+std::unique_ptr<Player> MakePlayer(const Options& options) {
+    if (options.route) {
+        std::vector<RouteWaypoint> route = ReadRouteFile(options.dataFolder / "Route.txt");
+        if (route.empty()) {
+            std::fprintf(stderr, "no route in %s\n", (options.dataFolder / "Route.txt").c_str());
+            return nullptr;
+        }
+        return std::make_unique<RoutePlayerInput>(std::move(route));
+    }
+    std::optional<InputRecording> recording = ReadInputRecording(options.recording);
+    if (!recording) {
+        std::fprintf(stderr, "cannot read the recording %s\n", options.recording.c_str());
+        return nullptr;
+    }
+    return std::make_unique<RecordingPlayer>(std::move(*recording), options.recording.filename().string());
+}
+
 }  // namespace
 }  // namespace tamrix
 
 int main(int argc, char** argv) {
     using namespace tamrix;
+    // Each size's figures appear as soon as they are measured, also when written to a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
+    options.dataFolder = std::filesystem::absolute(options.dataFolder);
+    const std::unique_ptr<Player> player = MakePlayer(options);
+    if (!player) return 1;
     test::GlTestContext& gl = test::GlTestContext::Get();
     if (!gl.IsCore33()) {
         std::fprintf(stderr, "OpenGL 3.3 core is not available: %s\n", gl.Describe().c_str());
         return 1;
     }
-    std::vector<RouteWaypoint> route = ReadRouteFile(options.dataFolder / "Route.txt");
-    if (route.empty()) {
-        std::fprintf(stderr, "no route in %s\n", (options.dataFolder / "Route.txt").c_str());
-        return 1;
-    }
-    std::printf("renderer: %s\nload average at start: %s\n", gl.Describe().c_str(), LoadAverage().c_str());
+    std::printf("renderer: %s\nload average at start: %s\ninput: %s\n", gl.Describe().c_str(),
+                LoadAverage().c_str(), player->Describe().c_str());
     for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}}) {
-        RoutePlayerInput player(route);
-        std::printf("%d x %d, input: %s, %.0f s of game time\n", width, height, player.Describe().c_str(),
-                    options.gameSeconds);
-        Report(Run(gl, width, height, options, player));
+        std::printf("%d x %d\n", width, height);
+        Report(Run(gl, width, height, options, *player));
     }
     std::printf("load average at end: %s\n", LoadAverage().c_str());
     return 0;
