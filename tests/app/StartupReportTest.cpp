@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -30,11 +29,14 @@ TEST(StartupReportTest, PrintsTheFirstFrameOnceAndOnlyWhenWanted) {
     EXPECT_TRUE(wanted.FramePresented()) << "the first frame ends the run";
     EXPECT_FALSE(wanted.FramePresented());
     const std::string text = Contents(output);
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(text, match, std::regex("tamrix: first frame presented (\\d+) ms after process start\n")))
+    const std::string prefix = "tamrix: first frame presented ";
+    const std::string suffix = " ms after process start\n";
+    ASSERT_TRUE(text.size() > prefix.size() + suffix.size() && text.starts_with(prefix) && text.ends_with(suffix))
         << text;
+    const std::string number = text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+    ASSERT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << text;
     // The report rounds to whole milliseconds.
-    EXPECT_LE(std::stod(match[1]), StartupReport::ProcessAgeMilliseconds() + 0.5);
+    EXPECT_LE(std::stod(number), StartupReport::ProcessAgeMilliseconds() + 0.5);
     std::fclose(output);
 }
 
