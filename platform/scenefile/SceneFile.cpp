@@ -102,14 +102,16 @@ private:
         const double value = Number();
         // Every element needs tokens of its own, so a count the file cannot hold is refused
         // before anything is allocated for it.
-        if (value < 0.0 || value > static_cast<double>(tokens.size() - position) / static_cast<double>(tokensPerElement)) {
+        // Written so that a count that is not a number is refused too.
+        if (!(value >= 0.0 &&
+              value <= static_cast<double>(tokens.size() - position) / static_cast<double>(tokensPerElement))) {
             throw ParseError("count larger than the data");
         }
         return static_cast<std::uint32_t>(value);
     }
     std::uint32_t Index(std::size_t limit) {
         const double value = Number();
-        if (value < 0.0 || value >= static_cast<double>(limit)) throw ParseError("index out of range");
+        if (!(value >= 0.0 && value < static_cast<double>(limit))) throw ParseError("index out of range");
         return static_cast<std::uint32_t>(value);
     }
     Vector3 ReadVector() {

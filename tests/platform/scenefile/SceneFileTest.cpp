@@ -190,6 +190,8 @@ TEST(SceneFile, BadFilesAreRefusedWithAReason) {
         {"skin vertex past the mesh", "1; 3;0,1,2;; SkinWeights { \"F\"; 1; 7; 1.0; 1.0,0.0,0.0,0.0, 0.0,1.0,0.0,0.0, 0.0,0.0,1.0,0.0, 0.0,0.0,0.0,1.0;; } } }"},
         {"normal index past the normals", "1; 3;0,1,2;; MeshNormals { 1; 0.0;0.0;1.0;; 1; 3;0,0,1;; } } }"},
         {"face count larger than the file", "4000000000; 3;0,1,2;; } }"},
+        {"face count not a number", "-nan; 3;0,1,2;; } }"},
+        {"face index not a number", "1; 3;0,1,-nan;; } }"},
         {"material index past the list", "1; 3;0,1,2;; MeshMaterialList { 1; 1; 5;; Material { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; } } } }"},
         {"materials missing", "1; 3;0,1,2;; MeshMaterialList { 2; 1; 1;; } } }"},
         {"truncated", "1; 3;0,1"},
