@@ -10,7 +10,7 @@ if(TAMRIX_SANITIZE)
   target_link_options(tamrix_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(TAMRIX_FUZZ)
-  target_compile_options(tamrix_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_compile_options(tamrix_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(tamrix_options INTERFACE -fsanitize=address,undefined)
 endif()
 
