@@ -252,22 +252,13 @@ FixedFunctionProgram::Variant FixedFunctionProgram::Build(std::uint32_t key) {
     if (fragment) gl.glDeleteShader(fragment);
     if (!variant.program) return variant;
     // Uniforms a variant does not use have no location; GL ignores uploads to -1.
-    const auto location = [&](const char* name) { return gl.glGetUniformLocation(variant.program, name); };
-    variant.worldView = location("uWorldView");
-    variant.projection = location("uProjection");
-    variant.normalMatrix = location("uNormalMatrix");
-    variant.globalAmbient = location("uGlobalAmbient");
-    variant.materialDiffuse = location("uMaterialDiffuse");
-    variant.materialAmbient = location("uMaterialAmbient");
-    variant.materialSpecular = location("uMaterialSpecular");
-    variant.materialEmissive = location("uMaterialEmissive");
-    variant.materialPower = location("uMaterialPower");
-    variant.lightToward = location("uLightToward");
-    variant.lightDiffuse = location("uLightDiffuse");
-    variant.lightSpecular = location("uLightSpecular");
-    variant.lightAmbient = location("uLightAmbient");
+    static constexpr const char* NAMES[UNIFORM_COUNT] = {
+        "uWorldView",        "uProjection",       "uNormalMatrix",     "uGlobalAmbient", "uMaterialDiffuse",
+        "uMaterialAmbient",  "uMaterialSpecular", "uMaterialEmissive", "uMaterialPower", "uLightToward",
+        "uLightDiffuse",     "uLightSpecular",    "uLightAmbient"};
+    for (int i = 0; i < UNIFORM_COUNT; ++i) variant.locations[i] = gl.glGetUniformLocation(variant.program, NAMES[i]);
     gl.glUseProgram(variant.program);
-    gl.glUniform1i(location("uTexture"), 0);
+    gl.glUniform1i(gl.glGetUniformLocation(variant.program, "uTexture"), 0);
     current = variant.program;
     return variant;
 }
@@ -288,30 +279,31 @@ bool FixedFunctionProgram::Apply(const DeviceState& state, bool hasNormal, bool 
         gl.glUseProgram(variant->program);
         current = variant->program;
     }
+    const auto& at = variant->locations;
     const Matrix worldViewMatrix = state.world * state.view;
-    gl.glUniformMatrix4fv(variant->worldView, 1, GL_FALSE, worldViewMatrix.Data());
-    gl.glUniformMatrix4fv(variant->projection, 1, GL_FALSE, state.projection.Data());
+    gl.glUniformMatrix4fv(at[U_WORLD_VIEW], 1, GL_FALSE, worldViewMatrix.Data());
+    gl.glUniformMatrix4fv(at[U_PROJECTION], 1, GL_FALSE, state.projection.Data());
     if (!lit) return true;
 
     // Normals go through the inverse transpose of world * view, as Direct3D does.
     const Matrix normals = MatrixTranspose(MatrixInverse(worldViewMatrix));
     const float n3[9] = {normals(0, 0), normals(0, 1), normals(0, 2), normals(1, 0), normals(1, 1),
                          normals(1, 2), normals(2, 0), normals(2, 1), normals(2, 2)};
-    gl.glUniformMatrix3fv(variant->normalMatrix, 1, GL_FALSE, n3);
+    gl.glUniformMatrix3fv(at[U_NORMAL_MATRIX], 1, GL_FALSE, n3);
     const std::uint32_t ambient = state.renderStates[RS_AMBIENT];
-    gl.glUniform4f(variant->globalAmbient, ((ambient >> 16) & 0xFF) / 255.0f, ((ambient >> 8) & 0xFF) / 255.0f,
+    gl.glUniform4f(at[U_GLOBAL_AMBIENT], ((ambient >> 16) & 0xFF) / 255.0f, ((ambient >> 8) & 0xFF) / 255.0f,
                    (ambient & 0xFF) / 255.0f, (ambient >> 24) / 255.0f);
     const Material& m = state.material;
-    SetColor(gl, variant->materialDiffuse, m.diffuse);
-    SetColor(gl, variant->materialAmbient, m.ambient);
-    SetColor(gl, variant->materialSpecular, m.specular);
-    SetColor(gl, variant->materialEmissive, m.emissive);
-    gl.glUniform1f(variant->materialPower, m.power);
+    SetColor(gl, at[U_MATERIAL_DIFFUSE], m.diffuse);
+    SetColor(gl, at[U_MATERIAL_AMBIENT], m.ambient);
+    SetColor(gl, at[U_MATERIAL_SPECULAR], m.specular);
+    SetColor(gl, at[U_MATERIAL_EMISSIVE], m.emissive);
+    gl.glUniform1f(at[U_MATERIAL_POWER], m.power);
     if (lights.count > 0) {
-        gl.glUniform3fv(variant->lightToward, lights.count, lights.toward);
-        gl.glUniform4fv(variant->lightDiffuse, lights.count, lights.diffuse);
-        gl.glUniform4fv(variant->lightSpecular, lights.count, lights.specular);
-        gl.glUniform4fv(variant->lightAmbient, lights.count, lights.ambient);
+        gl.glUniform3fv(at[U_LIGHT_TOWARD], lights.count, lights.toward);
+        gl.glUniform4fv(at[U_LIGHT_DIFFUSE], lights.count, lights.diffuse);
+        gl.glUniform4fv(at[U_LIGHT_SPECULAR], lights.count, lights.specular);
+        gl.glUniform4fv(at[U_LIGHT_AMBIENT], lights.count, lights.ambient);
     }
     return true;
 }

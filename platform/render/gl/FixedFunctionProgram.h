@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QOpenGLFunctions_3_3_Core>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -27,21 +28,26 @@ public:
     bool Apply(const DeviceState& state, bool hasNormal, bool hasDiffuse, bool hasTexture);
 
 private:
+    // The uniforms loaded from the device state; a variant that does not use one has no location.
+    enum Uniform {
+        U_WORLD_VIEW,
+        U_PROJECTION,
+        U_NORMAL_MATRIX,
+        U_GLOBAL_AMBIENT,
+        U_MATERIAL_DIFFUSE,
+        U_MATERIAL_AMBIENT,
+        U_MATERIAL_SPECULAR,
+        U_MATERIAL_EMISSIVE,
+        U_MATERIAL_POWER,
+        U_LIGHT_TOWARD,
+        U_LIGHT_DIFFUSE,
+        U_LIGHT_SPECULAR,
+        U_LIGHT_AMBIENT,
+        UNIFORM_COUNT
+    };
     struct Variant {
         GLuint program = 0;
-        GLint worldView = -1;
-        GLint projection = -1;
-        GLint normalMatrix = -1;
-        GLint globalAmbient = -1;
-        GLint materialDiffuse = -1;
-        GLint materialAmbient = -1;
-        GLint materialSpecular = -1;
-        GLint materialEmissive = -1;
-        GLint materialPower = -1;
-        GLint lightToward = -1;
-        GLint lightDiffuse = -1;
-        GLint lightSpecular = -1;
-        GLint lightAmbient = -1;
+        std::array<GLint, UNIFORM_COUNT> locations{};
     };
 
     const Variant* Find(std::uint32_t key);

@@ -72,11 +72,15 @@ GlTexture::~GlTexture() { HandBackNames(); }
 void GlTexture::HandBackNames() { DropTexture(name); }
 
 void GlTexture::Prepare(QOpenGLFunctions_3_3_Core& gl) {
-    const GLsizei w = static_cast<GLsizei>(Width());
-    const GLsizei h = static_cast<GLsizei>(Height());
     const std::optional<Rect> dirty = TakeDirtyRect();
     if (dirty && DrawnThisFrame()) DropTexture(name);
     MarkDrawn();
+    if (name && !dirty) {
+        gl.glBindTexture(GL_TEXTURE_2D, name);
+        return;
+    }
+    const GLsizei w = static_cast<GLsizei>(Width());
+    const GLsizei h = static_cast<GLsizei>(Height());
     gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, w);
     if (!name) {
@@ -88,14 +92,11 @@ void GlTexture::Prepare(QOpenGLFunctions_3_3_Core& gl) {
         gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, HasMips() ? 1000 : 0);
     } else {
         gl.glBindTexture(GL_TEXTURE_2D, name);
-        if (dirty) {
-            gl.glTexSubImage2D(GL_TEXTURE_2D, 0, dirty->left, dirty->top, dirty->Width(), dirty->Height(), GL_BGRA,
-                               GL_UNSIGNED_BYTE,
-                               Pixels() + static_cast<std::size_t>(dirty->top) * Width() + dirty->left);
-        }
+        gl.glTexSubImage2D(GL_TEXTURE_2D, 0, dirty->left, dirty->top, dirty->Width(), dirty->Height(), GL_BGRA,
+                           GL_UNSIGNED_BYTE, Pixels() + static_cast<std::size_t>(dirty->top) * Width() + dirty->left);
     }
     gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    if (dirty && HasMips()) gl.glGenerateMipmap(GL_TEXTURE_2D);
+    if (HasMips()) gl.glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GlVertexBuffer::GlVertexBuffer(std::shared_ptr<GlResourceLink> resourceLink, std::uint32_t sizeInBytes,
