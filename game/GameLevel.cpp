@@ -29,6 +29,9 @@ namespace {
 constexpr float TURN_RATE = 1.6f;
 constexpr float PUSH_RATE = 1600.0f;
 constexpr float JUMP_RATE = 70000.0f;
+// A jump gets the impulse one 60 Hz frame of the jump rate gives, whatever the frame step, so it
+// rises equally high at every refresh rate.
+constexpr float JUMP_IMPULSE = JUMP_RATE * (1.0f / 60.0f);
 constexpr int AUDIO_CHANNELS = 128;
 constexpr int AUDIO_PATH_DYNAMIC_STEREO = 8;
 constexpr int LOOPBACK_RATE = 44100;
@@ -182,7 +185,7 @@ void GameLevel::Update(float elapsedSeconds) {
         if (down(DIK_DOWN) || down(DIK_NUMPAD2)) ball->PushBackward(PUSH_RATE * dt);
         if (down(DIK_LEFT) || down(DIK_NUMPAD4)) ball->PushLeft(PUSH_RATE * dt);
         if (down(DIK_RIGHT) || down(DIK_NUMPAD6)) ball->PushRight(PUSH_RATE * dt);
-        if (down(DIK_SPACE)) ball->Jump(JUMP_RATE * dt);
+        if (down(DIK_SPACE)) ball->Jump(JUMP_IMPULSE);
     }
 
     if (ball) {

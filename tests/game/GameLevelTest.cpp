@@ -2,6 +2,10 @@
 // through the headless harness on a small Data folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
 #include "game/Ball.h"
 #include "game/GameLevel.h"
 #include "game/Hud.h"
@@ -106,6 +110,33 @@ TEST_F(GameLevelTest, TwoKeysForOnePushPushOncePerFrame) {
         Hold(game, keys);
         const float pushed = game.Level().GetBall()->Body()->GetVelocity().z - before;
         EXPECT_NEAR(pushed, 1600.0f * previousStep / 20.0f, 1e-3f);
+    }
+}
+
+// Lands the ball on the floor, taps Space for one frame and returns how far the ball's centre
+// rises above where it rested.
+float JumpRise(const std::filesystem::path& folder, float elapsed) {
+    previousStep = 0.0f;
+    GameHarness game(folder);
+    game.Run(1.5f, elapsed, KeyRow{});
+    const float rest = game.Level().GetBall()->Position().y;
+    game.Frame(elapsed, KeysDown({DIK_SPACE}));
+    float peak = rest;
+    for (double end = game.GameTime() + 1.5; game.GameTime() < end;) {
+        game.Frame(elapsed, KeyRow{});
+        peak = std::max(peak, game.Level().GetBall()->Position().y);
+    }
+    return peak - rest;
+}
+
+TEST_F(GameLevelTest, JumpRisesEquallyHighAtEveryFrameStep) {
+    // An impulse of 70000 / 60 on a mass of 20 under gravity 100 rises v² / 2g = 17 units.
+    const float reference = JumpRise(folder.Path(), 1.0f / 60.0f);
+    EXPECT_NEAR(reference, 17.0f, 1.0f);
+    for (const int rate : {30, 144, 240}) {
+        const float rise = JumpRise(folder.Path(), 1.0f / static_cast<float>(rate));
+        std::printf("jump rise at 1/%d s: %.2f (1/60 s: %.2f)\n", rate, rise, reference);
+        EXPECT_NEAR(rise, reference, reference * 0.05f) << "frame step 1/" << rate << " s";
     }
 }
 
