@@ -16,6 +16,7 @@ std::int32_t KeyboardInput::Create(QWindow* window) {
     handlers.key = [this](int evdevCode, bool pressed) {
         if (const std::uint8_t key = DirectInputKeyFromEvdev(evdevCode); key != 0) {
             liveState[key] = pressed ? KEY_DOWN_BIT : 0;
+            if (pressed) tappedState[key] = KEY_DOWN_BIT;
         }
     };
     handlers.focusLost = [this] { liveState.fill(0); };
@@ -26,10 +27,15 @@ std::int32_t KeyboardInput::Create(QWindow* window) {
 void KeyboardInput::Destroy() {
     source.reset();
     liveState.fill(0);
+    tappedState.fill(0);
 }
 
 std::int32_t KeyboardInput::Poll() {
-    keyState = source ? liveState : KeyState{};
+    keyState = KeyState{};
+    if (source) {
+        for (std::size_t key = 0; key < keyState.size(); ++key) keyState[key] = liveState[key] | tappedState[key];
+    }
+    tappedState.fill(0);
     return 0;
 }
 

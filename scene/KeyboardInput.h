@@ -28,14 +28,17 @@ public:
     // Unbinds; safe to repeat and on a keyboard never created.
     void Destroy();
     bool IsCreated() const { return source != nullptr; }
-    // Copies the live state into KeyState(); unbound, every key reads up. Always returns 0: a
-    // window that loses the focus lets every key go up rather than keeping them down.
+    // Copies the live state into KeyState(); unbound, every key reads up. A key pressed since the
+    // last Poll reads down for this one Poll even when it was already released, so a tap shorter
+    // than a frame is never lost. Always returns 0: a window that loses the focus lets every key
+    // go up rather than keeping them down.
     std::int32_t Poll();
     const KeyState& GetKeyState() const { return keyState; }
 
 private:
     std::unique_ptr<KeyEventSource> source;
     KeyState liveState{};
+    KeyState tappedState{};  // keys pressed since the last Poll
     KeyState keyState{};
 };
 

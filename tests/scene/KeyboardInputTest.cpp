@@ -1,5 +1,6 @@
 // The keyboard state from a bound window's key events: DirectInput codes from native and Qt key
-// values, snapshots taken by Poll, every key up on focus loss and after Destroy.
+// values, snapshots taken by Poll (a tap between polls kept for one poll), every key up on focus
+// loss and after Destroy.
 #include <gtest/gtest.h>
 
 #include <linux/input-event-codes.h>
@@ -75,6 +76,43 @@ TEST_F(KeyboardInputTest, PollTakesTheStateOfTheBoundWindowsKeys) {
     keyboard.Poll();
     EXPECT_FALSE(Down(DIK_SPACE));
     EXPECT_EQ(DownCount(), 2);
+}
+
+TEST_F(KeyboardInputTest, TapBetweenTwoPollsReadsDownForOnePoll) {
+    ASSERT_EQ(keyboard.Create(&window), 0);
+    keyboard.Poll();
+    Send(QEvent::KeyPress, Qt::Key_Space, KEY_SPACE + 8);
+    Send(QEvent::KeyRelease, Qt::Key_Space, KEY_SPACE + 8);
+    Send(QEvent::KeyPress, Qt::Key_R, KEY_R + 8);
+    Send(QEvent::KeyRelease, Qt::Key_R, KEY_R + 8);
+    Send(QEvent::KeyPress, Qt::Key_Up, KEY_UP + 8);  // held on
+    keyboard.Poll();
+    EXPECT_TRUE(Down(DIK_SPACE));
+    EXPECT_TRUE(Down(DIK_R));
+    EXPECT_TRUE(Down(DIK_UP));
+    EXPECT_EQ(DownCount(), 3);
+
+    keyboard.Poll();
+    EXPECT_FALSE(Down(DIK_SPACE)) << "a tap is reported for one poll only";
+    EXPECT_FALSE(Down(DIK_R));
+    EXPECT_TRUE(Down(DIK_UP));
+
+    // Released and pressed again between polls: down, then still down while held.
+    Send(QEvent::KeyRelease, Qt::Key_Up, KEY_UP + 8);
+    Send(QEvent::KeyPress, Qt::Key_Up, KEY_UP + 8);
+    keyboard.Poll();
+    EXPECT_TRUE(Down(DIK_UP));
+    Send(QEvent::KeyRelease, Qt::Key_Up, KEY_UP + 8);
+    keyboard.Poll();
+    EXPECT_EQ(DownCount(), 0);
+
+    // A tap before the keyboard is unbound does not outlive the binding.
+    Send(QEvent::KeyPress, Qt::Key_F, KEY_F + 8);
+    Send(QEvent::KeyRelease, Qt::Key_F, KEY_F + 8);
+    keyboard.Destroy();
+    ASSERT_EQ(keyboard.Create(&window), 0);
+    keyboard.Poll();
+    EXPECT_EQ(DownCount(), 0);
 }
 
 TEST_F(KeyboardInputTest, FocusLossLetsEveryKeyGoUp) {
