@@ -2,6 +2,7 @@
 // ground, the route collects enough of them, and the real physics carries the ball.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -130,6 +131,30 @@ TEST(DatagenLevel, RouteStaysOnTheCourseAndCollectsWellOverOneHundredAndFiftyJew
     }
     const auto count = std::count(collected.begin(), collected.end(), true);
     EXPECT_GE(count, 160);
+}
+
+TEST(DatagenLevel, EachJumpOfTheRouteReachesRaisedJewelsThatRollingCannot) {
+    const std::vector<Waypoint> route = Route();
+    const std::vector<Vector3> jewels = JewelPositions();
+    // The game's jump lifts the ball's centre about 17 units; count on 15. Pick-up reach is 14;
+    // count on 13.
+    int jumps = 0;
+    for (const Waypoint& w : route) {
+        if (!w.jump) continue;
+        ++jumps;
+        const Vector3 resting = w.position + Vector3{0.0f, 5.0f, 0.0f};
+        int reached = 0;
+        for (const Vector3& jewel : jewels) {
+            // The nearest the ball's centre comes on its way straight up.
+            const Vector3 nearest{resting.x, std::clamp(jewel.y, resting.y, resting.y + 15.0f), resting.z};
+            if (jewel.y - w.position.y > 15.0f && Length(jewel - nearest) < 13.0f) {
+                ++reached;
+                EXPECT_GT(Length(jewel - resting), 14.0f) << "a raised jewel is in reach without a jump";
+            }
+        }
+        EXPECT_GE(reached, 2) << "the jump at " << w.position.x << " " << w.position.z;
+    }
+    EXPECT_GE(jumps, 3);
 }
 
 TEST(DatagenLevel, BallLandsOnTheStartPlatformAndClimbsTheFirstRamp) {

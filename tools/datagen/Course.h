@@ -13,6 +13,10 @@ enum CourseMaterial : std::uint32_t { MAT_TILES, MAT_PLANKS, MAT_STONE, MAT_META
 
 using Triangle = std::array<Vector3, 3>;
 
+// How far a jump from level ground lifts the ball's centre, with a margin (the game's jump rises
+// about 17 units at every frame rate).
+inline constexpr float JUMP_RISE = 15.0f;
+
 struct ArrowPlace {
     Vector3 position;
     float heading = 0.0f;  // direction the arrow points, 0 is +z

@@ -115,6 +115,8 @@ public:
     }
 
     // A raised block on a platform with jewels above it, reachable only by jumping beside it.
+    // The route stops just short of the block's side and jumps, which collects the two jewels
+    // on that side; the far two ask for a jump from another side.
     void JumpBlock(const Vector3& padCenter, float side, float offset) {
         const Vector3 center = padCenter + Right(heading) * (side * offset) + Vector3{0.0f, 13.0f, 0.0f};
         AddBlock(course, center, heading, 16.0f, 16.0f, SlabStyle{MAT_STONE, 16.0f, 13.0f, true, true, true});
@@ -122,8 +124,9 @@ public:
             const float a = static_cast<float>(i) * PI * 0.5f + PI * 0.25f;
             fixedJewels.push_back({center + Vector3{5.0f * std::cos(a), 0.0f, 5.0f * std::sin(a)}, true, false});
         }
+        // The ball's centre 15.5 from the block's: 2.5 between the ball and the block's side.
         Route(padCenter, 0.0f);
-        Route(padCenter + Right(heading) * (side * (offset - 16.0f)), 0.0f, true);
+        Route(padCenter + Right(heading) * (side * (offset - 15.5f)), 0.0f, true);
         Route(padCenter, 0.0f);
     }
 

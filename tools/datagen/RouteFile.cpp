@@ -28,8 +28,11 @@ std::string RouteText(const Course& course) {
         for (std::size_t i = 0; i + 1 < course.route.size(); ++i) {
             if (Reached(jewel.position, course.route[i].position, course.route[i + 1].position)) reached = true;
         }
+        // A jump lifts the ball straight up from its waypoint.
         for (const RoutePoint& p : course.route) {
-            if (p.jump && Length(jewel.position - p.position) < 30.0f) reachedByJump = true;
+            if (p.jump && Reached(jewel.position, p.position, p.position + Vector3{0.0f, JUMP_RISE, 0.0f})) {
+                reachedByJump = true;
+            }
         }
         onRoute += reached ? 1 : 0;
         withJumps += (reached || reachedByJump) ? 1 : 0;

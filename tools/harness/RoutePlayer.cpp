@@ -1,4 +1,5 @@
-// Steering along the route: cross-track correction, braking before turns, jumps at standstill.
+// Steering along the route: cross-track correction, braking before turns, jumps at standstill
+// held in place until the peak.
 #include "tools/harness/RoutePlayer.h"
 
 #include <algorithm>
@@ -59,6 +60,8 @@ KeyRow RoutePlayer::Keys(GameLevel& level) {
             keys[DIK_SPACE] = KEY_DOWN_BIT;
             return keys;
         }
+        // Stay at the jump point until the ball has passed its jump's peak.
+        if (route[target].jump && ball->Body()->GetVelocity().y > 1.0f) break;
         jumped = false;
         settle = 0.0f;
         ++target;
