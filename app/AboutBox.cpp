@@ -1,18 +1,18 @@
-// The About box, sized in dialog units of its own font, showing the About picture.
+// The About box, sized in dialog units, showing the About picture.
 #include "app/AboutBox.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "app/DialogUnits.h"
 #include "app/Resources.h"
+#include "frame/DialogUnits.h"
 
 namespace tamrix {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    setFont(QFont("MS Sans Serif", 8));
-    setFixedSize(DialogUnits(font()).Map(261, 205));
+    setFont(DialogUnits::FitFont(QFont("MS Sans Serif", 8)));
+    setFixedSize(DialogUnits::Map(261, 205));
     auto* picture = new QLabel(this);
     picture->setPixmap(QPixmap(RESOURCE_ABOUT_PICTURE));
     picture->move(0, 0);

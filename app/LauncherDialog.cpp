@@ -1,4 +1,4 @@
-// The launcher window: layout in dialog units of its font, commands, the full-screen window, the
+// The launcher window: layout in dialog units, commands, the full-screen window, the
 // frame's hooks and the start-up sequence.
 #include "app/LauncherDialog.h"
 
@@ -12,7 +12,6 @@
 
 #include "app/AboutBox.h"
 #include "app/CarryingGroupBox.h"
-#include "app/DialogUnits.h"
 #include "app/FullScreenWindow.h"
 #include "app/IconButton.h"
 #include "app/RenderViewWindow.h"
@@ -20,6 +19,7 @@
 #include "app/SettingsRecord.h"
 #include "app/SplashWindow.h"
 #include "frame/DeviceSettingsDialog.h"
+#include "frame/DialogUnits.h"
 #include "overlay/SwitchTable.h"
 #include "scene/InputStateTable.h"
 #include "scene/LauncherKeys.h"
@@ -43,7 +43,7 @@ LauncherDialog::LauncherDialog(SettingsRecord& settingsRecord, MessageReporter& 
       levelFactory(std::move(makeLevel)),
       icon(RESOURCE_LAUNCHER_ICON) {
     setWindowTitle("Tamrix");
-    setFont(QFont("MS Shell Dlg", 8));
+    setFont(DialogUnits::FitFont(QFont("MS Shell Dlg", 8)));
     Enumeration().usesDepthBuffer = true;
     CreateControls();
 }
@@ -56,43 +56,42 @@ LauncherDialog::~LauncherDialog() {
 }
 
 void LauncherDialog::CreateControls() {
-    const DialogUnits units(font());
     // The dialog is 426 x 322 units, but never smaller than the render view it holds.
     const QRect view = RENDER_VIEW_GEOMETRY;
-    setFixedSize(std::max(units.X(426), view.right() + 1), std::max(units.Y(322), view.bottom() + 1));
+    setFixedSize(std::max(DialogUnits::X(426), view.right() + 1), std::max(DialogUnits::Y(322), view.bottom() + 1));
 
     fullScreenButton = new IconButton("Full Screen", this);
     fullScreenButton->setObjectName(CONTROL_FULL_SCREEN);
-    fullScreenButton->setGeometry(units.Map(2, 3, 69, 23));
+    fullScreenButton->setGeometry(DialogUnits::Map(2, 3, 69, 23));
     deviceButton = new IconButton("Direct 3D\nDevice", this);
     deviceButton->setObjectName(CONTROL_DEVICE);
-    deviceButton->setGeometry(units.Map(172, 3, 64, 23));
+    deviceButton->setGeometry(DialogUnits::Map(172, 3, 64, 23));
     aboutButton = new IconButton(QString(), this);
     aboutButton->setObjectName(CONTROL_ABOUT);
-    aboutButton->setGeometry(units.Map(313, 3, 28, 23));
+    aboutButton->setGeometry(DialogUnits::Map(313, 3, 28, 23));
 
     // A picture control takes the size of its picture.
     auto* logo = new QLabel(this);
     logo->setObjectName(CONTROL_LOGO);
     logo->setPixmap(QPixmap(RESOURCE_LOGO));
-    logo->move(units.X(350), units.Y(0));
+    logo->move(DialogUnits::X(350), DialogUnits::Y(0));
     logo->adjustSize();
 
     renderWindow = new RenderViewWindow;
     renderView = QWidget::createWindowContainer(renderWindow, this);
     renderView->setObjectName(CONTROL_RENDER_VIEW);
-    renderView->setGeometry(units.Map(0, 35, 427, 286));
+    renderView->setGeometry(DialogUnits::Map(0, 35, 427, 286));
     renderView->setFocusPolicy(Qt::StrongFocus);
 
     auto* separator = new QFrame(this);
     separator->setObjectName(CONTROL_SEPARATOR);
     separator->setFrameStyle(QFrame::Box | QFrame::Plain);
     separator->setForegroundRole(QPalette::Dark);
-    separator->setGeometry(units.Map(0, 28, 425, 1));
+    separator->setGeometry(DialogUnits::Map(0, 28, 425, 1));
 
     groupBox = new CarryingGroupBox(this);
     groupBox->setObjectName(CONTROL_GROUP_BOX);
-    groupBox->setGeometry(units.Map(306, 0, 119, 30));
+    groupBox->setGeometry(DialogUnits::Map(306, 0, 119, 30));
     groupBox->StartHidden();
 
     connect(fullScreenButton, &QPushButton::clicked, this, &LauncherDialog::EnterFullScreen);
@@ -136,7 +135,7 @@ void LauncherDialog::Initialize(const SplashClock& splashClock, std::unique_ptr<
     renderWindow->SetResizeHandler([this] { CheckWindowSize(); });
     SetDeviceWindow(renderViewFrame.get());
     SetFocusWindow(fullScreenFrame.get());
-    SetFatalHandler(&LauncherDialog::PostQuit);
+    SetFatalHandler([this] { PostQuit(EXIT_FATAL); });
 
     if (Create(std::move(graphicsDriver)) >= 0) {
         Settings().fullScreenPart.displayMode.width = FULL_SCREEN_WIDTH;
@@ -212,14 +211,15 @@ void LauncherDialog::EnterFullScreen() {
     ToggleFullScreen();
 }
 
-void LauncherDialog::LeaveFullScreen() {
+Result LauncherDialog::LeaveFullScreen() {
     if (IsWindowed()) {
-        return;
+        return RESULT_OK;
     }
     keyboard.Destroy();
-    ToggleFullScreen();
+    const Result result = ToggleFullScreen();
     keyboard.Destroy();
     BindKeyboard(windowHandle());
+    return result;
 }
 
 bool LauncherDialog::BindKeyboard(QWindow* window) {
@@ -232,9 +232,9 @@ bool LauncherDialog::BindKeyboard(QWindow* window) {
 
 void LauncherDialog::SelectDevice() {
     // Leaving full screen also gives the keyboard back to the launcher, so a cancelled dialog
-    // does not leave the keys bound to the hidden full-screen window.
-    LeaveFullScreen();
-    if (!IsWindowed()) {
+    // does not leave the keys bound to the hidden full-screen window. A failed switch has
+    // already been reported as fatal.
+    if (Failed(LeaveFullScreen())) {
         return;
     }
     DeviceSettings chosen = Settings();
@@ -303,7 +303,7 @@ Result LauncherDialog::OnDeviceRestored() {
 Result LauncherDialog::UpdateFrame() {
     keyboard.Poll();
     RunLauncherKeys(keyboard.GetKeyState().data(),
-                    {[this] { LeaveFullScreen(); }, [this] { EnterFullScreen(); }, &LauncherDialog::PostQuit});
+                    {[this] { LeaveFullScreen(); }, [this] { EnterFullScreen(); }, [this] { PostQuit(EXIT_CLOSED); }});
     InputStateTable::Instance().SetRow(0, keyboard.GetKeyState().data());
     scene.Update(ElapsedTime());
     return RESULT_OK;
@@ -333,12 +333,15 @@ void LauncherDialog::ShowAbout() {
 // Closing the launcher ends the program; the window itself stays until the program exits.
 void LauncherDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
-    PostQuit();
+    PostQuit(EXIT_CLOSED);
 }
 
-void LauncherDialog::PostQuit() {
+void LauncherDialog::PostQuit(int status) {
+    // A fatal error's status is kept over a later close.
+    if (!quitStatus || *quitStatus == EXIT_CLOSED) quitStatus = status;
     // Not quit(): that first asks every window to close, which the launcher declines.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [code = *quitStatus] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
 }
 
 // Enter and Esc do not close the launcher; the game reads them as keys.

@@ -7,6 +7,7 @@
 #include <QIcon>
 
 #include <memory>
+#include <optional>
 
 #include "app/LauncherScene.h"
 #include "frame/GameFrame.h"
@@ -39,6 +40,9 @@ public:
     static constexpr QRgb SPLASH_COLOR_KEY = 0x808080;
     static constexpr std::uint32_t FULL_SCREEN_WIDTH = 800;
     static constexpr std::uint32_t FULL_SCREEN_HEIGHT = 600;
+    // Exit statuses: closing the launcher or Alt+F4, and the end after a fatal error box.
+    static constexpr int EXIT_CLOSED = 0;
+    static constexpr int EXIT_FATAL = 1;
 
     // settings: the record the device choice is kept in. reporter: the program's message boxes.
     // makeLevel: the game level for each new device.
@@ -58,8 +62,9 @@ public:
 
     // Binds the keyboard to the full-screen window and switches to it.
     void EnterFullScreen();
-    // Switches back to the render view and binds the keyboard to the launcher again.
-    void LeaveFullScreen();
+    // Switches back to the render view and binds the keyboard to the launcher again. Returns the
+    // switch's result (success when already windowed).
+    Result LeaveFullScreen();
     // The "Direct3D Settings" dialog; a confirmed choice is stored and rebuilds the device.
     void SelectDevice();
     void ShowAbout();
@@ -69,6 +74,9 @@ public:
     std::uint64_t FramesRendered() const { return framesRendered; }
     QWindow* RenderWindow() const;
     FullScreenWindow* FullScreen() const { return fullScreenWindow.get(); }
+    // The exit status once the program has been asked to end (closing, Alt+F4, a fatal error),
+    // also when that happened before the event loop ran.
+    std::optional<int> QuitRequested() const { return quitStatus; }
 
 protected:
     Result ApplyWindowMode() override;
@@ -90,8 +98,10 @@ private:
     void FallBackToWindowed();
     // Rebinds the keyboard to window; shows the keyboard failure box when that fails.
     bool BindKeyboard(QWindow* window);
-    // Ends the event loop; the program then writes its settings and exits.
-    static void PostQuit();
+    // Ends the event loop with status; the program then writes its settings and exits. The
+    // request is also kept, because an exit posted while no event loop runs (during the
+    // splash's wait) is dropped by Qt.
+    void PostQuit(int status);
 
     SettingsRecord& record;
     MessageReporter& messages;
@@ -109,6 +119,7 @@ private:
     std::unique_ptr<QtFrameWindow> renderViewFrame;
     std::unique_ptr<QtFrameWindow> fullScreenFrame;
     std::uint64_t framesRendered = 0;
+    std::optional<int> quitStatus;
 };
 
 }  // namespace tamrix

@@ -1,7 +1,7 @@
 // Program start, the zero-interval idle loop and program exit.
 #include "app/TamrixApplication.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include "app/LauncherDialog.h"
 #include "app/SplashWindow.h"
@@ -14,6 +14,10 @@ TamrixApplication::TamrixApplication(SettingsStore settingsStore, LauncherScene:
     QObject::connect(&idleTimer, &QTimer::timeout, [this] {
         // Frames run back to back; while none can be produced the loop only looks in now and then.
         idleTimer.setInterval(OnIdle() ? 0 : IDLE_WAIT_MS);
+        // An exit posted where no event loop ran is lost; the kept request still ends this one.
+        if (launcher != nullptr && launcher->QuitRequested()) {
+            QCoreApplication::exit(*launcher->QuitRequested());
+        }
         if (launcher != nullptr && launcher->FramesRendered() > 0 && startupReport.FramePresented()) {
             QCoreApplication::quit();
         }
@@ -26,6 +30,9 @@ bool TamrixApplication::InitInstance(const SplashClock& splashClock, std::unique
     ReadSettings(store, settings);
     launcher = std::make_unique<LauncherDialog>(settings, messages, levelFactory);
     launcher->Initialize(splashClock, std::move(driver));
+    if (launcher->QuitRequested()) {
+        return false;
+    }
     launcher->show();
     idleTimer.start();
     return true;
@@ -40,6 +47,14 @@ int TamrixApplication::ExitInstance(int loopResult) {
     WriteSettings(store, settings);
     launcher.reset();
     return loopResult;
+}
+
+int TamrixApplication::Run(const SplashClock& splashClock, std::unique_ptr<GraphicsDriver> driver) {
+    if (!InitInstance(splashClock, std::move(driver))) {
+        return ExitInstance(launcher != nullptr ? launcher->QuitRequested().value_or(LauncherDialog::EXIT_FATAL)
+                                                : LauncherDialog::EXIT_FATAL);
+    }
+    return ExitInstance(QApplication::exec());
 }
 
 }  // namespace tamrix

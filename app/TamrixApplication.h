@@ -36,6 +36,9 @@ public:
     bool OnIdle();
     // Writes the settings and destroys the launcher. Returns the exit code.
     int ExitInstance(int loopResult);
+    // The whole program: InitInstance, the event loop unless the launcher was asked to end
+    // during its start (a fatal error box there), then ExitInstance. Returns the exit status.
+    int Run(const SplashClock& splashClock, std::unique_ptr<GraphicsDriver> driver);
 
     SettingsRecord& Settings() { return settings; }
     LauncherDialog* Launcher() const { return launcher.get(); }

@@ -24,8 +24,5 @@ int main(int argc, char** argv) {
         return new tamrix::GameLevel(&device, nullptr);
     };
     tamrix::TamrixApplication game(tamrix::SettingsStore::ForCurrentUser(), makeLevel);
-    if (!game.InitInstance(tamrix::SplashClock::Steady(), tamrix::QtGraphicsDriver::Create())) {
-        return game.ExitInstance(1);
-    }
-    return game.ExitInstance(QApplication::exec());
+    return game.Run(tamrix::SplashClock::Steady(), tamrix::QtGraphicsDriver::Create());
 }

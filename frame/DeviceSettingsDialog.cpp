@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "frame/DialogUnits.h"
 #include "frame/FormatName.h"
 
 namespace tamrix {
@@ -68,24 +69,6 @@ std::uint64_t ResolutionValue(std::uint32_t width, std::uint32_t height) {
 
 std::uint64_t EntryValue(const void* entry) { return reinterpret_cast<std::uintptr_t>(entry); }
 
-// Converts dialog units to pixels of the dialog's font, as dialog templates are laid out.
-class DialogUnits {
-public:
-    explicit DialogUnits(const QFont& font) {
-        const QFontMetrics metrics(font);
-        const int alphabet = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        baseX = (alphabet / 26 + 1) / 2;
-        baseY = metrics.height();
-    }
-    QRect Rect(int x, int y, int width, int height) const { return QRect(X(x), Y(y), X(width), Y(height)); }
-    int X(int units) const { return units * baseX / 4; }
-    int Y(int units) const { return units * baseY / 8; }
-
-private:
-    int baseX = 0;
-    int baseY = 0;
-};
-
 }  // namespace
 
 DeviceSettingsDialog::DeviceSettingsDialog(const DeviceEnumeration& deviceEnumeration, const DeviceSettings& settings,
@@ -115,26 +98,29 @@ bool DeviceSettingsDialog::Edit(const DeviceEnumeration& enumeration, DeviceSett
 
 void DeviceSettingsDialog::BuildControls() {
     setWindowTitle("Direct3D Settings");
-    setFont(QFont("MS Shell Dlg", 8));
-    const DialogUnits du(font());
-    setFixedSize(du.X(289), du.Y(302));
+    setFont(DialogUnits::FitFont(QFont("MS Shell Dlg", 8)));
+    using du = DialogUnits;
+    setFixedSize(du::X(289), du::Y(302));
 
+    // A dialog template draws a group's title across the group's top line, Qt draws it above the
+    // frame: the group starts half a title higher, so its first row stays clear of the title.
+    const int titleRise = QFontMetrics(font()).height() / 2;
     const auto group = [&](const char* title, QRect r) {
         auto* box = new QGroupBox(title, this);
-        box->setGeometry(r);
+        box->setGeometry(r.adjusted(0, -titleRise, 0, 0));
         box->lower();
     };
-    group("Adapter and device", du.Rect(5, 5, 276, 47));
-    group("Display mode settings", du.Rect(5, 56, 276, 98));
-    group("Device settings", du.Rect(7, 158, 274, 118));
+    group("Adapter and device", du::Map(5, 5, 276, 47));
+    group("Display mode settings", du::Map(5, 56, 276, 98));
+    group("Device settings", du::Map(7, 158, 274, 118));
 
     const auto combo = [&](ControlId id, const char* label, int labelY, int labelHeight, int comboY) {
         auto* box = new QComboBox(this);
         box->setObjectName(QString("combo%1").arg(id));
-        box->setGeometry(du.X(124), du.Y(comboY), du.X(149), box->sizeHint().height());
+        box->setGeometry(du::X(124), du::Y(comboY), du::X(149), box->sizeHint().height());
         box->setMaxVisibleItems(12);
         auto* text = new QLabel(label, this);
-        text->setGeometry(du.Rect(16, labelY, 98, labelHeight));
+        text->setGeometry(du::Map(16, labelY, 98, labelHeight));
         text->setBuddy(box);
         connect(box, &QComboBox::activated, this, [this, id] { SelectionChanged(id); });
         return box;
@@ -152,17 +138,17 @@ void DeviceSettingsDialog::BuildControls() {
     presentIntervalCombo = combo(ID_PRESENT_INTERVAL, "Present &Interval:", 258, 8, 255);
 
     windowedButton = new QRadioButton("&Windowed", this);
-    windowedButton->setGeometry(du.Rect(16, 68, 98, 15));
+    windowedButton->setGeometry(du::Map(16, 68, 98, 15));
     fullScreenButton = new QRadioButton("&Fullscreen", this);
-    fullScreenButton->setGeometry(du.Rect(16, 83, 98, 15));
+    fullScreenButton->setGeometry(du::Map(16, 83, 98, 15));
     connect(windowedButton, &QRadioButton::clicked, this, [this] { ModeChosen(); });
     connect(fullScreenButton, &QRadioButton::clicked, this, [this] { ModeChosen(); });
 
     auto* ok = new QPushButton("OK", this);
-    ok->setGeometry(du.Rect(86, 286, 50, 14));
+    ok->setGeometry(du::Map(86, 286, 50, 14));
     ok->setDefault(true);
     auto* cancel = new QPushButton("Cancel", this);
-    cancel->setGeometry(du.Rect(152, 286, 50, 14));
+    cancel->setGeometry(du::Map(152, 286, 50, 14));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

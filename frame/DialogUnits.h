@@ -1,5 +1,6 @@
-// Dialog units of a dialog font turned into pixels: a horizontal unit is a quarter of the font's
-// average character width, a vertical unit an eighth of its height.
+// Dialog units in pixels with the base units the dialogs were designed with (the 8-point dialog
+// font at 96 dpi: 6 x 13 pixels per 4 x 8 units), and the dialog font fitted into those units, so
+// the layout neither grows nor clips whatever face fontconfig substitutes.
 #pragma once
 
 #include <QFont>
@@ -9,18 +10,16 @@ namespace tamrix {
 
 class DialogUnits {
 public:
-    explicit DialogUnits(const QFont& font);
+    static constexpr int BASE_X = 6;   // pixels per 4 horizontal units
+    static constexpr int BASE_Y = 13;  // pixels per 8 vertical units
 
-    int BaseX() const { return baseX; }
-    int BaseY() const { return baseY; }
-    int X(int units) const;
-    int Y(int units) const;
-    QRect Map(int x, int y, int width, int height) const;
-    QSize Map(int width, int height) const;
-
-private:
-    int baseX;
-    int baseY;
+    static int X(int units);
+    static int Y(int units);
+    static QRect Map(int x, int y, int width, int height);
+    static QSize Map(int width, int height);
+    // font, made smaller where needed until its average character width and its line height
+    // fit the base units.
+    static QFont FitFont(const QFont& font);
 };
 
 }  // namespace tamrix

@@ -169,11 +169,12 @@ QImage AboutIcon() {
 }
 
 QImage Logo() {
-    QImage image = NewImage(124, 44);
+    // The logo's place is 75 x 28 dialog units (113 x 46 pixels) at the launcher's right edge.
+    QImage image = NewImage(112, 44);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawBall(painter, QPointF(20, 22), 16);
-    DrawTitle(painter, QRectF(40, 0, 84, 44), 20, Qt::AlignVCenter | Qt::AlignLeft);
+    DrawBall(painter, QPointF(18, 22), 15);
+    DrawTitle(painter, QRectF(36, 0, 76, 44), 18, Qt::AlignVCenter | Qt::AlignLeft);
     return image;
 }
 

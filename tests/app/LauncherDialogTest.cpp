@@ -3,18 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 
 #include "app/CarryingGroupBox.h"
-#include "app/DialogUnits.h"
 #include "app/FullScreenWindow.h"
 #include "app/IconButton.h"
 #include "app/LauncherDialog.h"
 #include "app/SettingsRecord.h"
 #include "app/SplashWindow.h"
+#include "scene/DirectInputKeys.h"
+#include "scene/InputStateTable.h"
 #include "tests/app/QtTestApplication.h"
 #include "tests/frame/FakeGraphicsDriver.h"
 #include "tests/frame/FrameTestSupport.h"
@@ -95,28 +97,36 @@ protected:
 };
 
 TEST_F(LauncherDialogTest, ControlsSitAtTheirDialogUnitPositions) {
-    const DialogUnits units(launcher->font());
     EXPECT_EQ(launcher->QWidget::windowTitle(), "Tamrix");
     EXPECT_EQ(launcher->minimumSize(), launcher->maximumSize()) << "fixed size";
-    EXPECT_EQ(launcher->width(), std::max(units.X(426), 640));
-    EXPECT_EQ(launcher->height(), std::max(units.Y(322), 528));
+    // 426 x 322 dialog units at 6 x 13 pixels per 4 x 8 units is 639 x 523; the 640 x 480 view
+    // at (0, 48) makes it 640 x 528, exactly as wide as the view.
+    EXPECT_EQ(launcher->size(), QSize(640, 528));
     const struct {
         const char* name;
-        QRect units;
+        QRect pixels;
     } controls[] = {
-        {LauncherDialog::CONTROL_FULL_SCREEN, {2, 3, 69, 23}},
-        {LauncherDialog::CONTROL_DEVICE, {172, 3, 64, 23}},
-        {LauncherDialog::CONTROL_ABOUT, {313, 3, 28, 23}},
-        {LauncherDialog::CONTROL_SEPARATOR, {0, 28, 425, 1}},
-        {LauncherDialog::CONTROL_GROUP_BOX, {306, 0, 119, 30}},
+        {LauncherDialog::CONTROL_FULL_SCREEN, {3, 5, 104, 37}},   // 2, 3, 69 x 23 units
+        {LauncherDialog::CONTROL_DEVICE, {258, 5, 96, 37}},       // 172, 3, 64 x 23
+        {LauncherDialog::CONTROL_ABOUT, {470, 5, 42, 37}},        // 313, 3, 28 x 23
+        {LauncherDialog::CONTROL_SEPARATOR, {0, 46, 638, 2}},     // 0, 28, 425 x 1
+        {LauncherDialog::CONTROL_GROUP_BOX, {459, 0, 179, 49}},   // 306, 0, 119 x 30
+        {LauncherDialog::CONTROL_RENDER_VIEW, {0, 48, 640, 480}},
     };
     for (const auto& control : controls) {
-        const QRect& du = control.units;
-        EXPECT_EQ(Control<QWidget>(control.name)->geometry(), units.Map(du.x(), du.y(), du.width(), du.height()))
-            << control.name;
+        EXPECT_EQ(Control<QWidget>(control.name)->geometry(), control.pixels) << control.name;
     }
-    EXPECT_EQ(Control<QLabel>(LauncherDialog::CONTROL_LOGO)->pos(), QPoint(units.X(350), 0));
-    EXPECT_EQ(Control<QWidget>(LauncherDialog::CONTROL_RENDER_VIEW)->geometry(), QRect(0, 48, 640, 480));
+    EXPECT_EQ(Control<QLabel>(LauncherDialog::CONTROL_LOGO)->pos(), QPoint(525, 0));
+    EXPECT_LE(Control<QLabel>(LauncherDialog::CONTROL_LOGO)->geometry().right(), 639);
+    // Whatever face stands in for the dialog font, the captions fit their buttons.
+    for (const char* name : {LauncherDialog::CONTROL_FULL_SCREEN, LauncherDialog::CONTROL_DEVICE}) {
+        auto* button = Control<IconButton>(name);
+        const QRect caption = button->CaptionRect();
+        const QRect needed = QFontMetrics(button->font()).boundingRect(caption, Qt::AlignHCenter | Qt::TextWordWrap,
+                                                                       button->text());
+        EXPECT_LE(needed.width(), caption.width()) << name;
+        EXPECT_LE(needed.height(), caption.height()) << name;
+    }
 }
 
 TEST_F(LauncherDialogTest, ButtonsCarryIconsCaptionsAndTooltips) {
@@ -171,7 +181,7 @@ TEST_F(LauncherDialogTest, AboutBoxClosesOnClickEnterAndEsc) {
     for (const auto& closer : closers) {
         WithModalBox(
             [&](QWidget* box) {
-                EXPECT_EQ(box->size(), DialogUnits(box->font()).Map(261, 205));
+                EXPECT_EQ(box->size(), QSize(392, 333));  // 261 x 205 dialog units
                 EXPECT_TRUE(box->windowFlags() & Qt::FramelessWindowHint);
                 closer(box);
             },
@@ -252,6 +262,31 @@ TEST_F(LauncherDialogTest, ConfirmedDeviceChoiceIsStoredAndRestartsTheGame) {
     EXPECT_TRUE(launcher->IsWindowed());
 }
 
+TEST_F(LauncherDialogTest, DeviceChoiceStopsWhenLeavingFullScreenFails) {
+    launcher->show();
+    launcher->EnterFullScreen();
+    ASSERT_FALSE(launcher->IsWindowed());
+    driver->lastDevice.lock()->FailNextReset(ERR_DEVICELOST);
+    // A failed switch back ends windowed with a fatal report; no settings dialog may follow.
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&dialogShown] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            box->close();
+        }
+    });
+    launcher->SelectDevice();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialogShown);
+    EXPECT_TRUE(launcher->IsWindowed());
+    ASSERT_EQ(reporter.boxes.size(), 1u);
+    EXPECT_EQ(launcher->QuitRequested(), LauncherDialog::EXIT_FATAL);
+    EXPECT_FALSE(settings.DeviceSettingsValid());
+    EXPECT_EQ(levelsMade, 1);
+    // The failed switch keeps its pause for the program's end; the count is process-wide.
+    launcher->Pause(false);
+}
+
 TEST_F(LauncherDialogTest, FAndEscKeysSwitchFullScreenAndTheWindowLeavesOnClose) {
     launcher->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher.get()));
@@ -278,6 +313,28 @@ TEST_F(LauncherDialogTest, FAndEscKeysSwitchFullScreenAndTheWindowLeavesOnClose)
     EXPECT_TRUE(launcher->IsWindowed());
     EXPECT_EQ(launcher->FullScreen(), window) << "closing it keeps the window for the next switch";
     EXPECT_TRUE(reporter.boxes.empty());
+}
+
+TEST_F(LauncherDialogTest, KeysTappedBetweenTwoFramesStillAct) {
+    launcher->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher.get()));
+    FullScreenWindow* window = launcher->FullScreen();
+    ASSERT_NE(window, nullptr);
+
+    QTest::keyClick(launcher->windowHandle(), Qt::Key_F);  // down and up before the frame
+    StepOneFrame();
+    EXPECT_FALSE(launcher->IsWindowed());
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    StepOneFrame();
+    EXPECT_TRUE(launcher->IsWindowed());
+
+    // The game sees a tapped key in row 0 for exactly one frame.
+    QTest::keyClick(launcher->windowHandle(), Qt::Key_Space);
+    StepOneFrame();
+    EXPECT_EQ(InputStateTable::Instance().Row(0)[DIK_SPACE], KEY_DOWN_BIT);
+    StepOneFrame();
+    EXPECT_EQ(InputStateTable::Instance().Row(0)[DIK_SPACE], 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The real program under the X server of the test: it starts into the launcher, draws into the
-// render view, shows the level, rolls the ball on the arrow keys, switches to full screen on F
+// The real program under the X server of the test: it starts into the launcher, as wide as the
+// render view it draws into, shows the level, rolls the ball on the arrow keys, switches to full screen on F
 // and back on Esc, quits on Alt+F4 and leaves a 992-byte settings record.
 #include <gtest/gtest.h>
 
@@ -87,11 +87,15 @@ TEST(ProgramEndToEndTest, LauncherFullScreenAndQuit) {
     ASSERT_FALSE(window.isEmpty()) << "the launcher did not appear";
     QThread::msleep(1000);
     const QStringList geometry = RunTool("xdotool", {"getwindowgeometry", "--shell", window}).split('\n');
-    int left = 0, top = 0;
+    int left = 0, top = 0, width = 0, height = 0;
     for (const QString& line : geometry) {
         if (line.startsWith("X=")) left = line.mid(2).toInt();
         if (line.startsWith("Y=")) top = line.mid(2).toInt();
+        if (line.startsWith("WIDTH=")) width = line.mid(6).toInt();
+        if (line.startsWith("HEIGHT=")) height = line.mid(7).toInt();
     }
+    EXPECT_EQ(width, 640) << "the launcher is exactly as wide as its view";
+    EXPECT_EQ(height, 528);
     const QPoint viewCentre(left + 320, top + 48 + 240);
     const QRect view(left, top + 48, 640, 480);
     // The camera sweeps in from far away; give it time to reach the ball.
@@ -100,6 +104,11 @@ TEST(ProgramEndToEndTest, LauncherFullScreenAndQuit) {
     ASSERT_FALSE(launcher.isNull());
     EXPECT_NE(launcher.pixel(viewCentre) & 0xFFFFFF, 0u) << "the render view shows a frame, not black";
     EXPECT_GT(DistinctColours(launcher, view), 200) << "the render view shows the level, not a cleared view";
+    // No strip of plain dialog background right of the view: every column from the view's last
+    // quarter to the window's right edge shows the level.
+    for (int x = left + 480; x < left + std::max(width, 640); ++x) {
+        EXPECT_GT(DistinctColours(launcher, QRect(x, view.top(), 1, view.height())), 4) << "plain column at " << x - left;
+    }
     // Left of the launcher, mid-height: inside the full-screen picture whatever its letterboxing.
     const QPoint aside(left / 2, launcher.height() / 2);
     ASSERT_GT(left, 8);

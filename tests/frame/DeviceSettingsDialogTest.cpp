@@ -1,9 +1,11 @@
 // The settings dialog driven like a user would: its opening state, the selection cascade, the
-// list texts, and OK versus Cancel.
+// list texts, OK versus Cancel, and a layout in fixed pixels that fits its texts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,6 +106,42 @@ TEST_F(DeviceSettingsDialogTest, OpensOnTheCurrentWindowedChoiceWithTheDesktopMo
     });
     ASSERT_NE(depthLabel, labels.end());
     EXPECT_EQ((*depthLabel)->buddy(), dialog->Combo(Dialog::ID_DEPTH_STENCIL_FORMAT));
+}
+
+TEST_F(DeviceSettingsDialogTest, LayoutHasFixedPixelsAndEveryTextFitsBelowItsGroupsTitle) {
+    Enumerate();
+    const auto dialog = Open();
+    EXPECT_EQ(dialog->size(), QSize(434, 491));  // 289 x 302 dialog units
+    // Fixed places: the adapter list at 124, 15 units and the OK button at 86, 286, 50 x 14.
+    EXPECT_EQ(dialog->findChild<QComboBox*>("combo1002")->pos(), QPoint(186, 24));
+    QPushButton* ok = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == "OK") ok = button;
+    }
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->geometry(), QRect(129, 465, 75, 23));
+
+    const auto fits = [](QWidget* widget, const QString& text, int extra) {
+        const QFontMetrics metrics(widget->font());
+        EXPECT_LE(metrics.horizontalAdvance(QString(text).remove('&')) + extra, widget->width()) << text.toStdString();
+        EXPECT_LE(metrics.height(), widget->height()) << text.toStdString();
+    };
+    for (QLabel* label : dialog->findChildren<QLabel*>()) fits(label, label->text(), 0);
+    for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
+        EXPECT_LE(radio->sizeHint().width(), radio->width()) << radio->text().toStdString();
+    }
+    // The first row of every group sits clear of the group's title.
+    const QList<QGroupBox*> groups = dialog->findChildren<QGroupBox*>();
+    ASSERT_EQ(groups.size(), 3);
+    for (QGroupBox* group : groups) {
+        const int titleBottom = group->y() + group->contentsRect().top();
+        int firstRow = dialog->height();
+        for (QWidget* child : dialog->findChildren<QWidget*>()) {
+            if (child->parent() != dialog.get() || qobject_cast<QGroupBox*>(child) || !child->isVisible()) continue;
+            if (group->geometry().contains(child->geometry())) firstRow = std::min(firstRow, child->y());
+        }
+        EXPECT_GE(firstRow - titleBottom, 3) << group->title().toStdString();
+    }
 }
 
 TEST_F(DeviceSettingsDialogTest, DesktopRateZeroShowsAsDefaultRate) {
