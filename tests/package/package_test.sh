@@ -6,7 +6,7 @@
 set -euo pipefail
 build=$(realpath "$1")
 version=$2
-work=$(mktemp -d)
+work=$(realpath "$(mktemp -d)")  # the program reports real paths
 game=
 cleanup() {
   if [[ -n "$game" ]]; then kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; fi
