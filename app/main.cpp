@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 
+#include "app/DataFolder.h"
 #include "app/SplashWindow.h"
 #include "app/TamrixApplication.h"
 #include "frame/QtGraphicsDriver.h"
+#include "frame/QtMessageReporter.h"
 #include "game/GameLevel.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,11 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The launcher is hidden and shown around full-screen play; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The game names its files relative to the folder that holds Data; without one it runs on
+    // as it does with missing files.
+    tamrix::QtMessageReporter dataMessages;
+    tamrix::EnterDataFolder(QCoreApplication::applicationFilePath().toLocal8Bit().toStdString(),
+                            TAMRIX_INSTALLED_DATA_FROM_PROGRAM, dataMessages);
     // Every new device brings a new level, and with it a new game.
     auto makeLevel = [](tamrix::RenderDevice& device) -> tamrix::SceneNode* {
         return new tamrix::GameLevel(&device, nullptr);

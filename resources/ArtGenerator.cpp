@@ -1,5 +1,5 @@
-// Paints the launcher's pictures and icons into PNG files at build time:
-// ArtGenerator <output folder>.
+// Paints the launcher's pictures and icons into PNG files at build time, and the desktop icon
+// as Icon<size>.png in each size asked for: ArtGenerator <output folder> [icon size...].
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -234,8 +235,8 @@ QImage SplashPicture() {
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: ArtGenerator OUTPUT_FOLDER\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: ArtGenerator OUTPUT_FOLDER [ICON_SIZE...]\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -251,6 +252,14 @@ int main(int argc, char** argv) {
     for (const auto& [name, paint] : pictures) {
         if (!paint().save(folder.filePath(name))) {
             std::fprintf(stderr, "cannot write %s\n", name);
+            return 1;
+        }
+    }
+    for (int i = 2; i < argc; ++i) {
+        const int size = std::atoi(argv[i]);
+        const QString name = QString("Icon%1.png").arg(size);
+        if (size < 16 || size > 1024 || !LauncherIcon(size).save(folder.filePath(name))) {
+            std::fprintf(stderr, "cannot write an icon of size %s\n", argv[i]);
             return 1;
         }
     }
