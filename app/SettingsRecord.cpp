@@ -91,6 +91,8 @@ void SettingsRecord::SetAdapterDescription(std::string_view description) {
 }
 
 void ReadSettings(const SettingsStore& store, SettingsRecord& record) {
+    // A write killed half-way (power loss, a crash at exit) leaves its temporary file behind.
+    store.RemoveStaleTemporaries(SETTINGS_KEY_PATH, SETTINGS_VALUE_NAME);
     const SettingsStore::ReadResult result = store.Read(SETTINGS_KEY_PATH, SETTINGS_VALUE_NAME, record.Raw());
     if (result.status == SettingsStore::ReadStatus::OK) {
         return;

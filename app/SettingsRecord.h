@@ -88,7 +88,8 @@ private:
 
 // Loads the record from the store. A value of up to 992 bytes fills the start of the record
 // and leaves the rest as it was; a missing, longer or unreadable value is replaced by the
-// defaults, which are written back at once (a failure to write is silent).
+// defaults, which are written back at once (a failure to write is silent). Temporary files
+// that killed writes left beside the value are removed first.
 void ReadSettings(const SettingsStore& store, SettingsRecord& record);
 // Stores all 992 bytes; returns false when the store could not be written.
 bool WriteSettings(const SettingsStore& store, const SettingsRecord& record);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "overlay/ClipFile.h"
 #include "overlay/SwitchTable.h"
@@ -35,6 +36,17 @@ bool InFile(std::uint32_t offset, std::uint32_t size, std::uint64_t fileSize) {
 bool ReadAt(std::FILE* file, std::uint32_t offset, std::uint8_t* into, std::size_t size) {
     if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return false;
     return std::fread(into, 1, size, file) == size;
+}
+
+// Sizes the buffer, or leaves it empty and returns false when memory runs out.
+bool ResizeOrEmpty(std::vector<std::uint8_t>& buffer, std::uint64_t size) {
+    try {
+        buffer.resize(static_cast<std::size_t>(size));
+        return true;
+    } catch (const std::bad_alloc&) {
+        buffer = {};
+        return false;
+    }
 }
 
 }  // namespace
@@ -73,12 +85,15 @@ void ClipMovie::Load(const ClipMovieParams& params) {
     if (headerRead < CLIP_HEADER_SIZE) entries = 0;
     entries = std::min<std::uint64_t>(entries, (fileSize - std::min<std::uint64_t>(fileSize, CLIP_HEADER_SIZE)) /
                                                    CLIP_ENTRY_SIZE);
-    std::vector<std::uint8_t> table(static_cast<std::size_t>(entries) * CLIP_ENTRY_SIZE);
+    std::vector<std::uint8_t> table;
+    if (!ResizeOrEmpty(table, entries * CLIP_ENTRY_SIZE)) entries = 0;
     entries = std::fread(table.data(), 1, table.size(), file) / CLIP_ENTRY_SIZE;
 
     if (preload) {
-        fileBytes.resize(static_cast<std::size_t>(fileSize));
-        if (!ReadAt(file, 0, fileBytes.data(), fileBytes.size())) fileBytes.clear();
+        // A file too large for memory stays unread: its frames keep no data and draw nothing.
+        if (!ResizeOrEmpty(fileBytes, fileSize) || !ReadAt(file, 0, fileBytes.data(), fileBytes.size())) {
+            fileBytes = {};
+        }
         std::fclose(file);
         file = nullptr;
     }
@@ -129,8 +144,7 @@ std::span<const std::uint8_t> ClipMovie::ImageBytes(std::span<const std::uint8_t
     if (preload) return preloaded;
     if (file == nullptr) return {};
     // The file may have changed since loading: a short read fails the upload.
-    scratch.resize(size);
-    if (!ReadAt(file, offset, scratch.data(), size)) return {};
+    if (!ResizeOrEmpty(scratch, size) || !ReadAt(file, offset, scratch.data(), size)) return {};
     return scratch;
 }
 

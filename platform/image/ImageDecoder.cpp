@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <vector>
 
 #include "platform/fs/FileSystem.h"
@@ -118,7 +119,7 @@ const char* ImageFileFormatName(ImageFileFormat format) {
     return "UNKNOWN";
 }
 
-std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, ImageInfo* info) {
+std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, ImageInfo* info) try {
     const ImageFileFormat format = DetectFormat(bytes);
     bool hasAlpha = false;
     std::optional<Image> image;
@@ -129,9 +130,12 @@ std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, ImageInfo*
     }
     if (image && info) *info = {format, image->width, image->height, hasAlpha};
     return image;
+} catch (const std::bad_alloc&) {
+    // Too large for this machine's memory: refused like any other bad file.
+    return std::nullopt;
 }
 
-std::optional<Image> DecodeImageFile(std::string_view path, ImageInfo* info) {
+std::optional<Image> DecodeImageFile(std::string_view path, ImageInfo* info) try {
     std::ifstream file(ResolvePath(path), std::ios::binary);
     if (!file) return std::nullopt;
     file.seekg(0, std::ios::end);
@@ -141,6 +145,9 @@ std::optional<Image> DecodeImageFile(std::string_view path, ImageInfo* info) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
     return DecodeImage(bytes, info);
+} catch (const std::bad_alloc&) {
+    // Too large for this machine's memory: refused like any other bad file.
+    return std::nullopt;
 }
 
 }  // namespace tamrix

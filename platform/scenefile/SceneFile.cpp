@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <new>
 #include <stdexcept>
 
 #include "platform/fs/FileSystem.h"
@@ -521,7 +522,7 @@ SceneMesh Parser::BuildMesh(const RawMesh& raw) {
     return mesh;
 }
 
-SceneLoadResult Load(std::span<const std::uint8_t> bytes) {
+SceneLoadResult Load(std::span<const std::uint8_t> bytes) try {
     if (bytes.size() > MAX_FILE_BYTES) return {std::nullopt, "file too large"};
     XTokens tokens = TokenizeXFile(bytes);
     if (!tokens.error.empty()) return {std::nullopt, tokens.error};
@@ -529,14 +530,15 @@ SceneLoadResult Load(std::span<const std::uint8_t> bytes) {
         return {Parser(std::move(tokens.tokens)).Parse(), {}};
     } catch (const ParseError& error) {
         return {std::nullopt, error.what()};
-    } catch (const std::bad_alloc&) {
-        return {std::nullopt, "out of memory"};
     }
+} catch (const std::bad_alloc&) {
+    // Too large for this machine's memory: refused like any other bad file.
+    return {std::nullopt, "out of memory"};
 }
 
 }  // namespace
 
-SceneLoadResult LoadSceneFile(std::string_view path) {
+SceneLoadResult LoadSceneFile(std::string_view path) try {
     std::ifstream in(ResolvePath(path), std::ios::binary);
     if (!in) return {std::nullopt, "cannot open the file"};
     in.seekg(0, std::ios::end);
@@ -547,6 +549,9 @@ SceneLoadResult LoadSceneFile(std::string_view path) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return {std::nullopt, "cannot read the file"};
     return Load(bytes);
+} catch (const std::bad_alloc&) {
+    // Too large for this machine's memory: refused like any other bad file.
+    return {std::nullopt, "out of memory"};
 }
 
 SceneLoadResult LoadSceneFileFromMemory(std::span<const std::uint8_t> bytes) { return Load(bytes); }

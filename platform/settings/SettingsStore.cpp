@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -56,6 +57,18 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
         done += static_cast<std::size_t>(written);
     }
     return true;
+}
+
+// The names mkostemp gives a write's temporary file: ".<value>." and six letters or digits.
+std::string TemporaryPrefix(const std::filesystem::path& valuePath) {
+    return "." + valuePath.filename().string() + ".";
+}
+
+bool IsTemporaryName(const std::string& name, const std::string& prefix) {
+    constexpr std::size_t RANDOM_PART = 6;
+    return name.size() == prefix.size() + RANDOM_PART && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -157,7 +170,7 @@ bool SettingsStore::Write(std::string_view keyPath, std::string_view valueName,
     if (error) {
         return false;
     }
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temporary = (folder / (TemporaryPrefix(path) + "XXXXXX")).string();
     FileHandle file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.Get() < 0) {
         return false;
@@ -171,6 +184,27 @@ bool SettingsStore::Write(std::string_view keyPath, std::string_view valueName,
     }
     SyncFolder(folder);
     return true;
+}
+
+int SettingsStore::RemoveStaleTemporaries(std::string_view keyPath, std::string_view valueName) const {
+    const std::filesystem::path path = ValuePath(keyPath, valueName);
+    if (path.empty()) {
+        return 0;
+    }
+    const std::string prefix = TemporaryPrefix(path);
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(path.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        // Only regular files: a link or folder that happens to carry such a name stays.
+        std::error_code typeError;
+        const bool regular = it->symlink_status(typeError).type() == std::filesystem::file_type::regular;
+        if (!typeError && regular && IsTemporaryName(it->path().filename().string(), prefix) &&
+            ::unlink(it->path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 }  // namespace tamrix

@@ -44,6 +44,10 @@ public:
     // leaving an earlier value as it was.
     bool Write(std::string_view keyPath, std::string_view valueName,
                std::span<const std::uint8_t> bytes) const;
+    // Removes the temporary files that writes of this value left behind when they were killed:
+    // regular files named ".<value name>.XXXXXX" (six letters or digits) in the value's folder,
+    // nothing else. Returns how many were removed.
+    int RemoveStaleTemporaries(std::string_view keyPath, std::string_view valueName) const;
 
 private:
     std::filesystem::path root;

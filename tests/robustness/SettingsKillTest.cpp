@@ -1,6 +1,6 @@
 // Kills a process that stores the settings record the way the program does at exit, at random
 // moments, many times over: the stored value must always be a whole 992-byte record, the last
-// one completely written or the one before.
+// one completely written or the one before; and the next start removes what killed writes left.
 // TAMRIX_SETTINGS_KILL_RUNS sets the number of kills (20 by default).
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -59,6 +59,14 @@ std::vector<std::uint8_t> StoredBytes(const SettingsStore& store) {
     }
 }
 
+int FilesBesideTheValue(const std::filesystem::path& folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        count += entry.path().filename() != SETTINGS_VALUE_NAME ? 1 : 0;
+    }
+    return count;
+}
+
 int KillRuns() {
     const char* runs = std::getenv("TAMRIX_SETTINGS_KILL_RUNS");
     return runs != nullptr && std::atoi(runs) > 0 ? std::atoi(runs) : 20;
@@ -74,6 +82,7 @@ TEST(SettingsKillTest, KilledWriterLeavesTheLastWholeRecordOrTheOneBefore) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> delayMicroseconds(500, 20000);
     std::uint32_t lastReported = 0;
+    int unfinishedWrites = 0;
     const int runs = KillRuns();
     for (int run = 0; run < runs; ++run) {
         int report[2];
@@ -107,15 +116,21 @@ TEST(SettingsKillTest, KilledWriterLeavesTheLastWholeRecordOrTheOneBefore) {
             << ", seed " << seed;
         ASSERT_EQ(found.Raw(), RecordOfGeneration(storedGeneration).Raw()) << "run " << run << ", seed " << seed;
         lastReported = storedGeneration;
-    }
 
-    // Each kill inside a write leaves its unfinished temporary file beside the value; at least
-    // some kills must have landed there, or the loop proved nothing.
-    int unfinishedWrites = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        unfinishedWrites += entry.path().filename() != SETTINGS_VALUE_NAME ? 1 : 0;
+        // A kill inside a write leaves its temporary file beside the value; the writer's start
+        // removed those of earlier kills, so at most this run's one is there.
+        const int leftBehind = FilesBesideTheValue(folder);
+        ASSERT_LE(leftBehind, 1) << "run " << run << ", seed " << seed;
+        unfinishedWrites += leftBehind;
     }
+    // At least some kills must have landed inside a write, or the loop proved nothing.
     EXPECT_GT(unfinishedWrites, 0) << "no kill landed inside a write in " << runs << " runs";
+
+    // The next start cleans up and reads the last whole record.
+    SettingsRecord atStart;
+    ReadSettings(store, atStart);
+    EXPECT_EQ(FilesBesideTheValue(folder), 0);
+    EXPECT_EQ(atStart.Raw(), RecordOfGeneration(lastReported).Raw());
     std::cout << runs << " kills, " << unfinishedWrites << " inside a write, last generation " << lastReported
               << "\n";
 }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <fstream>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <tuple>
@@ -174,7 +175,7 @@ bool WriteInputRecording(const std::filesystem::path& path, const InputRecording
     return !file.fail();
 }
 
-std::optional<InputRecording> ReadInputRecording(const std::filesystem::path& path) {
+std::optional<InputRecording> ReadInputRecording(const std::filesystem::path& path) try {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size > RECORDING_MAX_FILE_BYTES) return std::nullopt;
@@ -185,6 +186,9 @@ std::optional<InputRecording> ReadInputRecording(const std::filesystem::path& pa
     // A file that shrank since its size was taken reads short and is refused.
     if (file.gcount() != static_cast<std::streamsize>(bytes.size())) return std::nullopt;
     return Decode(bytes);
+} catch (const std::bad_alloc&) {
+    // Too large for this machine's memory: refused like any other bad file.
+    return std::nullopt;
 }
 
 }  // namespace tamrix

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/settings/SettingsStore.h"
@@ -110,6 +112,37 @@ TEST(SettingsStoreTest, FailedWriteReportsFailureAndLeavesNothingBehind) {
         ++entries;
     }
     EXPECT_EQ(entries, 1);
+}
+
+TEST(SettingsStoreTest, StaleTemporariesOfTheValueAreRemovedAndNothingElse) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    ASSERT_TRUE(store.Write(KEY, "Settings", Bytes(4, 1)));
+    const std::filesystem::path folder = store.ValuePath(KEY, "Settings").parent_path();
+    const auto touch = [&](const std::string& name) { std::ofstream(folder / name) << "x"; };
+
+    const std::vector<std::string> temporaries = {".Settings.a1B2c3", ".Settings.XXXXXX", ".Settings.000000"};
+    const std::vector<std::string> others = {".Settings.abc",     ".Settings.abcdefg", ".Settings.abc-ef",
+                                             ".Settings.abcdef~", "Settings.abcdef",   ".Other.abcdef",
+                                             ".Settings.ab.def",  "notes.txt"};
+    for (const auto& name : temporaries) touch(name);
+    for (const auto& name : others) touch(name);
+    // A folder and a link with a temporary's name are not the store's files.
+    std::filesystem::create_directory(folder / ".Settings.folder");
+    std::filesystem::create_symlink(folder / "notes.txt", folder / ".Settings.linked");
+
+    EXPECT_EQ(store.RemoveStaleTemporaries(KEY, "Settings"), static_cast<int>(temporaries.size()));
+    for (const auto& name : temporaries) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder / ".Settings.folder"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / ".Settings.linked"));
+    std::vector<std::uint8_t> value(4);
+    EXPECT_EQ(store.Read(KEY, "Settings", value).status, Status::OK);
+    EXPECT_EQ(value, Bytes(4, 1));
+
+    // A store without the folder, or a name that could leave the root, removes nothing.
+    EXPECT_EQ(SettingsStore(dir.Path() / "absent").RemoveStaleTemporaries(KEY, "Settings"), 0);
+    EXPECT_EQ(store.RemoveStaleTemporaries(KEY, ".."), 0);
 }
 
 }  // namespace
