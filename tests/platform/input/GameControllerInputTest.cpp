@@ -1,5 +1,6 @@
 // Game controllers through SDL's virtual joystick: each button and stick direction to its key,
-// the dead zone and its hysteresis, hot-plugging, several pads at once and focus loss.
+// the dead zone and its hysteresis, hot-plugging, several pads at once, focus loss, and a quiet
+// start without any pad.
 #include <gtest/gtest.h>
 
 #include <linux/input-event-codes.h>
@@ -13,6 +14,16 @@ namespace tamrix {
 namespace {
 
 using Keys = std::vector<int>;
+
+TEST(GameControllerStart, WithoutAControllerNothingIsPrinted) {
+    testing::internal::CaptureStderr();
+    {
+        GameControllerInput input;
+        EXPECT_TRUE(input.IsAvailable());
+        EXPECT_EQ(input.Poll(true), Keys{});
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
 
 class GameControllerInputTest : public ::testing::Test {
 protected:
