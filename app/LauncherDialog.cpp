@@ -21,6 +21,7 @@
 #include "frame/DeviceSettingsDialog.h"
 #include "frame/DialogUnits.h"
 #include "overlay/SwitchTable.h"
+#include "scene/ControllerKeys.h"
 #include "scene/InputStateTable.h"
 #include "scene/LauncherKeys.h"
 
@@ -302,9 +303,13 @@ Result LauncherDialog::OnDeviceRestored() {
 
 Result LauncherDialog::UpdateFrame() {
     keyboard.Poll();
-    RunLauncherKeys(keyboard.GetKeyState().data(),
+    // The controllers count as keys held on the keyboard, for the launcher's keys and the game's.
+    KeyboardInput::KeyState keys = keyboard.GetKeyState();
+    const bool focused = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    AddControllerKeys(controllers.Poll(focused), keys.data());
+    RunLauncherKeys(keys.data(),
                     {[this] { LeaveFullScreen(); }, [this] { EnterFullScreen(); }, [this] { PostQuit(EXIT_CLOSED); }});
-    InputStateTable::Instance().SetRow(0, keyboard.GetKeyState().data());
+    InputStateTable::Instance().SetRow(0, keys.data());
     scene.Update(ElapsedTime());
     return RESULT_OK;
 }

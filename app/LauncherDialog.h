@@ -12,6 +12,7 @@
 #include "app/LauncherScene.h"
 #include "frame/GameFrame.h"
 #include "frame/QtFrameWindow.h"
+#include "platform/input/GameControllerInput.h"
 #include "scene/KeyboardInput.h"
 
 namespace tamrix {
@@ -108,6 +109,7 @@ private:
     LauncherScene::LevelFactory levelFactory;
     LauncherScene scene;
     KeyboardInput keyboard;
+    GameControllerInput controllers;
     QIcon icon;
     IconButton* fullScreenButton = nullptr;
     IconButton* aboutButton = nullptr;

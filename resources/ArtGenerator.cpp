@@ -202,8 +202,10 @@ QImage AboutPicture() {
     DrawJewel(painter, QPointF(95, 168), 18);
     DrawTitle(painter, QRectF(0, 20, 392, 70), 52, Qt::AlignCenter);
     DrawPlainText(painter, QRectF(10, 84, 372, 40), 13, "Collect 150 of the 200 jewels in 480 seconds.");
-    DrawPlainText(painter, QRectF(10, 250, 372, 70), 13,
+    DrawPlainText(painter, QRectF(10, 244, 372, 82), 13,
                   "Arrows or keypad: roll    A/D or 7/9: turn\nSpace: jump    R: restart    F: full screen\n"
+                  "Pad: left stick or d-pad: roll    right stick or L/R: turn\n"
+                  "A (south): jump    Back: restart    Start: new game\n"
                   "Version 1.0 - click to close");
     return image;
 }

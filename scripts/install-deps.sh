@@ -11,6 +11,7 @@ packages=(
   libbullet-dev libopenal-dev libsndfile1-dev libstb-dev
   fontconfig fonts-dejavu-core
   zlib1g-dev  # .x files compressed with MSZIP
+  libsdl2-dev  # game controllers
   # tests, benchmarks, fuzzers and sanitizers
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev

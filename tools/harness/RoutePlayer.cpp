@@ -103,11 +103,12 @@ KeyRow RoutePlayer::Keys(GameLevel& level) {
     return keys;
 }
 
-void RoutePlayer::Play(GameHarness& game, float elapsedSeconds) {
-    game.Run(1.5f, elapsedSeconds, KeyRow{});
+void RoutePlayer::Play(GameHarness& game, float elapsedSeconds, const KeyPath& path) {
+    const auto reach = [&path](const KeyRow& keys) { return path ? path(keys) : keys; };
+    game.Run(1.5f, elapsedSeconds, reach(KeyRow{}));
     const Hud& hud = *game.Level().GetHud();
-    while (!hud.ended && !Finished()) game.Frame(elapsedSeconds, Keys(game.Level()));
-    game.Run(0.5f, elapsedSeconds, KeyRow{});
+    while (!hud.ended && !Finished()) game.Frame(elapsedSeconds, reach(Keys(game.Level())));
+    game.Run(0.5f, elapsedSeconds, reach(KeyRow{}));
 }
 
 }  // namespace tamrix

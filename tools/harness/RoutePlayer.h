@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "tools/harness/GameHarness.h"
@@ -14,10 +15,14 @@ class RoutePlayer {
 public:
     explicit RoutePlayer(std::vector<RouteWaypoint> route);
 
+    // The way the player's keys reach the game: given the keys meant, the keys the game gets.
+    using KeyPath = std::function<KeyRow(const KeyRow& meant)>;
+
     // Plays the route on the harness with frames of the given elapsed time: lets the ball drop
     // onto the start platform, follows the waypoints until the game ends or the route is done,
-    // then runs half a second more for the last jewels passed and the start of the ending.
-    void Play(GameHarness& game, float elapsedSeconds);
+    // then runs half a second more for the last jewels passed and the start of the ending. The
+    // keys go through path (a game controller, say) when one is given.
+    void Play(GameHarness& game, float elapsedSeconds, const KeyPath& path = {});
     // The keys for this frame, from the ball's place and motion.
     KeyRow Keys(GameLevel& level);
     // Index of the waypoint being rolled towards; equals the route's size at the end.
