@@ -14,7 +14,7 @@ packages=(
   # tests, benchmarks, fuzzers and sanitizers
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  xvfb xauth imagemagick xdotool
+  xvfb xauth imagemagick xdotool python3-pil
 )
 
 missing=()

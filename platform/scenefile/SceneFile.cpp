@@ -45,6 +45,8 @@ public:
         std::vector<SceneMesh> loose;
         while (position < tokens.size()) {
             const XToken& token = Next();
+            // A reference or an unnamed block at the top names nothing the model uses.
+            if (token.kind == XToken::OPEN) CloseObject(0);
             if (token.kind != XToken::NAME) continue;
             const std::string type = token.text;
             if (type == "template") {

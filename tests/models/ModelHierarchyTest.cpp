@@ -72,7 +72,8 @@ TEST_F(ModelHierarchyTest, TagsDecideTheOverlayPassesPerNamedFrame) {
     std::map<const Mesh*, std::string> names;
     MeshNames(h->rootFrame.get(), names);
     h->DrawHierarchy();
-    // Per frame, which passes drew: B base, C clip, T text. Unnamed frames are listed in walk order.
+    // Per frame in draw order (a frame's meshes, its sibling chain, then its first child), which
+    // passes drew: B base, C clip, T text.
     std::vector<std::string> passes;
     std::string current;
     const Mesh* last = nullptr;
@@ -86,9 +87,8 @@ TEST_F(ModelHierarchyTest, TagsDecideTheOverlayPassesPerNamedFrame) {
         current += bound == h->clipTexture.get() ? "C" : bound == h->textTexture.get() ? "T" : "B";
     }
     passes.push_back(current);
-    EXPECT_EQ(passes, (std::vector<std::string>{"Screen[no_mvc]:BT", "Glass:BCT", "Panel[no_mvc][no_text]:B",
-                                                "(unnamed):B", "Lid[no_text]:BC", "(unnamed):BC",
-                                                "Box[NO_MVC]:BCT"}));
+    EXPECT_EQ(passes, (std::vector<std::string>{"Screen[no_mvc]:BT", "Panel[no_mvc][no_text]:B", "Lid[no_text]:BC",
+                                                "(unnamed):BC", "Box[NO_MVC]:BCT", "(unnamed):B", "Glass:BCT"}));
     h->Release();
 }
 
