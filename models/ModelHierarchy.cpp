@@ -86,6 +86,7 @@ Result ModelHierarchy::PrepareSkinnedMesh(ModelMeshContainer& container) {
     }
     container.mesh = device.CreateMesh(source.Vertices(), source.Indices(), attributes);
     if (!container.mesh) return ERR_OUTOFMEMORY;
+    container.mesh->SetVertexColors(source.HasVertexColors());
     container.attributeRanges = container.mesh->AttributeTable();
     const std::uint32_t bones = container.skinInfo->BoneCount();
     if (bones > boneMatrixCapacity) {

@@ -240,6 +240,27 @@ TEST_F(ModelHierarchyTest, SkinnedMeshFollowsItsBones) {
     h->Release();
 }
 
+TEST_F(ModelHierarchyTest, VertexColoursSurviveSkinningAndSetTheLayout) {
+    std::string model = SkinnedModel("Lower");
+    const std::string colours = " MeshVertexColors { 3; 0;1.0;0.0;0.0;1.0;;, 1;0.0;1.0;0.0;1.0;;, 2;0.0;0.0;1.0;0.5;;; }\n";
+    model.insert(model.find(" SkinWeights"), colours);
+    ModelHierarchy* h = Load(model + Frame("Plain", Triangle()));
+    ShowAll(*h, device);
+    h->Advance(0.0f, 0.0f);
+    h->DrawHierarchy();
+    const ModelMeshContainer& skin = *h->rootFrame->frameSibling->meshContainer;
+    EXPECT_TRUE(skin.sourceMesh->HasVertexColors());
+    EXPECT_TRUE(skin.mesh->HasVertexColors());
+    EXPECT_EQ(skin.mesh->Fvf(), FVF_XYZ | FVF_NORMAL | FVF_DIFFUSE | FVF_TEX1);
+    const auto& v = skin.mesh->Vertices();
+    EXPECT_EQ(v[0].diffuse, 0xFFFF0000u);
+    EXPECT_EQ(v[1].diffuse, 0xFF00FF00u);
+    EXPECT_EQ(v[2].diffuse, 0x800000FFu);
+    const ModelMeshContainer& plain = *h->rootFrame->frameSibling->frameSibling->meshContainer;
+    EXPECT_EQ(plain.mesh->Fvf(), FVF_XYZ | FVF_NORMAL | FVF_TEX1);
+    h->Release();
+}
+
 TEST_F(ModelHierarchyTest, BoneWithoutAFrameIsDrawnWithTheIdentity) {
     ModelHierarchy* h = Load(SkinnedModel("Elbow"));
     EXPECT_EQ(h->BindBoneFrames(), ERR_FAIL);

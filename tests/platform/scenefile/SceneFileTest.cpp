@@ -2,7 +2,9 @@
 // encoding, and bad files are refused.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
+#include <map>
 #include <span>
 #include <sstream>
 #include <string>
@@ -337,6 +339,80 @@ TEST(SceneFile, BinaryTemplateDefinitionsAreSkipped) {
     ASSERT_TRUE(result.scene) << result.error;
     ASSERT_EQ(result.scene->frames.size(), 1u);
     EXPECT_EQ(result.scene->frames[0].name, "Jewel01");
+}
+
+// Two triangles sharing the edge 1-2 with a normal each, so vertices 1 and 2 are split.
+TEST(SceneFile, VertexColoursRoundToBytesAndFollowSplitVertices) {
+    const SceneLoadResult result = LoadText(R"(xof 0303txt 0032
+Mesh { 4; 0.0;0.0;0.0;, 1.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;1.0;0.0;; 2; 3;0,1,2;, 3;1,3,2;;
+  MeshNormals { 2; 0.0;0.0;-1.0;, 0.0;0.0;1.0;; 2; 3;0,0,0;, 3;1,1,1;; }
+  MeshVertexColors { 3; 0;0.5;0.25;1.5;-1.0;;, 1;0.1;0.0;1.0;1.0;;, 2;0.0;1.0;0.0;0.5;;; }
+})");
+    ASSERT_TRUE(result.scene) << result.error;
+    const SceneMesh& mesh = result.scene->frames.at(0).meshes.at(0);
+    EXPECT_TRUE(mesh.vertexColors);
+    ASSERT_EQ(mesh.vertices.size(), 6u);
+    // Halves round up (0.5 -> 128, 0.1 -> 26), out-of-range values are clamped, and a vertex the
+    // list leaves out stays white.
+    const std::map<std::pair<float, float>, std::uint32_t> byPosition{
+        {{0, 0}, 0x008040FFu}, {{1, 0}, 0xFF1A00FFu}, {{0, 1}, 0x8000FF00u}, {{1, 1}, 0xFFFFFFFFu}};
+    for (const MeshVertex& v : mesh.vertices) {
+        EXPECT_EQ(v.diffuse, byPosition.at({v.position.x, v.position.y})) << v.position.x << "," << v.position.y;
+    }
+}
+
+std::string Words(std::initializer_list<float> values) {
+    std::string out;
+    for (float v : values) out += std::to_string(std::bit_cast<std::uint32_t>(v)) + ",";
+    return out;
+}
+
+// DeclData (D3DVERTEXELEMENT9 type, method, usage, usage index; then the vertices as 32-bit
+// words) and FVFData give normals, texture coordinates and colours, with or without positions.
+TEST(SceneFile, DeclDataAndFvfDataSupplyVertexComponents) {
+    const std::string head = "xof 0303txt 0032\nMesh { 3; 0.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;;\n";
+    auto vertex = [](float nz, float u, std::uint32_t color) {
+        return Words({0, 0, nz, u, 0.5f}) + std::to_string(color) + ",";
+    };
+    const std::string decl = head + " DeclData { 3; 2;0;3;0;, 1;0;5;0;, 4;0;10;0;; 18; " + vertex(-1, 0.25f, 0xFF102030u) +
+                             vertex(1, 0.5f, 0x80405060u) + vertex(-1, 0.75f, 0x00708090u) + "; } }";
+    std::string fvfWords;
+    for (std::uint32_t i = 0; i < 3; ++i) fvfWords += std::to_string(0xFF000000u + i) + "," + Words({0.25f * float(i), 1});
+    const std::string fvf = head + " FVFData { 320; 9; " + fvfWords + "; } }";  // DIFFUSE | TEX1
+    std::string fvfWithPositions;
+    const float positions[3][3] = {{0, 0, 0}, {0, 2, 0}, {2, 0, 0}};
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        fvfWithPositions += Words({positions[i][0], positions[i][1], positions[i][2]}) +
+                            std::to_string(0xFF000000u + i) + "," + Words({0.25f * float(i), 1});
+    }
+    const std::string fvfXyz = head + " FVFData { 322; 18; " + fvfWithPositions + "; } }";  // XYZ | DIFFUSE | TEX1
+
+    const SceneLoadResult declared = LoadText(decl);
+    ASSERT_TRUE(declared.scene) << declared.error;
+    const SceneMesh& a = declared.scene->frames.at(0).meshes.at(0);
+    ASSERT_EQ(a.vertices.size(), 3u);
+    EXPECT_TRUE(a.vertexColors);
+    EXPECT_FALSE(a.normalsComputed);
+    EXPECT_EQ(a.vertices[1].normal.z, 1.0f);
+    EXPECT_EQ(a.vertices[2].u, 0.75f);
+    EXPECT_EQ(a.vertices[2].v, 0.5f);
+    EXPECT_EQ(a.vertices[1].diffuse, 0x80405060u);
+
+    for (const auto& [text, x] : {std::pair{fvf, 1.0f}, std::pair{fvfXyz, 2.0f}}) {
+        const SceneLoadResult loaded = LoadText(text);
+        ASSERT_TRUE(loaded.scene) << loaded.error;
+        const SceneMesh& b = loaded.scene->frames.at(0).meshes.at(0);
+        EXPECT_TRUE(b.vertexColors);
+        EXPECT_EQ(b.vertices[2].diffuse, 0xFF000002u);
+        EXPECT_EQ(b.vertices[2].u, 0.5f);
+        EXPECT_EQ(b.vertices[2].v, 1.0f);
+        EXPECT_EQ(b.vertices[2].position.x, x);
+    }
+    // Vertex data that does not fit the vertex count is not used; an unknown element type refuses the file.
+    const SceneLoadResult shortData = LoadText(head + " FVFData { 64; 2; 1, 2; } }");
+    ASSERT_TRUE(shortData.scene) << shortData.error;
+    EXPECT_FALSE(shortData.scene->frames[0].meshes[0].vertexColors);
+    EXPECT_FALSE(LoadText(head + " DeclData { 1; 99;0;3;0;; 3; 1,2,3; } }").scene);
 }
 
 TEST(SceneFile, BadFilesAreRefusedWithAReason) {
