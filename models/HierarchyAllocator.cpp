@@ -26,6 +26,7 @@ std::unique_ptr<ModelMeshContainer> HierarchyAllocator::CreateMeshContainer(cons
     // The loader gives every mesh normals (computed when the file has none).
     container->mesh = hierarchy.device.CreateMesh(source.vertices, source.indices, source.faceAttributes);
     if (!container->mesh) return nullptr;
+    container->mesh->SetVertexColors(source.vertexColors);
     container->adjacency = source.adjacency;
 
     if (source.materials.empty()) {

@@ -2,6 +2,7 @@
 #include "models/ModelHierarchy.h"
 
 #include <cstring>
+#include <vector>
 
 #include "models/HierarchyAllocator.h"
 #include "platform/scenefile/SceneFile.h"
@@ -85,6 +86,7 @@ Result ModelHierarchy::PrepareSkinnedMesh(ModelMeshContainer& container) {
     }
     container.mesh = device.CreateMesh(source.Vertices(), source.Indices(), attributes);
     if (!container.mesh) return ERR_OUTOFMEMORY;
+    container.mesh->SetVertexColors(source.HasVertexColors());
     container.attributeRanges = container.mesh->AttributeTable();
     const std::uint32_t bones = container.skinInfo->BoneCount();
     if (bones > boneMatrixCapacity) {
@@ -138,18 +140,29 @@ void ModelHierarchy::DrawHierarchy() {
     DrawFrameTree(rootFrame.get(), true, true);
 }
 
-// A named frame decides both overlay passes by its own name; an unnamed frame keeps the flags
-// of the frame walked just before it (its previous sibling, else its parent).
+// A frame's meshes are drawn first, then its whole sibling chain, then its first child; both
+// get the frame's flags. A named frame decides both overlay passes by its own name; an unnamed
+// frame keeps the flags of the frame walked just before it (its previous sibling, else its
+// parent). The walk keeps its own stack, so long sibling chains cannot exhaust the call stack.
 void ModelHierarchy::DrawFrameTree(ModelFrame* frame, bool clipAllowed, bool textAllowed) {
-    for (; frame; frame = frame->frameSibling.get()) {
-        if (frame->name) {
-            clipAllowed = frame->name->find(TAG_NO_CLIP) == std::string::npos;
-            textAllowed = frame->name->find(TAG_NO_TEXT) == std::string::npos;
+    struct Pending {
+        ModelFrame* frame;
+        bool clipAllowed, textAllowed;
+    };
+    std::vector<Pending> pending{{frame, clipAllowed, textAllowed}};
+    while (!pending.empty()) {
+        Pending next = pending.back();
+        pending.pop_back();
+        if (!next.frame) continue;
+        if (next.frame->name) {
+            next.clipAllowed = next.frame->name->find(TAG_NO_CLIP) == std::string::npos;
+            next.textAllowed = next.frame->name->find(TAG_NO_TEXT) == std::string::npos;
         }
-        for (ModelMeshContainer* c = frame->meshContainer.get(); c; c = c->nextMeshContainer.get()) {
-            DrawContainer(*c, *frame, clipAllowed, textAllowed);
+        for (ModelMeshContainer* c = next.frame->meshContainer.get(); c; c = c->nextMeshContainer.get()) {
+            DrawContainer(*c, *next.frame, next.clipAllowed, next.textAllowed);
         }
-        DrawFrameTree(frame->frameFirstChild.get(), clipAllowed, textAllowed);
+        pending.push_back({next.frame->frameFirstChild.get(), next.clipAllowed, next.textAllowed});
+        pending.push_back({next.frame->frameSibling.get(), next.clipAllowed, next.textAllowed});
     }
 }
 

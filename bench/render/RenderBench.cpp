@@ -72,7 +72,7 @@ std::shared_ptr<Mesh> GridMesh(RenderDevice& device) {
             for (int edge = 0; edge < 2; ++edge) {
                 const float x = -10.0f + 20.0f * column / COLUMNS;
                 const float z = -10.0f + 20.0f * (row + edge) / DRAWS;
-                vertices.push_back({{x, 0.3f * std::sin(x), z}, {0, 1, 0}, x / 4, z / 4});
+                vertices.push_back({{x, 0.3f * std::sin(x), z}, {0, 1, 0}, 0xFFFFFFFFu, x / 4, z / 4});
             }
         }
         for (std::uint32_t c = 0; c < COLUMNS; ++c) {

@@ -121,14 +121,25 @@ const char* ImageFileFormatName(ImageFileFormat format) {
 
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, ImageInfo* info) try {
     const ImageFileFormat format = DetectFormat(bytes);
-    bool hasAlpha = false;
+    ImageInfo found{format, 0, 0, false, {}, {}};
     std::optional<Image> image;
     switch (format) {
-        case ImageFileFormat::DDS: image = ReadDds(bytes, hasAlpha); break;
-        case ImageFileFormat::TGA: image = ReadTga(bytes, hasAlpha); break;
-        default: image = ReadWithQt(bytes, format, hasAlpha); break;
+        case ImageFileFormat::DDS: {
+            DdsResult dds = ReadDds(bytes);
+            image = std::move(dds.image);
+            found.hasAlpha = dds.hasAlpha;
+            found.pixelFormat = std::move(dds.pixelFormat);
+            found.error = std::move(dds.error);
+            break;
+        }
+        case ImageFileFormat::TGA: image = ReadTga(bytes, found.hasAlpha); break;
+        default: image = ReadWithQt(bytes, format, found.hasAlpha); break;
     }
-    if (image && info) *info = {format, image->width, image->height, hasAlpha};
+    if (image) {
+        found.width = image->width;
+        found.height = image->height;
+    }
+    if (info) *info = std::move(found);
     return image;
 } catch (const std::bad_alloc&) {
     // Too large for this machine's memory: refused like any other bad file.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/image/Image.h"
@@ -19,11 +20,14 @@ struct ImageInfo {
     int width = 0;
     int height = 0;
     bool hasAlpha = false;
+    std::string pixelFormat;  // DDS only: "A8R8G8B8", "DXT1", ...
+    std::string error;        // one line, when a recognised file is refused
 };
 
 // "PNG", "JPEG", ... as printed by the tools.
 const char* ImageFileFormatName(ImageFileFormat format);
 
+// On failure info (when given) keeps the recognised format and the reason, if one is known.
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, ImageInfo* info = nullptr);
 // The path is a data path as the game names it (see ResolvePath).
 std::optional<Image> DecodeImageFile(std::string_view path, ImageInfo* info = nullptr);

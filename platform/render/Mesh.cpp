@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/render/RenderTypes.h"
+
 namespace tamrix {
 
 Mesh::Mesh(std::vector<MeshVertex> meshVertices, const std::vector<std::uint32_t>& faceIndices,
@@ -37,5 +39,7 @@ const AttributeRange* Mesh::FindSubset(std::uint32_t attributeId) const {
     }
     return nullptr;
 }
+
+std::uint32_t Mesh::Fvf() const { return FVF_XYZ | FVF_NORMAL | FVF_TEX1 | (vertexColors ? FVF_DIFFUSE : 0u); }
 
 }  // namespace tamrix

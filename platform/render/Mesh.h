@@ -10,10 +10,12 @@
 
 namespace tamrix {
 
-// The layout of FVF_XYZ | FVF_NORMAL | FVF_TEX1.
+// The layout of FVF_XYZ | FVF_NORMAL | FVF_DIFFUSE | FVF_TEX1. The diffuse colour (ARGB) is
+// drawn only by meshes that have vertex colours.
 struct MeshVertex {
     Vector3 position;
     Vector3 normal;
+    std::uint32_t diffuse = 0xFFFFFFFFu;
     float u = 0.0f;
     float v = 0.0f;
 };
@@ -34,6 +36,13 @@ public:
     virtual ~Mesh() = default;
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
+
+    // With vertex colours the diffuse colour of each vertex takes the place of the material's
+    // diffuse colour (lighting on) or is the colour drawn (lighting off).
+    void SetVertexColors(bool on) { vertexColors = on; }
+    bool HasVertexColors() const { return vertexColors; }
+    // The vertex layout as drawn: FVF_XYZ | FVF_NORMAL | FVF_TEX1, with FVF_DIFFUSE for colours.
+    std::uint32_t Fvf() const;
 
     std::uint32_t VertexCount() const { return static_cast<std::uint32_t>(vertices.size()); }
     std::uint32_t FaceCount() const { return static_cast<std::uint32_t>(indices.size() / 3); }
@@ -58,6 +67,7 @@ private:
     std::vector<std::uint32_t> indices;
     std::vector<AttributeRange> attributeTable;
     bool dirty = true;
+    bool vertexColors = false;
 };
 
 }  // namespace tamrix

@@ -47,6 +47,7 @@ struct SceneMesh {
     std::vector<SceneMaterial> materials;       // empty when the mesh names none
     std::vector<SceneBone> bones;               // empty for a mesh that is not skinned
     bool normalsComputed = false;               // the file gave no normals
+    bool vertexColors = false;                  // vertices carry diffuse colours
 
     std::uint32_t FaceCount() const { return static_cast<std::uint32_t>(indices.size() / 3); }
 };
@@ -63,6 +64,8 @@ struct SceneFile {
     std::vector<SceneFrame> frames;
     // Null when the file has no animation.
     std::unique_ptr<AnimationController> animation;
+    // The names of the template definitions the file carries, which the loader passes over.
+    std::vector<std::string> skippedTemplates;
 };
 
 struct SceneLoadResult {

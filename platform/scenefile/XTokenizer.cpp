@@ -25,6 +25,7 @@ enum : std::uint16_t {
     BIN_CLOSE_BRACE = 0x0b,
     BIN_COMMA = 0x13,
     BIN_SEMICOLON = 0x14,
+    BIN_TEMPLATE = 0x1f,
 };
 
 class ByteReader {
@@ -144,13 +145,16 @@ void TokenizeText(std::span<const std::uint8_t> data, XTokens& out) {
             const char* start = p;
             while (p < end && !IsDelimiter(*p)) ++p;
             double value = 0.0;
-            const auto [last, code] = std::from_chars(start, p, value);
+            const char* digits = start[0] == '+' ? start + 1 : start;
+            const auto [last, code] = std::from_chars(digits, p, value);
             const bool numeric = (start[0] >= '0' && start[0] <= '9') || start[0] == '-' || start[0] == '+' ||
                                  start[0] == '.';
-            if (numeric && code == std::errc() && last > start) {
-                // Some exporters write "-1.#IND00" for a number they lost; the digits before "#" count.
+            const bool parsed = numeric && code == std::errc() && last > digits;
+            // Some exporters write "-1.#IND00" for a number they lost; the digits before "#"
+            // count. Anything else that is not wholly a number is a name ("1stBone", "-Arm").
+            if (parsed && (last == p || *last == '#')) {
                 out.tokens.push_back({XToken::NUMBER, value, {}});
-            } else if (numeric) {
+            } else if (numeric && code == std::errc::result_out_of_range && (last == p || *last == '#')) {
                 out.tokens.push_back({XToken::NUMBER, 0.0, {}});
             } else {
                 out.tokens.push_back({XToken::NAME, 0.0, std::string(start, p)});
@@ -173,8 +177,11 @@ void TokenizeBinary(std::span<const std::uint8_t> data, std::size_t floatBytes, 
                 std::string text(reinterpret_cast<const char*>(reader.Here()), count);
                 reader.Skip(count);
                 if (code == BIN_STRING) {
+                    // The terminator is a ";" or "," code; some writers store it as a 32-bit
+                    // value, whose upper half (0, never a token code) is skipped.
                     std::uint16_t terminator = 0;
                     if (!reader.Read(terminator)) return fail("truncated string");
+                    if (reader.Left() >= 2 && reader.Here()[0] == 0 && reader.Here()[1] == 0) reader.Skip(2);
                 }
                 out.tokens.push_back({code == BIN_NAME ? XToken::NAME : XToken::STRING, 0.0, std::move(text)});
                 if (code == BIN_STRING) out.tokens.push_back({XToken::SEPARATOR, 0.0, {}});
@@ -222,8 +229,11 @@ void TokenizeBinary(std::span<const std::uint8_t> data, std::size_t floatBytes, 
             case BIN_SEMICOLON:
                 out.tokens.push_back({XToken::SEPARATOR, 0.0, {}});
                 break;
+            case BIN_TEMPLATE:
+                out.tokens.push_back({XToken::NAME, 0.0, "template"});
+                break;
             default:
-                // Punctuation and keywords of template definitions.
+                // Punctuation and keywords inside template definitions.
                 out.tokens.push_back({XToken::OTHER, 0.0, {}});
                 break;
         }

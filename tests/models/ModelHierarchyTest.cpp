@@ -72,7 +72,8 @@ TEST_F(ModelHierarchyTest, TagsDecideTheOverlayPassesPerNamedFrame) {
     std::map<const Mesh*, std::string> names;
     MeshNames(h->rootFrame.get(), names);
     h->DrawHierarchy();
-    // Per frame, which passes drew: B base, C clip, T text. Unnamed frames are listed in walk order.
+    // Per frame in draw order (a frame's meshes, its sibling chain, then its first child), which
+    // passes drew: B base, C clip, T text.
     std::vector<std::string> passes;
     std::string current;
     const Mesh* last = nullptr;
@@ -86,9 +87,8 @@ TEST_F(ModelHierarchyTest, TagsDecideTheOverlayPassesPerNamedFrame) {
         current += bound == h->clipTexture.get() ? "C" : bound == h->textTexture.get() ? "T" : "B";
     }
     passes.push_back(current);
-    EXPECT_EQ(passes, (std::vector<std::string>{"Screen[no_mvc]:BT", "Glass:BCT", "Panel[no_mvc][no_text]:B",
-                                                "(unnamed):B", "Lid[no_text]:BC", "(unnamed):BC",
-                                                "Box[NO_MVC]:BCT"}));
+    EXPECT_EQ(passes, (std::vector<std::string>{"Screen[no_mvc]:BT", "Panel[no_mvc][no_text]:B", "Lid[no_text]:BC",
+                                                "(unnamed):BC", "Box[NO_MVC]:BCT", "(unnamed):B", "Glass:BCT"}));
     h->Release();
 }
 
@@ -237,6 +237,27 @@ TEST_F(ModelHierarchyTest, SkinnedMeshFollowsItsBones) {
     // The source stays as loaded.
     EXPECT_TRUE(VectorNear(skin.sourceMesh->Vertices()[1].position, {1, 2, 0}));
     EXPECT_EQ(h->boneMatrixCapacity, 2u);
+    h->Release();
+}
+
+TEST_F(ModelHierarchyTest, VertexColoursSurviveSkinningAndSetTheLayout) {
+    std::string model = SkinnedModel("Lower");
+    const std::string colours = " MeshVertexColors { 3; 0;1.0;0.0;0.0;1.0;;, 1;0.0;1.0;0.0;1.0;;, 2;0.0;0.0;1.0;0.5;;; }\n";
+    model.insert(model.find(" SkinWeights"), colours);
+    ModelHierarchy* h = Load(model + Frame("Plain", Triangle()));
+    ShowAll(*h, device);
+    h->Advance(0.0f, 0.0f);
+    h->DrawHierarchy();
+    const ModelMeshContainer& skin = *h->rootFrame->frameSibling->meshContainer;
+    EXPECT_TRUE(skin.sourceMesh->HasVertexColors());
+    EXPECT_TRUE(skin.mesh->HasVertexColors());
+    EXPECT_EQ(skin.mesh->Fvf(), FVF_XYZ | FVF_NORMAL | FVF_DIFFUSE | FVF_TEX1);
+    const auto& v = skin.mesh->Vertices();
+    EXPECT_EQ(v[0].diffuse, 0xFFFF0000u);
+    EXPECT_EQ(v[1].diffuse, 0xFF00FF00u);
+    EXPECT_EQ(v[2].diffuse, 0x800000FFu);
+    const ModelMeshContainer& plain = *h->rootFrame->frameSibling->frameSibling->meshContainer;
+    EXPECT_EQ(plain.mesh->Fvf(), FVF_XYZ | FVF_NORMAL | FVF_TEX1);
     h->Release();
 }
 

@@ -1,10 +1,7 @@
-// Test encoders for the binary and compressed `.x` forms.
+// Test encoder for the binary `.x` form, written token by token.
 #include "tests/support/XFileFixtures.h"
 
-#include <zlib.h>
-
 #include <cstring>
-#include <stdexcept>
 
 namespace tamrix::test {
 
@@ -70,40 +67,6 @@ BinaryXWriter& BinaryXWriter::Floats(std::initializer_list<double> values) {
         }
     }
     return *this;
-}
-
-std::string CompressXFile(std::string_view file, std::size_t blockSize) {
-    std::string header(file.substr(0, 16));
-    header.replace(8, 4, header.compare(8, 4, "txt ") == 0 ? "tzip" : "bzip");
-    const std::string_view body = file.substr(16);
-    std::string out = header;
-    const std::uint32_t total = static_cast<std::uint32_t>(file.size());
-    out.append(reinterpret_cast<const char*>(&total), 4);
-    for (std::size_t start = 0; start < body.size(); start += blockSize) {
-        const std::size_t size = std::min(blockSize, body.size() - start);
-        z_stream stream{};
-        if (deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::runtime_error("deflate");
-        if (start > 0) {
-            const std::size_t history = std::min<std::size_t>(start, 32768);
-            deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(body.data() + start - history),
-                                 static_cast<uInt>(history));
-        }
-        std::string compressed(deflateBound(&stream, static_cast<uLong>(size)), '\0');
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data() + start));
-        stream.avail_in = static_cast<uInt>(size);
-        stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
-        stream.avail_out = static_cast<uInt>(compressed.size());
-        deflate(&stream, Z_FINISH);
-        compressed.resize(stream.total_out);
-        deflateEnd(&stream);
-        const std::uint16_t uncompressed = static_cast<std::uint16_t>(size);
-        const std::uint16_t packed = static_cast<std::uint16_t>(compressed.size() + 2);
-        out.append(reinterpret_cast<const char*>(&uncompressed), 2);
-        out.append(reinterpret_cast<const char*>(&packed), 2);
-        out += "CK";
-        out += compressed;
-    }
-    return out;
 }
 
 }  // namespace tamrix::test

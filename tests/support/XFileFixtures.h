@@ -1,5 +1,5 @@
-// Building `.x` files in tests: the binary encoding token by token, and MSZIP compression of a
-// file written as text.
+// Building `.x` files in tests: the binary encoding token by token (compression lives in
+// tools/xconvert).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/xconvert/XConvert.h"
+
 namespace tamrix::test {
+
+using tamrix::CompressXFile;
 
 class BinaryXWriter {
 public:
@@ -29,9 +33,5 @@ private:
     int floatBits;
     std::string bytes;
 };
-
-// The same file in compressed form: "txt " becomes "tzip", "bin " becomes "bzip", the body is
-// split into MSZIP blocks of at most blockSize bytes.
-std::string CompressXFile(std::string_view file, std::size_t blockSize = 32768);
 
 }  // namespace tamrix::test

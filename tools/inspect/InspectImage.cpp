@@ -36,11 +36,16 @@ int RunImage(int argc, char** argv) {
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ImageInfo info;
     const std::optional<Image> image = DecodeImage(bytes, &info);
+    if (!image && !info.error.empty()) {
+        std::printf("error: %s\n", info.error.c_str());
+        return 1;
+    }
     if (!image) {
         std::printf("error: not a decodable image (PNG, JPEG, BMP, GIF, TGA or DDS within 16384 x 16384 and 64 M pixels)\n");
         return 1;
     }
     std::printf("format: %s\n", ImageFileFormatName(info.format));
+    if (!info.pixelFormat.empty()) std::printf("pixel format: %s\n", info.pixelFormat.c_str());
     std::printf("width: %d\n", info.width);
     std::printf("height: %d\n", info.height);
     std::printf("alpha: %s\n", info.hasAlpha ? "yes" : "no");

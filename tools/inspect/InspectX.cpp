@@ -1,5 +1,6 @@
 // inspect x FILE [--at SECONDS]: what the game's `.x` loader makes of a model file: its
-// encoding, the frame tree with local matrices, each mesh with its subsets and skin, the
+// encoding, the template definitions passed over, the frame tree with local matrices, each mesh
+// with its vertex layout, subsets and skin, the
 // animation sets, and optionally every frame's combined matrix at a time of the animation.
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,8 @@ void PrintMesh(const SceneMesh& mesh, int depth) {
     std::printf("%*smesh %s: vertices %zu, faces %u, materials %zu, normals %s\n", indent, "", mesh.name.empty() ? "(unnamed)" : ("\"" + mesh.name + "\"").c_str(),
                 mesh.vertices.size(), mesh.FaceCount(), mesh.materials.size(),
                 mesh.normalsComputed ? "computed" : "from file");
+    std::printf("%*s  vertex layout: %s, vertex colours: %s\n", indent, "",
+                mesh.vertexColors ? "XYZ NORMAL DIFFUSE TEX1" : "XYZ NORMAL TEX1", mesh.vertexColors ? "yes" : "none");
     std::map<std::uint32_t, std::uint32_t> facesOf;
     for (std::uint32_t attribute : mesh.faceAttributes) ++facesOf[attribute];
     for (const auto& [attribute, faces] : facesOf) {
@@ -113,6 +116,9 @@ int InspectX(int argc, char** argv) {
     }
     SceneFile& scene = *result.scene;
     std::printf("encoding: %s\n", Encoding(argv[1]).c_str());
+    std::printf("templates skipped: %zu", scene.skippedTemplates.size());
+    for (const std::string& name : scene.skippedTemplates) std::printf(" %s", name.c_str());
+    std::printf("\n");
     PrintFrames(scene.frames, 0);
     if (scene.animation) {
         for (std::size_t s = 0; s < scene.animation->AnimationSetCount(); ++s) {

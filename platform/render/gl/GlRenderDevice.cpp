@@ -343,7 +343,7 @@ Result GlRenderDevice::DrawSubset(Mesh& mesh, std::uint32_t attributeId) {
     if (!glMesh || !glMesh->BelongsTo(*link)) return ERR_INVALIDCALL;
     const AttributeRange* range = mesh.FindSubset(attributeId);
     if (!range || CheckLost()) return RESULT_OK;
-    if (!ApplyState(true, false)) return ERR_NOTAVAILABLE;
+    if (!ApplyState(true, mesh.HasVertexColors())) return ERR_NOTAVAILABLE;
     glMesh->Prepare(*gl);
     gl->glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range->faceCount * 3), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range->faceStart) * 3 * 4));

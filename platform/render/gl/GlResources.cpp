@@ -140,7 +140,7 @@ void GlMesh::HandBackNames() {
 }
 
 void GlMesh::Prepare(QOpenGLFunctions_3_3_Core& gl) {
-    static_assert(sizeof(MeshVertex) == 32, "MeshVertex must match FVF_XYZ | FVF_NORMAL | FVF_TEX1");
+    static_assert(sizeof(MeshVertex) == 36, "MeshVertex must match FVF_XYZ | FVF_NORMAL | FVF_DIFFUSE | FVF_TEX1");
     const GLsizeiptr vertexBytes = static_cast<GLsizeiptr>(Vertices().size() * sizeof(MeshVertex));
     const bool rewritten = TakeDirty();
     if (rewritten && DrawnThisFrame()) DropBuffer(vertexBuffer);
@@ -159,7 +159,7 @@ void GlMesh::Prepare(QOpenGLFunctions_3_3_Core& gl) {
         gl.glGenBuffers(1, &vertexBuffer);
         gl.glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
         gl.glBufferData(GL_ARRAY_BUFFER, vertexBytes, Vertices().data(), GL_DYNAMIC_DRAW);
-        SetUpAttributes(gl, FVF_XYZ | FVF_NORMAL | FVF_TEX1);
+        SetUpAttributes(gl, FVF_XYZ | FVF_NORMAL | FVF_DIFFUSE | FVF_TEX1);
         return;
     }
     gl.glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);

@@ -10,6 +10,7 @@
 #include <QOpenGLContext>
 #include <QWindow>
 
+#include "platform/scenefile/SceneFile.h"
 #include "tests/support/gl/GlTestContext.h"
 
 namespace tamrix {
@@ -273,6 +274,59 @@ TEST_F(GlRenderDeviceTest, LitColourFollowsTheFixedFunctionEquation) {
         EXPECT_NEAR(Green(c), std::lround(255 * (0.2f * ambient + 0.4f * nDotL + add)), 2);
         EXPECT_NEAR(Blue(c), std::lround(255 * (0.1f * ambient + 0.3f * nDotL + add)), 2);
     }
+}
+
+// A screen-filling quad from a `.x` file whose left corners are red and right corners green.
+// Unlit it draws the vertex colours; lit, the vertex colour is the diffuse material, so the blue
+// material diffuse does not show, while ambient still comes from the material.
+TEST_F(GlRenderDeviceTest, VertexColoursAreDrawnUnlitAndAreTheDiffuseSourceLit) {
+    const std::string file = R"(xof 0303txt 0032
+Mesh { 4; -1.0;1.0;0.5;, 1.0;1.0;0.5;, -1.0;-1.0;0.5;, 1.0;-1.0;0.5;; 2; 3;0,1,2;, 3;2,1,3;;
+  MeshNormals { 1; 0.0;0.0;-1.0;; 2; 3;0,0,0;, 3;0,0,0;; }
+  MeshVertexColors { 4; 0;1.0;0.0;0.0;1.0;;, 1;0.0;1.0;0.0;1.0;;, 2;1.0;0.0;0.0;1.0;;, 3;0.0;1.0;0.0;1.0;;; }
+})";
+    const SceneLoadResult loaded =
+        LoadSceneFileFromMemory(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
+    ASSERT_TRUE(loaded.scene) << loaded.error;
+    const SceneMesh& source = loaded.scene->frames.at(0).meshes.at(0);
+    ASSERT_TRUE(source.vertexColors);
+    auto mesh = device->CreateMesh(source.vertices, source.indices, source.faceAttributes);
+    mesh->SetVertexColors(true);
+
+    // The edge columns sit half a pixel inside the corners: a few levels of the other colour.
+    auto expectColor = [&](int x, int r, int g, int b) {
+        const std::uint32_t c = PixelAt(x, 32);
+        EXPECT_NEAR(Red(c), r, 3) << "x " << x;
+        EXPECT_NEAR(Green(c), g, 3) << "x " << x;
+        EXPECT_NEAR(Blue(c), b, 3) << "x " << x;
+    };
+    ASSERT_EQ(device->DrawSubset(*mesh, 0), RESULT_OK);
+    expectColor(0, 255, 0, 0);
+    expectColor(63, 0, 255, 0);
+    expectColor(32, 128, 128, 0);
+
+    Light light;
+    light.type = LIGHT_DIRECTIONAL;
+    light.diffuse = {0.5f, 0.5f, 0.5f, 1};
+    light.direction[2] = 1;
+    Material material;
+    material.diffuse = {0, 0, 1, 1};
+    material.ambient = {0, 0, 0.25f, 1};
+    device->SetLight(0, light);
+    device->LightEnable(0, true);
+    device->SetMaterial(material);
+    device->SetRenderState(RS_LIGHTING, 1);
+    device->SetRenderState(RS_AMBIENT, 0xFFFFFFFF);
+    device->Clear(CLEAR_TARGET, 0xFF000000, 1.0f);
+    ASSERT_EQ(device->DrawSubset(*mesh, 0), RESULT_OK);
+    expectColor(0, 128, 0, 64);
+    expectColor(63, 0, 128, 64);
+
+    // Without vertex colours the same mesh takes the material's blue.
+    mesh->SetVertexColors(false);
+    device->Clear(CLEAR_TARGET, 0xFF000000, 1.0f);
+    ASSERT_EQ(device->DrawSubset(*mesh, 0), RESULT_OK);
+    expectColor(0, 0, 0, 128 + 64);
 }
 
 TEST_F(GlRenderDeviceTest, SubsetsDrawTheirOwnFacesAndRewrittenVerticesShow) {

@@ -173,7 +173,7 @@ TEST(ImageDecoder, TruncatedLyingAndOversizedInputFails) {
     rle[2] = 10;
     rle[3] = 0;
     EXPECT_FALSE(DecodeImage(rle));
-    EXPECT_FALSE(DecodeImage(test::DdsFile(4, 4, test::DdsFourCc("DXT2"), Bytes(16, 0))));
+    EXPECT_FALSE(DecodeImage(test::DdsFile(4, 4, test::DdsFourCc("ATI2"), Bytes(16, 0))));
     // A 25-byte GIF whose 2 x 2 frame sits on a 13058 x 4608 logical screen.
     const Bytes gifScreen{'G', 'I', 'F', '8', '9', 'a', 0x02, 0x33, 0x00, 0x12, 0x00, 0x00, 0x00,
                           0x2C, 0x00, 0x05, 0x00, 0x00, 0x02, 0x00, 0x02, 0x00, 0x00, 0x02, 0x00};

@@ -2,7 +2,11 @@
 // encoding, and bad files are refused.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <functional>
+#include <map>
 #include <span>
+#include <sstream>
 #include <string>
 
 #include "platform/scenefile/SceneFile.h"
@@ -178,6 +182,237 @@ TEST(SceneFile, EveryEncodingGivesTheSameModel) {
         EXPECT_EQ(mesh.materials[0].diffuse, (ColorValue{0.5f, 0.25f, 1, 1}));
         EXPECT_EQ(mesh.materials[0].textureFileName, "C:\\tex\\stone.png");
     }
+}
+
+// A model as most exporters write it: template definitions first (GUIDs, members, arrays,
+// restricted and open templates), a header, names that start with a digit or hold "-", an
+// unknown object nested in a mesh, a skin and an animation.
+const std::string EXPORTED_MODEL = R"(xof 0303txt 0032
+template Vector { <3d82ab5e-62da-11cf-ab39-0020af71e433> FLOAT x; FLOAT y; FLOAT z; }
+template MeshFace { <3d82ab5f-62da-11cf-ab39-0020af71e433> DWORD nFaceVertexIndices; array DWORD faceVertexIndices[nFaceVertexIndices]; }
+template Mesh { <3d82ab44-62da-11cf-ab39-0020af71e433> DWORD nVertices; array Vector vertices[nVertices]; DWORD nFaces; array MeshFace faces[nFaces]; [...] }
+template MeshMaterialList { <f6f23f42-7686-11cf-8f52-0040333594a3> DWORD nMaterials; DWORD nFaceIndexes; array DWORD faceIndexes[nFaceIndexes]; [Material <3d82ab4d-62da-11cf-ab39-0020af71e433>] }
+template Frame { <3d82ab46-62da-11cf-ab39-0020af71e433> [...] }
+template Matrix4x4 { <f6f23f45-7686-11cf-8f52-0040333594a3> array FLOAT matrix[16]; }
+Header { 1; 0; 1; }
+AnimTicksPerSecond { 30; }
+Material Shared { 0.1;0.2;0.3;0.4;; 7.0; 0.5;0.5;0.5;; 0.0;0.0;0.0;; TextureFilename { "skin.png"; } }
+Frame 1stBody {
+  FrameTransformMatrix { 1.0,0.0,0.0,0.0, 0.0,1.0,0.0,0.0, 0.0,0.0,1.0,0.0, 0.5,0.0,2.0,1.0;; }
+  Mesh body-mesh {
+    4; 0.0;0.0;0.0;, 1.0;0.0;0.0;, 1.0;1.0;0.0;, 0.0;1.0;0.0;;
+    2; 3;0,1,2;, 3;0,2,3;;
+    Exporter-Extra { 2; Nested { "deep"; { Shared } } }
+    MeshNormals { 1; 0.0;0.0;-1.0;; 2; 3;0,0,0;, 3;0,0,0;; }
+    MeshTextureCoords { 4; 0.0;0.0;, 1.0;0.0;, 1.0;1.0;, 0.0;1.0;; }
+    MeshMaterialList { 2; 2; 0, 1;; { Shared } Material { 1.0;0.0;0.0;1.0;; 2.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; } }
+    XSkinMeshHeader { 2; 4; 2; }
+    SkinWeights { "arm-L"; 2; 1, 2; 0.75, 1.0; 1.0,0.0,0.0,0.0, 0.0,1.0,0.0,0.0, 0.0,0.0,1.0,0.0, -1.0,0.0,0.0,1.0;; }
+  }
+  Frame arm-L { FrameTransformMatrix { 1.0,0.0,0.0,0.0, 0.0,1.0,0.0,0.0, 0.0,0.0,1.0,0.0, 1.0,0.0,0.0,1.0;; } }
+}
+AnimationSet Wave {
+  Animation { { arm-L } AnimationKey { 2; 2; 0; 3; 0.0,0.0,0.0;;, 30; 3; 0.0,3.0,0.0;;; } }
+}
+)";
+
+// Everything the loader yields, written out so two loads can be compared whole.
+std::string Describe(const SceneFile& file) {
+    std::ostringstream out;
+    auto matrix = [&](const Matrix& m) {
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) out << m(r, c) << ' ';
+        }
+    };
+    std::function<void(const SceneFrame&)> frame = [&](const SceneFrame& f) {
+        out << "frame " << f.name.value_or("-") << ' ';
+        matrix(f.transform);
+        for (const SceneMesh& mesh : f.meshes) {
+            out << "\nmesh " << mesh.name;
+            for (const MeshVertex& v : mesh.vertices) {
+                out << " (" << v.position.x << ',' << v.position.y << ',' << v.position.z << ' ' << v.normal.z << ' '
+                    << v.u << ',' << v.v << ')';
+            }
+            for (std::uint32_t i : mesh.indices) out << ' ' << i;
+            for (std::uint32_t a : mesh.faceAttributes) out << " a" << a;
+            for (const SceneMaterial& m : mesh.materials) {
+                out << "\nmaterial " << m.diffuse.r << ',' << m.diffuse.g << ',' << m.diffuse.a << ' ' << m.power << ' '
+                    << m.textureFileName;
+            }
+            for (const SceneBone& b : mesh.bones) {
+                out << "\nbone " << b.name << ' ';
+                for (std::size_t i = 0; i < b.vertices.size(); ++i) out << b.vertices[i] << ':' << b.weights[i] << ' ';
+                matrix(b.offset);
+            }
+        }
+        out << '\n';
+        for (const SceneFrame& child : f.children) frame(child);
+    };
+    for (const SceneFrame& f : file.frames) frame(f);
+    if (file.animation) {
+        Matrix animated;
+        file.animation->RegisterFrame("arm-L", &animated);
+        file.animation->SetTime(0.5);
+        out << "animation at 0.5 s: ";
+        matrix(animated);
+    }
+    return out.str();
+}
+
+TEST(SceneFile, BinaryAndCompressedFormsWithTemplatesLoadAsTheirText) {
+    const SceneLoadResult text = LoadText(EXPORTED_MODEL);
+    ASSERT_TRUE(text.scene) << text.error;
+    ASSERT_EQ(text.scene->frames.size(), 1u);
+    EXPECT_EQ(text.scene->frames[0].name, "1stBody");
+    EXPECT_EQ(text.scene->frames[0].children.at(0).name, "arm-L");
+    EXPECT_EQ(text.scene->frames[0].meshes.at(0).name, "body-mesh");
+    EXPECT_EQ(text.scene->frames[0].meshes[0].materials.at(0).textureFileName, "skin.png");
+    EXPECT_EQ(text.scene->frames[0].meshes[0].bones.at(0).name, "arm-L");
+    ASSERT_TRUE(text.scene->animation);
+    const std::string expected = Describe(*text.scene);
+    EXPECT_NE(expected.find("animation at 0.5 s: 1 0 0 0 0 1 0 0 0 0 1 0 0 1.5 0 1"), std::string::npos) << expected;
+
+    const std::string binary32 = ConvertXTextToBinary(EXPORTED_MODEL, 32);
+    const std::string binary64 = ConvertXTextToBinary(EXPORTED_MODEL, 64);
+    // The binary form must carry the template definitions (token 0x1f) for this to test them.
+    ASSERT_NE(binary32.find(std::string("\x1f\x00\x01\x00", 4)), std::string::npos);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"binary, 32-bit floats", binary32},
+        {"binary, 64-bit floats", binary64},
+        {"compressed binary", CompressXFile(binary32)},
+        {"compressed binary, 64-bit floats, small blocks", CompressXFile(binary64, 100)},
+        {"compressed text", CompressXFile(EXPORTED_MODEL, 300)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SceneLoadResult result = LoadText(c.bytes);
+        ASSERT_TRUE(result.scene) << result.error;
+        EXPECT_EQ(Describe(*result.scene), expected);
+    }
+}
+
+// Template definitions in the binary encoding as hand-made bytes: the keyword, its name, a GUID,
+// members with type keywords, an array, and an open restriction "[...]". A Frame template
+// before the first frame must not become a frame of its own.
+TEST(SceneFile, BinaryTemplateDefinitionsAreSkipped) {
+    std::string bytes = "xof 0303bin 0032";
+    auto word = [&](std::uint16_t v) { bytes.append(reinterpret_cast<const char*>(&v), 2); };
+    auto dword = [&](std::uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
+    auto name = [&](const std::string& n) {
+        word(1);
+        dword(static_cast<std::uint32_t>(n.size()));
+        bytes += n;
+    };
+    // template Frame { <guid> array FLOAT m[16]; DWORD n; [...] }
+    word(0x1f);
+    name("Frame");
+    word(0x0a);
+    word(5);
+    bytes.append(16, '\x46');
+    word(0x34);
+    word(0x2a);
+    name("m");
+    word(0x0e);
+    word(3);
+    dword(16);
+    word(0x0f);
+    word(0x14);
+    word(0x29);
+    name("n");
+    word(0x14);
+    word(0x0e);
+    word(0x12);
+    word(0x12);
+    word(0x12);
+    word(0x0f);
+    word(0x0b);
+    // Frame Jewel01 { }
+    name("Frame");
+    name("Jewel01");
+    word(0x0a);
+    word(0x0b);
+    const SceneLoadResult result = LoadText(bytes);
+    ASSERT_TRUE(result.scene) << result.error;
+    ASSERT_EQ(result.scene->frames.size(), 1u);
+    EXPECT_EQ(result.scene->frames[0].name, "Jewel01");
+}
+
+// Two triangles sharing the edge 1-2 with a normal each, so vertices 1 and 2 are split.
+TEST(SceneFile, VertexColoursRoundToBytesAndFollowSplitVertices) {
+    const SceneLoadResult result = LoadText(R"(xof 0303txt 0032
+Mesh { 4; 0.0;0.0;0.0;, 1.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;1.0;0.0;; 2; 3;0,1,2;, 3;1,3,2;;
+  MeshNormals { 2; 0.0;0.0;-1.0;, 0.0;0.0;1.0;; 2; 3;0,0,0;, 3;1,1,1;; }
+  MeshVertexColors { 3; 0;0.5;0.25;1.5;-1.0;;, 1;0.1;0.0;1.0;1.0;;, 2;0.0;1.0;0.0;0.5;;; }
+})");
+    ASSERT_TRUE(result.scene) << result.error;
+    const SceneMesh& mesh = result.scene->frames.at(0).meshes.at(0);
+    EXPECT_TRUE(mesh.vertexColors);
+    ASSERT_EQ(mesh.vertices.size(), 6u);
+    // Halves round up (0.5 -> 128, 0.1 -> 26), out-of-range values are clamped, and a vertex the
+    // list leaves out stays white.
+    const std::map<std::pair<float, float>, std::uint32_t> byPosition{
+        {{0, 0}, 0x008040FFu}, {{1, 0}, 0xFF1A00FFu}, {{0, 1}, 0x8000FF00u}, {{1, 1}, 0xFFFFFFFFu}};
+    for (const MeshVertex& v : mesh.vertices) {
+        EXPECT_EQ(v.diffuse, byPosition.at({v.position.x, v.position.y})) << v.position.x << "," << v.position.y;
+    }
+}
+
+std::string Words(std::initializer_list<float> values) {
+    std::string out;
+    for (float v : values) out += std::to_string(std::bit_cast<std::uint32_t>(v)) + ",";
+    return out;
+}
+
+// DeclData (D3DVERTEXELEMENT9 type, method, usage, usage index; then the vertices as 32-bit
+// words) and FVFData give normals, texture coordinates and colours, with or without positions.
+TEST(SceneFile, DeclDataAndFvfDataSupplyVertexComponents) {
+    const std::string head = "xof 0303txt 0032\nMesh { 3; 0.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;;\n";
+    auto vertex = [](float nz, float u, std::uint32_t color) {
+        return Words({0, 0, nz, u, 0.5f}) + std::to_string(color) + ",";
+    };
+    const std::string decl = head + " DeclData { 3; 2;0;3;0;, 1;0;5;0;, 4;0;10;0;; 18; " + vertex(-1, 0.25f, 0xFF102030u) +
+                             vertex(1, 0.5f, 0x80405060u) + vertex(-1, 0.75f, 0x00708090u) + "; } }";
+    std::string fvfWords;
+    for (std::uint32_t i = 0; i < 3; ++i) fvfWords += std::to_string(0xFF000000u + i) + "," + Words({0.25f * float(i), 1});
+    const std::string fvf = head + " FVFData { 320; 9; " + fvfWords + "; } }";  // DIFFUSE | TEX1
+    std::string fvfWithPositions;
+    const float positions[3][3] = {{0, 0, 0}, {0, 2, 0}, {2, 0, 0}};
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        fvfWithPositions += Words({positions[i][0], positions[i][1], positions[i][2]}) +
+                            std::to_string(0xFF000000u + i) + "," + Words({0.25f * float(i), 1});
+    }
+    const std::string fvfXyz = head + " FVFData { 322; 18; " + fvfWithPositions + "; } }";  // XYZ | DIFFUSE | TEX1
+
+    const SceneLoadResult declared = LoadText(decl);
+    ASSERT_TRUE(declared.scene) << declared.error;
+    const SceneMesh& a = declared.scene->frames.at(0).meshes.at(0);
+    ASSERT_EQ(a.vertices.size(), 3u);
+    EXPECT_TRUE(a.vertexColors);
+    EXPECT_FALSE(a.normalsComputed);
+    EXPECT_EQ(a.vertices[1].normal.z, 1.0f);
+    EXPECT_EQ(a.vertices[2].u, 0.75f);
+    EXPECT_EQ(a.vertices[2].v, 0.5f);
+    EXPECT_EQ(a.vertices[1].diffuse, 0x80405060u);
+
+    for (const auto& [text, x] : {std::pair{fvf, 1.0f}, std::pair{fvfXyz, 2.0f}}) {
+        const SceneLoadResult loaded = LoadText(text);
+        ASSERT_TRUE(loaded.scene) << loaded.error;
+        const SceneMesh& b = loaded.scene->frames.at(0).meshes.at(0);
+        EXPECT_TRUE(b.vertexColors);
+        EXPECT_EQ(b.vertices[2].diffuse, 0xFF000002u);
+        EXPECT_EQ(b.vertices[2].u, 0.5f);
+        EXPECT_EQ(b.vertices[2].v, 1.0f);
+        EXPECT_EQ(b.vertices[2].position.x, x);
+    }
+    // Vertex data that does not fit the vertex count is not used; an unknown element type refuses the file.
+    const SceneLoadResult shortData = LoadText(head + " FVFData { 64; 2; 1, 2; } }");
+    ASSERT_TRUE(shortData.scene) << shortData.error;
+    EXPECT_FALSE(shortData.scene->frames[0].meshes[0].vertexColors);
+    EXPECT_FALSE(LoadText(head + " DeclData { 1; 99;0;3;0;; 3; 1,2,3; } }").scene);
 }
 
 TEST(SceneFile, BadFilesAreRefusedWithAReason) {

@@ -119,6 +119,24 @@ TEST(InspectX, CompressedTextReadsAsTheText) {
     EXPECT_EQ(packed.output.rfind("encoding: compressed text, 32-bit floats\n", 0), 0u);
 }
 
+TEST(InspectX, TemplatesSkippedAndVertexLayoutAreShown) {
+    test::TempDir dir;
+    const std::string text = R"(xof 0303txt 0032
+template Vector { <3d82ab5e-62da-11cf-ab39-0020af71e433> FLOAT x; FLOAT y; FLOAT z; }
+template Frame { <3d82ab46-62da-11cf-ab39-0020af71e433> [...] }
+Frame Lamp { Mesh Shade { 3; 0.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;;
+  MeshVertexColors { 1; 0;1.0;0.5;0.0;1.0;;; } } }
+)";
+    const ToolRun run = Inspect(dir.Write("lamp.x", text).string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("templates skipped: 2 Vector Frame\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("    vertex layout: XYZ NORMAL DIFFUSE TEX1, vertex colours: yes\n"), std::string::npos)
+        << run.output;
+    const ToolRun plain = Inspect(dir.Write("boat.x", TEXT_MODEL).string());
+    EXPECT_NE(plain.output.find("templates skipped: 0\n"), std::string::npos) << plain.output;
+    EXPECT_NE(plain.output.find("vertex layout: XYZ NORMAL TEX1, vertex colours: none\n"), std::string::npos);
+}
+
 TEST(InspectX, FileThatDoesNotLoadPrintsOneLineAndFails) {
     test::TempDir dir;
     for (const std::string& bytes : {std::string("xof 0303txt 0032\nFrame A { Mesh { 3; 0.0;0.0;0.0;;"),
