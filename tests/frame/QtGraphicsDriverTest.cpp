@@ -102,21 +102,29 @@ private:
     FrameWindow& fullScreenWindow;
 };
 
-TEST(QtGraphicsDriverTest, FrameRunsWindowedAndFullScreenOnTheRealDevice) {
-    EnsureGlApplication();
-    QWindow view;
-    view.setSurfaceType(QSurface::OpenGLSurface);
-    view.setGeometry(50, 50, 640, 480);
-    view.show();
-    QWindow full;
-    full.setSurfaceType(QSurface::OpenGLSurface);
-    QtFrameWindow viewWindow(&view);
-    QtFrameWindow fullWindow(&full);
+// A shown 640 x 480 view and a full-screen window on the real display, a clock the test moves
+// and a reporter that keeps the message boxes.
+class QtGraphicsDriverFrameTest : public ::testing::Test {
+protected:
+    QtGraphicsDriverFrameTest() : viewWindow(&view), fullWindow(&full), clock([this] { return now; }), pauses(clock) {
+        view.setSurfaceType(QSurface::OpenGLSurface);
+        view.setGeometry(50, 50, 640, 480);
+        view.show();
+        full.setSurfaceType(QSurface::OpenGLSurface);
+    }
 
+    bool applicationReady = (EnsureGlApplication(), true);
+    QWindow view;
+    QWindow full;
+    QtFrameWindow viewWindow;
+    QtFrameWindow fullWindow;
     double now = 1.0;
-    AppClock clock([&now] { return now; });
-    PauseCount pauses(clock);
+    AppClock clock;
+    PauseCount pauses;
     RecordingReporter reporter;
+};
+
+TEST_F(QtGraphicsDriverFrameTest, FrameRunsWindowedAndFullScreenOnTheRealDevice) {
     ClearingFrame frame(reporter, pauses, viewWindow, fullWindow);
     ASSERT_EQ(frame.Create(QtGraphicsDriver::Create()), RESULT_OK);
     EXPECT_TRUE(reporter.boxes.empty());
@@ -195,20 +203,7 @@ private:
 
 // A lost context is noticed by the frame's step and drawing resumes with the same picture:
 // windowed through a reset of the same device, full screen through the return to the window.
-TEST(QtGraphicsDriverTest, FrameRecoversFromALostContextWindowedAndFullScreen) {
-    EnsureGlApplication();
-    QWindow view;
-    view.setSurfaceType(QSurface::OpenGLSurface);
-    view.setGeometry(50, 50, 640, 480);
-    view.show();
-    QWindow full;
-    full.setSurfaceType(QSurface::OpenGLSurface);
-    QtFrameWindow viewWindow(&view);
-    QtFrameWindow fullWindow(&full);
-    double now = 1.0;
-    AppClock clock([&now] { return now; });
-    PauseCount pauses(clock);
-    RecordingReporter reporter;
+TEST_F(QtGraphicsDriverFrameTest, FrameRecoversFromALostContextWindowedAndFullScreen) {
     TexturedFrame frame(reporter, pauses, viewWindow, fullWindow);
     ASSERT_EQ(frame.Create(QtGraphicsDriver::Create()), RESULT_OK);
     auto step = [&] {
