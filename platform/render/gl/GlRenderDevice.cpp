@@ -148,8 +148,9 @@ bool GlRenderDevice::MakeCurrent() {
 bool GlRenderDevice::CheckLost() {
     // A device that was never set up has no context of its own to lose.
     if (lost || !gl) return true;
-    const bool reset = simulatedReset || (MakeCurrent() && resetStatus && resetStatus() != GL_NO_ERROR_STATUS);
-    if (!reset && MakeCurrent()) return false;
+    const bool current = MakeCurrent();
+    const bool reset = simulatedReset || (current && resetStatus && resetStatus() != GL_NO_ERROR_STATUS);
+    if (current && !reset) return false;
     // A lost context answers no call again. It is replaced at once (which releases the device's
     // GL side through aboutToBeDestroyed), so that no device is ever made on it.
     simulatedReset = false;
