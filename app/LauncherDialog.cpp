@@ -20,6 +20,7 @@
 #include "app/SplashWindow.h"
 #include "frame/DeviceSettingsDialog.h"
 #include "frame/DialogUnits.h"
+#include "frame/QtGraphicsDriver.h"
 #include "overlay/SwitchTable.h"
 #include "scene/ControllerKeys.h"
 #include "scene/InputStateTable.h"
@@ -282,6 +283,11 @@ Result LauncherDialog::ApplyWindowMode() {
     }
     if (fullScreenFrame->IsMinimized()) {
         fullScreenFrame->Restore();
+    }
+    // Full screen covers the screen of the chosen adapter; the launcher stays where it is.
+    const AdapterEntry* adapter = Settings().fullScreenPart.adapter;
+    if (QScreen* screen = adapter ? QtGraphicsDriver::Screen(adapter->adapterOrdinal) : nullptr) {
+        fullScreenWindow->setScreen(screen);
     }
     fullScreenFrame->ShowFullScreen();
     fullScreenWindow->requestActivate();

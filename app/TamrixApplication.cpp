@@ -3,10 +3,28 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 #include "app/LauncherDialog.h"
 #include "app/SplashWindow.h"
 
 namespace tamrix {
+namespace {
+
+// The record of the application whose event loop runs. Qt and Xlib end the process with exit()
+// when the display connection breaks; the libraries' exit handlers then run on objects still in
+// use, and OpenAL Soft's aborts. This handler, registered after theirs and so run before them,
+// stores the record and ends the process at once with a failure status.
+const SettingsStore* runningStore = nullptr;
+const SettingsRecord* runningSettings = nullptr;
+
+void EndFromInsideTheEventLoop() {
+    if (runningStore == nullptr || runningSettings == nullptr) return;
+    WriteSettings(*runningStore, *runningSettings);
+    std::_Exit(LauncherDialog::EXIT_FATAL);
+}
+
+}  // namespace
 
 TamrixApplication::TamrixApplication(SettingsStore settingsStore, LauncherScene::LevelFactory makeLevel)
     : store(std::move(settingsStore)), levelFactory(std::move(makeLevel)) {
@@ -54,7 +72,13 @@ int TamrixApplication::Run(const SplashClock& splashClock, std::unique_ptr<Graph
         return ExitInstance(launcher != nullptr ? launcher->QuitRequested().value_or(LauncherDialog::EXIT_FATAL)
                                                 : LauncherDialog::EXIT_FATAL);
     }
-    return ExitInstance(QApplication::exec());
+    static const bool handlerRegistered = std::atexit(EndFromInsideTheEventLoop) == 0;
+    runningStore = handlerRegistered ? &store : nullptr;
+    runningSettings = &settings;
+    const int loopResult = QApplication::exec();
+    runningStore = nullptr;
+    runningSettings = nullptr;
+    return ExitInstance(loopResult);
 }
 
 }  // namespace tamrix

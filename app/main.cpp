@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     format.setVersion(3, 3);
     format.setProfile(QSurfaceFormat::CoreProfile);
     format.setDepthBufferSize(24);
+    // A robust context, so that a driver that resets the GPU says so and the device is rebuilt.
+    format.setOption(QSurfaceFormat::ResetNotification);
     QSurfaceFormat::setDefaultFormat(format);
     // Only the render view needs a native window of its own, not the controls around it.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);

@@ -108,7 +108,7 @@ bool QtGraphicsDriver::Probe() {
     return true;
 }
 
-QScreen* QtGraphicsDriver::Screen(std::uint32_t adapter) const {
+QScreen* QtGraphicsDriver::Screen(std::uint32_t adapter) {
     const QList<QScreen*> screens = QGuiApplication::screens();
     return adapter < static_cast<std::uint32_t>(screens.size()) ? screens[static_cast<int>(adapter)] : nullptr;
 }
@@ -232,6 +232,11 @@ Result QtGraphicsDriver::CreateDevice(std::uint32_t adapter, DeviceType type, Fr
     if (!ValidDevice(adapter, type)) return ERR_NOTAVAILABLE;
     auto* window = static_cast<QWindow*>(parameters.deviceWindow);
     if (!window) return ERR_INVALIDCALL;
+    // The context is made for the adapter's screen; on X11 a screen of its own may need its own.
+    if (context->screen() != Screen(adapter)) {
+        context->setScreen(Screen(adapter));
+        context->create();
+    }
     auto created = std::make_shared<GlRenderDevice>(context.get(), window, parameters);
     if (Failed(created->CreationResult())) return created->CreationResult();
     device = std::move(created);

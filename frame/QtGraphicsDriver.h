@@ -30,6 +30,8 @@ public:
     // The context every device of this driver renders with.
     QOpenGLContext* Context() const { return context.get(); }
     const std::string& RendererName() const { return renderer; }
+    // The screen an adapter stands for (adapters are the screens in Qt's order), or null.
+    static QScreen* Screen(std::uint32_t adapter);
 
     std::uint32_t GetAdapterCount() override;
     Result GetAdapterIdentifier(std::uint32_t adapter, AdapterIdentifier& identifier) override;
@@ -52,7 +54,6 @@ public:
 private:
     QtGraphicsDriver() = default;
     bool Probe();
-    QScreen* Screen(std::uint32_t adapter) const;
     bool ValidDevice(std::uint32_t adapter, DeviceType type) const;
     // The screen's current mode; false for an adapter that does not exist.
     bool DesktopMode(std::uint32_t adapter, DisplayMode& mode) const;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/LauncherScene.h"
@@ -44,6 +45,8 @@ struct Options {
     // Game time to play; 0: the whole recording, and at least MINIMUM_GAME_SECONDS.
     double gameSeconds = 0;
     std::filesystem::path screenshots;
+    // Back-buffer sizes to measure, in order.
+    std::vector<std::pair<int, int>> sizes{{640, 480}, {800, 600}};
 };
 
 double ThreadCpuMs() {
@@ -368,6 +371,7 @@ void Report(const RunResult& result) {
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
+    bool sizeGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -381,15 +385,22 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.gameSeconds = std::atof(argv[++i]);
         } else if (argument == "--screenshots" && hasValue) {
             options.screenshots = std::filesystem::absolute(argv[++i]);
+        } else if (int width = 0, height = 0;
+                   argument == "--size" && hasValue && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2 &&
+                   width > 0 && height > 0) {
+            if (!sizeGiven) options.sizes.clear();
+            sizeGiven = true;
+            options.sizes.emplace_back(width, height);
         } else {
             std::fprintf(stderr,
                          "usage: %s [--recording FILE | --route] [--seconds GAME_SECONDS] [--data FOLDER]\n"
-                         "          [--screenshots FOLDER]\n"
+                         "          [--screenshots FOLDER] [--size WxH ...]\n"
                          "  --recording FILE  input recording to play (default: the kept winning run)\n"
                          "  --route           the route player instead, paced by real time\n"
                          "  --seconds S       game time per size (default: the whole recording, at least 60)\n"
                          "  --data FOLDER     holds the Data folder and Route.txt (default: the build folder)\n"
-                         "  --screenshots F   writes each size's last frame as a PNG into F\n",
+                         "  --screenshots F   writes each size's last frame as a PNG into F\n"
+                         "  --size WxH        a back-buffer size to measure, repeatable (default: 640x480 and 800x600)\n",
                          argv[0]);
             return false;
         }
@@ -434,7 +445,7 @@ int main(int argc, char** argv) {
     }
     std::printf("renderer: %s\nload average at start: %s\ninput: %s\n", gl.Describe().c_str(),
                 LoadAverage().c_str(), player->Describe().c_str());
-    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}}) {
+    for (const auto& [width, height] : options.sizes) {
         std::printf("%d x %d\n", width, height);
         Report(Run(gl, width, height, options, *player));
     }

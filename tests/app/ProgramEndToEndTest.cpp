@@ -3,97 +3,28 @@
 // and back on Esc, quits on Alt+F4 and leaves a 992-byte settings record.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QThread>
 
-#include <chrono>
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 
-#include "tests/support/TempDir.h"
+#include "tests/app/ProgramRun.h"
 
-namespace tamrix {
+namespace tamrix::test {
 namespace {
 
-using namespace std::chrono_literals;
-
-QString RunTool(const QString& program, const QStringList& arguments) {
-    QProcess tool;
-    tool.start(program, arguments);
-    tool.waitForFinished(10000);
-    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
-}
-
-QImage Screenshot() {
-    QProcess capture;
-    capture.start("import", {"-window", "root", "png:-"});
-    capture.waitForFinished(10000);
-    return QImage::fromData(capture.readAllStandardOutput(), "PNG");
-}
-
-// Holds a key long enough for a frame to see it down.
-void HoldKey(const QString& key) {
-    RunTool("xdotool", {"keydown", key});
-    QThread::msleep(400);
-    RunTool("xdotool", {"keyup", key});
-    QThread::msleep(600);
-}
-
-// Number of distinct colours in a rectangle: a drawn level has many, a cleared view one.
-int DistinctColours(const QImage& image, const QRect& area) {
-    QSet<QRgb> colours;
-    for (int y = area.top(); y <= area.bottom(); y += 2) {
-        for (int x = area.left(); x <= area.right(); x += 2) colours.insert(image.pixel(x, y) & 0xFFFFFF);
-    }
-    return colours.size();
-}
-
-// Share of sampled pixels that differ between two pictures of the same rectangle.
-double ChangedShare(const QImage& a, const QImage& b, const QRect& area) {
-    int changed = 0, total = 0;
-    for (int y = area.top(); y <= area.bottom(); y += 4) {
-        for (int x = area.left(); x <= area.right(); x += 4) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int difference = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-            changed += difference > 48 ? 1 : 0;
-            ++total;
-        }
-    }
-    return total ? static_cast<double>(changed) / total : 0.0;
-}
-
-// Starts the program in the build folder with its settings under config.
-void StartGame(QProcess& game, const test::TempDir& config, QProcessEnvironment environment) {
-    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.Path().string()));
-    game.setProcessEnvironment(environment);
-    game.setWorkingDirectory(TAMRIX_BUILD_FOLDER);
-    game.start(TAMRIX_PROGRAM, {});
-}
-
 TEST(ProgramEndToEndTest, LauncherFullScreenAndQuit) {
-    test::TempDir config;
+    TempDir config;
     QProcess game;
     StartGame(game, config, QProcessEnvironment::systemEnvironment());
     ASSERT_TRUE(game.waitForStarted());
 
-    QString window;
-    for (int attempt = 0; attempt < 100 && window.isEmpty(); ++attempt) {
-        QThread::msleep(200);
-        window = RunTool("xdotool", {"search", "--onlyvisible", "--name", "^Tamrix$"}).section('\n', 0, 0);
-    }
+    const WindowPlace launcherPlace = FindLauncher();
+    const QString& window = launcherPlace.id;
     ASSERT_FALSE(window.isEmpty()) << "the launcher did not appear";
-    QThread::msleep(1000);
-    const QStringList geometry = RunTool("xdotool", {"getwindowgeometry", "--shell", window}).split('\n');
-    int left = 0, top = 0, width = 0, height = 0;
-    for (const QString& line : geometry) {
-        if (line.startsWith("X=")) left = line.mid(2).toInt();
-        if (line.startsWith("Y=")) top = line.mid(2).toInt();
-        if (line.startsWith("WIDTH=")) width = line.mid(6).toInt();
-        if (line.startsWith("HEIGHT=")) height = line.mid(7).toInt();
-    }
+    const int left = launcherPlace.geometry.left(), top = launcherPlace.geometry.top();
+    const int width = launcherPlace.geometry.width(), height = launcherPlace.geometry.height();
     EXPECT_EQ(width, 640) << "the launcher is exactly as wide as its view";
     EXPECT_EQ(height, 528);
     const QPoint viewCentre(left + 320, top + 48 + 240);
@@ -137,12 +68,8 @@ TEST(ProgramEndToEndTest, LauncherFullScreenAndQuit) {
     EXPECT_GT(ChangedShare(before, Screenshot(), view), idleChange + 0.2) << "the arrow keys move the ball";
 
     RunTool("xdotool", {"keydown", "alt+F4"});
-    const bool ended = game.waitForFinished(10000);
+    const bool ended = AwaitEnd(game, 10000);
     RunTool("xdotool", {"keyup", "alt+F4"});
-    if (!ended) {
-        game.kill();
-        game.waitForFinished();
-    }
     ASSERT_TRUE(ended) << "Alt+F4 ends the program";
     EXPECT_EQ(game.exitCode(), 0);
     EXPECT_EQ(std::filesystem::file_size(config.Path() / "Norvanta" / "Tamrix" / "Settings"), 992u);
@@ -151,16 +78,12 @@ TEST(ProgramEndToEndTest, LauncherFullScreenAndQuit) {
 // The start-up measurement: the program reports its first presented frame, which comes after
 // the splash's minimum of 2 s, and quits cleanly.
 TEST(ProgramEndToEndTest, StartupReportEndsTheProgramAfterTheFirstFrame) {
-    test::TempDir config;
+    TempDir config;
     QProcess game;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TAMRIX_STARTUP_REPORT", "1");
     StartGame(game, config, environment);
-    const bool ended = game.waitForFinished(60000);
-    if (!ended) {
-        game.kill();
-        game.waitForFinished();
-    }
+    const bool ended = AwaitEnd(game, 60000);
     ASSERT_TRUE(ended) << "the program quits after its first frame";
     EXPECT_EQ(game.exitCode(), 0);
     const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
@@ -172,4 +95,4 @@ TEST(ProgramEndToEndTest, StartupReportEndsTheProgramAfterTheFirstFrame) {
 }
 
 }  // namespace
-}  // namespace tamrix
+}  // namespace tamrix::test

@@ -8,11 +8,13 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstring>
 
 #include "frame/DevicePicks.h"
 #include "frame/GameFrame.h"
 #include "frame/QtFrameWindow.h"
 #include "frame/QtGraphicsDriver.h"
+#include "platform/render/gl/GlRenderDevice.h"
 #include "tests/frame/FrameTestSupport.h"
 #include "tests/frame/QtTestApplication.h"
 
@@ -100,21 +102,29 @@ private:
     FrameWindow& fullScreenWindow;
 };
 
-TEST(QtGraphicsDriverTest, FrameRunsWindowedAndFullScreenOnTheRealDevice) {
-    EnsureGlApplication();
-    QWindow view;
-    view.setSurfaceType(QSurface::OpenGLSurface);
-    view.setGeometry(50, 50, 640, 480);
-    view.show();
-    QWindow full;
-    full.setSurfaceType(QSurface::OpenGLSurface);
-    QtFrameWindow viewWindow(&view);
-    QtFrameWindow fullWindow(&full);
+// A shown 640 x 480 view and a full-screen window on the real display, a clock the test moves
+// and a reporter that keeps the message boxes.
+class QtGraphicsDriverFrameTest : public ::testing::Test {
+protected:
+    QtGraphicsDriverFrameTest() : viewWindow(&view), fullWindow(&full), clock([this] { return now; }), pauses(clock) {
+        view.setSurfaceType(QSurface::OpenGLSurface);
+        view.setGeometry(50, 50, 640, 480);
+        view.show();
+        full.setSurfaceType(QSurface::OpenGLSurface);
+    }
 
+    bool applicationReady = (EnsureGlApplication(), true);
+    QWindow view;
+    QWindow full;
+    QtFrameWindow viewWindow;
+    QtFrameWindow fullWindow;
     double now = 1.0;
-    AppClock clock([&now] { return now; });
-    PauseCount pauses(clock);
+    AppClock clock;
+    PauseCount pauses;
     RecordingReporter reporter;
+};
+
+TEST_F(QtGraphicsDriverFrameTest, FrameRunsWindowedAndFullScreenOnTheRealDevice) {
     ClearingFrame frame(reporter, pauses, viewWindow, fullWindow);
     ASSERT_EQ(frame.Create(QtGraphicsDriver::Create()), RESULT_OK);
     EXPECT_TRUE(reporter.boxes.empty());
@@ -142,6 +152,99 @@ TEST(QtGraphicsDriverTest, FrameRunsWindowedAndFullScreenOnTheRealDevice) {
     ASSERT_EQ(frame.ToggleFullScreen(), RESULT_OK);
     EXPECT_FALSE(full.isVisible());
     EXPECT_EQ(frame.BackBufferDesc().width, static_cast<std::uint32_t>(viewWindow.ClientRect().Width()));
+    frame.TearDownDevice();
+    EXPECT_TRUE(reporter.boxes.empty());
+    frame.ReleaseDriver();
+}
+
+// A frame drawing a textured quad over its clear colour, with the texture and the vertices made
+// once per device, as the game makes its models.
+class TexturedFrame : public ClearingFrame {
+public:
+    using ClearingFrame::ClearingFrame;
+    int devicesCreated = 0;
+
+protected:
+    Result OnCreateDevice() override {
+        ++devicesCreated;
+        texture = Device()->CreateTexture(2, 1, 1, FORMAT_A8R8G8B8);
+        LockedRect locked;
+        if (!texture || Failed(texture->LockRect(locked))) return ERR_FAIL;
+        const std::uint32_t texels[2] = {0xFFFF8000, 0xFF0080FF};
+        std::memcpy(locked.bits, texels, sizeof(texels));
+        texture->UnlockRect();
+        // The right half of the view: texel 0 on its left, texel 1 on its right.
+        const ColoredVertex quad[6] = {{0, 1, 0.5f, 0xFFFFFFFF, 0, 0}, {1, 1, 0.5f, 0xFFFFFFFF, 1, 0},
+                                       {0, -1, 0.5f, 0xFFFFFFFF, 0, 1}, {0, -1, 0.5f, 0xFFFFFFFF, 0, 1},
+                                       {1, 1, 0.5f, 0xFFFFFFFF, 1, 0}, {1, -1, 0.5f, 0xFFFFFFFF, 1, 1}};
+        vertices = Device()->CreateVertexBuffer(sizeof(quad), FVF_XYZ | FVF_DIFFUSE | FVF_TEX1);
+        if (!vertices) return ERR_FAIL;
+        std::memcpy(vertices->Lock(), quad, sizeof(quad));
+        vertices->Unlock();
+        return RESULT_OK;
+    }
+    Result RenderFrame() override {
+        ClearingFrame::RenderFrame();
+        Device()->SetRenderState(RS_LIGHTING, 0);
+        Device()->SetRenderState(RS_CULLMODE, CULL_NONE);
+        Device()->SetTexture(0, texture);
+        return Device()->DrawPrimitive(PT_TRIANGLELIST, *vertices, 0, 2);
+    }
+    Result OnDestroyDevice() override {
+        texture.reset();
+        vertices.reset();
+        return RESULT_OK;
+    }
+
+private:
+    std::shared_ptr<Texture> texture;
+    std::shared_ptr<VertexBuffer> vertices;
+};
+
+// A lost context is noticed by the frame's step and drawing resumes with the same picture:
+// windowed through a reset of the same device, full screen through the return to the window.
+TEST_F(QtGraphicsDriverFrameTest, FrameRecoversFromALostContextWindowedAndFullScreen) {
+    TexturedFrame frame(reporter, pauses, viewWindow, fullWindow);
+    ASSERT_EQ(frame.Create(QtGraphicsDriver::Create()), RESULT_OK);
+    auto step = [&] {
+        now += 0.02;
+        frame.IdleStep(false);
+    };
+    auto loseContext = [&] {
+        auto* device = dynamic_cast<GlRenderDevice*>(frame.Device());
+        ASSERT_NE(device, nullptr);
+        device->SimulateDriverReset();
+    };
+
+    step();
+    const Image windowed = frame.Device()->ReadBackBuffer();
+    ASSERT_GT(windowed.width, 0);
+    const int w = windowed.width, h = windowed.height;
+    EXPECT_EQ(windowed.At(10, 10) & 0x00FFFFFF, 0x3366CCu);
+    EXPECT_EQ(windowed.At(w - 10, h / 2) & 0x00FFFFFF, 0x0080FFu);
+    EXPECT_EQ(windowed.At(w / 2 + 10, h / 2) & 0x00FFFFFF, 0xFF8000u);
+
+    RenderDevice* device = frame.Device();
+    loseContext();
+    step();  // the frame's present finds the device lost
+    EXPECT_EQ(frame.Device()->TestCooperativeLevel(), ERR_DEVICENOTRESET);
+    step();  // the reset
+    step();
+    EXPECT_EQ(frame.Device(), device) << "windowed, the same device is reset";
+    EXPECT_EQ(frame.Device()->TestCooperativeLevel(), RESULT_OK);
+    EXPECT_EQ(frame.Device()->ReadBackBuffer().pixels, windowed.pixels);
+
+    ASSERT_EQ(frame.ToggleFullScreen(), RESULT_OK);
+    step();
+    EXPECT_FALSE(frame.IsWindowed());
+    loseContext();
+    step();  // the full-screen check finds the device lost and goes back to the window
+    step();
+    EXPECT_TRUE(frame.IsWindowed());
+    EXPECT_FALSE(full.isVisible());
+    EXPECT_EQ(frame.devicesCreated, 2);
+    EXPECT_EQ(frame.Device()->TestCooperativeLevel(), RESULT_OK);
+    EXPECT_EQ(frame.Device()->ReadBackBuffer().pixels, windowed.pixels);
     frame.TearDownDevice();
     EXPECT_TRUE(reporter.boxes.empty());
     frame.ReleaseDriver();

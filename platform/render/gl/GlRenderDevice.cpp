@@ -79,32 +79,40 @@ GlRenderDevice::GlRenderDevice(QOpenGLContext* glContext, QWindow* surface, cons
     caps.devCaps = DEVCAPS_HWTRANSFORMANDLIGHT | DEVCAPS_PUREDEVICE;
     caps.presentationIntervals = PRESENT_INTERVAL_ONE | PRESENT_INTERVAL_TWO | PRESENT_INTERVAL_THREE |
                                  PRESENT_INTERVAL_FOUR | PRESENT_INTERVAL_IMMEDIATE;
-    const QSurfaceFormat format = context ? context->format() : QSurfaceFormat();
-    if (!context || !window || format.version() < qMakePair(3, 3) || !context->makeCurrent(window)) {
+    if (!window || !InitializeGl()) {
         creationResult = ERR_NOTAVAILABLE;
         return;
     }
+    contextDestroyed = QObject::connect(context, &QOpenGLContext::aboutToBeDestroyed, [this] { ReleaseGl(); });
+    creationResult = BuildBackBuffer();
+    ApplySwapInterval();
+}
+
+bool GlRenderDevice::InitializeGl() {
+    if (!context || (!context->isValid() && !context->create())) return false;
+    if (context->format().version() < qMakePair(3, 3) || !context->makeCurrent(window)) return false;
     gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_3_Core>(context);
     if (!gl || !gl->initializeOpenGLFunctions()) {
         gl = nullptr;
-        creationResult = ERR_NOTAVAILABLE;
-        return;
+        return false;
     }
     renderer = reinterpret_cast<const char*>(gl->glGetString(GL_RENDERER));
+    resetStatus = nullptr;
     if (context->hasExtension("GL_ARB_robustness") || context->hasExtension("GL_KHR_robustness")) {
         resetStatus = reinterpret_cast<GLenum (*)()>(context->getProcAddress("glGetGraphicsResetStatusARB"));
         if (!resetStatus) resetStatus = reinterpret_cast<GLenum (*)()>(context->getProcAddress("glGetGraphicsResetStatus"));
     }
     link->gl = gl;
     program.emplace(*gl);
-    if (!program->Valid()) {
-        creationResult = ERR_NOTAVAILABLE;
-        return;
-    }
+    if (!program->Valid()) return false;
     gl->glGenSamplers(1, &sampler);
-    contextDestroyed = QObject::connect(context, &QOpenGLContext::aboutToBeDestroyed, [this] { ReleaseGl(); });
-    creationResult = BuildBackBuffer();
-    ApplySwapInterval();
+    lost = false;
+    return true;
+}
+
+bool GlRenderDevice::Recover() {
+    ReleaseGl();
+    return InitializeGl();
 }
 
 GlRenderDevice::~GlRenderDevice() {
@@ -114,14 +122,19 @@ GlRenderDevice::~GlRenderDevice() {
 
 void GlRenderDevice::ReleaseGl() {
     if (gl && MakeCurrent()) {
-        link->ReleaseAll();
         DestroyBackBuffer();
         if (sampler) gl->glDeleteSamplers(1, &sampler);
-        sampler = 0;
         if (program) program->Destroy();
+    } else {
+        // Nothing can be deleted any more: the names went with the context.
+        link->gl = nullptr;
     }
-    // Whatever could not be deleted went with the context; resources stop handing names back.
-    link->gl = nullptr;
+    // Resources forget their names and stop handing them back; a new context uploads them again.
+    link->ReleaseAll();
+    framebuffer = colorBuffer = depthBuffer = resolveFramebuffer = resolveColorBuffer = 0;
+    sampler = 0;
+    program.reset();
+    resetStatus = nullptr;
     gl = nullptr;
     lost = true;
 }
@@ -133,9 +146,18 @@ bool GlRenderDevice::MakeCurrent() {
 }
 
 bool GlRenderDevice::CheckLost() {
-    if (lost) return true;
-    if (!MakeCurrent() || (resetStatus && resetStatus() != GL_NO_ERROR_STATUS)) lost = true;
-    return lost;
+    // A device that was never set up has no context of its own to lose.
+    if (lost || !gl) return true;
+    const bool current = MakeCurrent();
+    const bool reset = simulatedReset || (current && resetStatus && resetStatus() != GL_NO_ERROR_STATUS);
+    if (current && !reset) return false;
+    // A lost context answers no call again. It is replaced at once (which releases the device's
+    // GL side through aboutToBeDestroyed), so that no device is ever made on it.
+    simulatedReset = false;
+    lost = true;
+    if (context) context->create();
+    ReleaseGl();
+    return true;
 }
 
 Result GlRenderDevice::BuildBackBuffer() {
@@ -396,13 +418,15 @@ Result GlRenderDevice::Present() {
 
 Result GlRenderDevice::TestCooperativeLevel() {
     if (creationResult != RESULT_OK) return creationResult;
-    return CheckLost() ? ERR_DEVICELOST : RESULT_OK;
+    if (!CheckLost()) return RESULT_OK;
+    // A new context can be made while the context object and a window to draw into exist.
+    return context && window->handle() ? ERR_DEVICENOTRESET : ERR_DEVICELOST;
 }
 
 Result GlRenderDevice::Reset(const PresentParameters& presentParameters) {
     if (creationResult != RESULT_OK && !gl) return creationResult;
-    if (CheckLost()) return ERR_DEVICELOST;
     if (presentParameters.deviceWindow) window = static_cast<QWindow*>(presentParameters.deviceWindow);
+    if (CheckLost() && !Recover()) return ERR_DEVICELOST;
     parameters = presentParameters;
     inScene = false;
     if (!MakeCurrent()) return ERR_DEVICELOST;

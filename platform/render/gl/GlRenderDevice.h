@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QMetaObject>
+#include <QOpenGLContext>
+#include <QPointer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +14,6 @@
 #include "platform/render/gl/FixedFunctionProgram.h"
 #include "platform/render/gl/GlResources.h"
 
-class QOpenGLContext;
 class QWindow;
 
 namespace tamrix {
@@ -24,12 +25,21 @@ public:
     // Back buffer sides of 0 take the window's size. Multisampling: a sample-count type (2 to
     // 16) asks for that many samples; MULTISAMPLE_NONMASKABLE with quality q asks for 2^(q+1).
     // CreationResult() tells whether it worked; a failed device answers every call with it.
+    // A context that is no longer valid is made anew first.
+    //
+    // A lost context (destroyed, failing to be made current, or reset by the driver) makes the
+    // device lost; TestCooperativeLevel then answers ERR_DEVICENOTRESET, and Reset replaces the
+    // context by a new one and sets the device up on it again. Resources survive: they upload
+    // their memory copies into the new context when next drawn.
     GlRenderDevice(QOpenGLContext* context, QWindow* surface, const PresentParameters& parameters);
     ~GlRenderDevice() override;
 
     Result CreationResult() const { return creationResult; }
     // The driver's renderer string (GL_RENDERER), the adapter's description.
     std::string RendererName() const { return renderer; }
+    // Makes the next call find the context reset, as a driver reports a GPU reset: the way tests
+    // take the recovery path on drivers that never reset.
+    void SimulateDriverReset() { simulatedReset = true; }
 
     std::shared_ptr<Texture> CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels,
                                            Format format) override;
@@ -53,6 +63,11 @@ public:
     Image ReadBackBuffer() override;
 
 private:
+    // Sets up the GL side of the device on the context (made anew when it is not valid): the
+    // functions, the shader, the sampler; false when that fails.
+    bool InitializeGl();
+    // Sets the device up again on the context that replaced a lost one.
+    bool Recover();
     // Makes the context current on the device window; false when the context is lost.
     bool MakeCurrent();
     bool CheckLost();
@@ -67,7 +82,8 @@ private:
     // made current) and stops all GL use.
     void ReleaseGl();
 
-    QOpenGLContext* context;
+    // Null once the context object itself is deleted: the device cannot recover then.
+    QPointer<QOpenGLContext> context;
     QWindow* window;
     PresentParameters parameters;
     QOpenGLFunctions_3_3_Core* gl = nullptr;
@@ -85,6 +101,7 @@ private:
     bool hasStencil = false;
     bool inScene = false;
     bool lost = false;
+    bool simulatedReset = false;
     Result creationResult = RESULT_OK;
     DeviceCaps caps;
     std::string renderer;

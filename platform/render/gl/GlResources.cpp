@@ -39,6 +39,10 @@ void GlResourceLink::DeleteDead() {
 void GlResourceLink::ReleaseAll() {
     for (GlResource* resource : live) resource->HandBackNames();
     DeleteDead();
+    // Names of a context that is gone mean nothing in the next one.
+    deadTextures.clear();
+    deadBuffers.clear();
+    deadVertexArrays.clear();
     gl = nullptr;
 }
 

@@ -33,7 +33,8 @@ struct GlResourceLink {
 
     // Deletes the waiting names; the context must be current.
     void DeleteDead();
-    // Deletes every GL object of every live resource and cuts the link; the context must be current.
+    // Deletes every GL object of every live resource (when gl is set, the context must be
+    // current; otherwise they are only forgotten) and cuts the link.
     void ReleaseAll();
 };
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <QGuiApplication>
@@ -407,6 +408,65 @@ TEST_F(GlRenderDeviceTest, ResetRebuildsBackBufferAndKeepsResources) {
     EXPECT_EQ(device->TestCooperativeLevel(), RESULT_OK);
     EXPECT_EQ(device->Present(), RESULT_OK);
 }
+
+// Ways the context goes from under a device: the driver reports a reset, or the context is
+// made anew by its owner. Either way the device reports "not reset", Reset sets it up on the new
+// context, and the same resources draw the same picture again.
+class GlLostContextTest : public GlRenderDeviceTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void LoseContext() {
+        if (std::string(GetParam()) == "driver reset") {
+            device->SimulateDriverReset();
+        } else {
+            ASSERT_TRUE(GlTestContext::Get().Context()->create());
+        }
+    }
+};
+
+TEST_P(GlLostContextTest, ResetRecreatesTheContextAndResourcesDrawTheSamePicture) {
+    auto texture = MakeTexture(2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00});
+    const std::vector<ColoredVertex> quad = Quad(-0.5f, -1, 1, 0.5f, 0.5f, 0xFFFFFFFF);
+    auto buffer = device->CreateVertexBuffer(static_cast<std::uint32_t>(quad.size() * sizeof(ColoredVertex)),
+                                             FVF_XYZ | FVF_DIFFUSE | FVF_TEX1);
+    std::memcpy(buffer->Lock(), quad.data(), quad.size() * sizeof(ColoredVertex));
+    buffer->Unlock();
+    const Vector3 normal{0, 0, -1};
+    auto mesh = device->CreateMesh({{{-1, 1, 0.25f}, normal}, {{0, 1, 0.25f}, normal}, {{-1, 0, 0.25f}, normal}},
+                                   {0, 1, 2}, {0});
+    auto drawPicture = [&] {
+        device->SetRenderState(RS_LIGHTING, 0);
+        device->SetRenderState(RS_CULLMODE, CULL_NONE);
+        device->Clear(CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF202020, 1.0f);
+        device->SetTexture(0, texture);
+        EXPECT_EQ(device->DrawPrimitive(PT_TRIANGLELIST, *buffer, 0, 2), RESULT_OK);
+        device->SetTexture(0, nullptr);
+        EXPECT_EQ(device->DrawSubset(*mesh, 0), RESULT_OK);
+        return device->ReadBackBuffer();
+    };
+    const Image before = drawPicture();
+    ASSERT_EQ(before.width, SIZE);
+    // The picture has the four texels, the mesh's triangle and the cleared corner.
+    EXPECT_EQ(before.At(SIZE - 4, 20), 0xFF00FF00u);
+    EXPECT_EQ(before.At(SIZE - 4, SIZE - 4), 0xFFFFFF00u);
+    EXPECT_EQ(before.At(2, 2), 0xFFFFFFFFu);
+    EXPECT_EQ(before.At(2, SIZE - 2), 0xFF202020u);
+
+    LoseContext();
+    EXPECT_EQ(device->Present(), ERR_DEVICELOST);
+    EXPECT_EQ(device->TestCooperativeLevel(), ERR_DEVICENOTRESET);
+    EXPECT_TRUE(device->ReadBackBuffer().pixels.empty());
+    ASSERT_EQ(device->Reset(device->GetPresentParameters()), RESULT_OK);
+    EXPECT_EQ(device->TestCooperativeLevel(), RESULT_OK);
+    EXPECT_TRUE(GlTestContext::Get().Context()->isValid());
+
+    const Image after = drawPicture();
+    ASSERT_EQ(after.width, before.width);
+    EXPECT_EQ(after.pixels, before.pixels);
+    EXPECT_EQ(device->Present(), RESULT_OK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, GlLostContextTest, ::testing::Values("driver reset", "context made anew"),
+                         [](const auto& loss) { return std::string(loss.param) == "driver reset" ? "DriverReset" : "ContextMadeAnew"; });
 
 TEST(GlRenderDeviceLifetime, ResourcesOutliveTheirDeviceAndForeignOnesAreRefused) {
     GlTestContext& gl = GlTestContext::Get();

@@ -1,0 +1,114 @@
+// Xvfb, xdotool and ImageMagick around the real program.
+#include "tests/app/ProgramRun.h"
+
+#include <QSet>
+#include <QThread>
+
+#include <cstdlib>
+
+namespace tamrix::test {
+
+XServer::XServer(const QStringList& arguments) {
+    // The server picks a free display and writes its number to the descriptor given.
+    server.start("Xvfb", QStringList{"-displayfd", "1", "-nolisten", "tcp"} + arguments);
+    if (!server.waitForStarted()) return;
+    for (int attempt = 0; attempt < 100 && display.isEmpty(); ++attempt) {
+        server.waitForReadyRead(100);
+        const QString number = QString::fromLocal8Bit(server.readAllStandardOutput()).trimmed();
+        if (!number.isEmpty()) display = ":" + number;
+        if (server.state() != QProcess::Running) break;
+    }
+}
+
+XServer::~XServer() { Kill(); }
+
+void XServer::Kill() {
+    if (server.state() == QProcess::NotRunning) return;
+    server.kill();
+    server.waitForFinished();
+}
+
+QString RunTool(const QString& program, const QStringList& arguments, const QString& display) {
+    QProcess tool;
+    if (!display.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display);
+        tool.setProcessEnvironment(environment);
+    }
+    tool.start(program, arguments);
+    tool.waitForFinished(10000);
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+QImage Screenshot(const QString& display) {
+    QStringList arguments{"-window", "root", "png:-"};
+    if (!display.isEmpty()) arguments = QStringList{"-display", display} + arguments;
+    QProcess capture;
+    capture.start("import", arguments);
+    capture.waitForFinished(10000);
+    return QImage::fromData(capture.readAllStandardOutput(), "PNG");
+}
+
+void HoldKey(const QString& key, const QString& display) {
+    RunTool("xdotool", {"keydown", key}, display);
+    QThread::msleep(400);
+    RunTool("xdotool", {"keyup", key}, display);
+    QThread::msleep(600);
+}
+
+WindowPlace FindLauncher(const QString& display) {
+    WindowPlace place;
+    for (int attempt = 0; attempt < 100 && place.id.isEmpty(); ++attempt) {
+        QThread::msleep(200);
+        place.id = RunTool("xdotool", {"search", "--onlyvisible", "--name", "^Tamrix$"}, display).section('\n', 0, 0);
+    }
+    if (place.id.isEmpty()) return place;
+    QThread::msleep(1000);
+    int left = 0, top = 0, width = 0, height = 0;
+    for (const QString& line : RunTool("xdotool", {"getwindowgeometry", "--shell", place.id}, display).split('\n')) {
+        if (line.startsWith("X=")) left = line.mid(2).toInt();
+        if (line.startsWith("Y=")) top = line.mid(2).toInt();
+        if (line.startsWith("WIDTH=")) width = line.mid(6).toInt();
+        if (line.startsWith("HEIGHT=")) height = line.mid(7).toInt();
+    }
+    place.geometry = QRect(left, top, width, height);
+    return place;
+}
+
+int DistinctColours(const QImage& image, const QRect& area) {
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); y += 2) {
+        for (int x = area.left(); x <= area.right(); x += 2) colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    }
+    return colours.size();
+}
+
+double ChangedShare(const QImage& a, const QImage& b, const QRect& area) {
+    int changed = 0, total = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 4) {
+        for (int x = area.left(); x <= area.right(); x += 4) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int difference = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            changed += difference > 48 ? 1 : 0;
+            ++total;
+        }
+    }
+    return total ? static_cast<double>(changed) / total : 0.0;
+}
+
+void StartGame(QProcess& game, const TempDir& config, QProcessEnvironment environment, const QString& display) {
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.Path().string()));
+    if (!display.isEmpty()) environment.insert("DISPLAY", display);
+    game.setProcessEnvironment(environment);
+    game.setWorkingDirectory(TAMRIX_BUILD_FOLDER);
+    game.start(TAMRIX_PROGRAM, {});
+}
+
+bool AwaitEnd(QProcess& game, int timeoutMs) {
+    if (game.waitForFinished(timeoutMs)) return true;
+    game.kill();
+    game.waitForFinished();
+    return false;
+}
+
+}  // namespace tamrix::test

@@ -1,0 +1,56 @@
+// Running the real program on an X display and looking at what it shows: shared by the
+// end-to-end tests, which drive it with xdotool and read the screen with ImageMagick.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include "tests/support/TempDir.h"
+
+namespace tamrix::test {
+
+// An Xvfb of the test's own, so the test can shape its screens or take it away.
+class XServer {
+public:
+    // arguments: the server's screen options, e.g. {"-screen", "0", "1280x1024x24"}.
+    explicit XServer(const QStringList& arguments);
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // ":N", or empty when the server did not start.
+    const QString& Display() const { return display; }
+    // Ends the server at once, as a crashed or killed X server ends.
+    void Kill();
+
+private:
+    QProcess server;
+    QString display;
+};
+
+// Where the launcher is on its display.
+struct WindowPlace {
+    QString id;
+    QRect geometry;
+};
+
+// Runs a tool on display (the inherited one when empty) and returns its trimmed output.
+QString RunTool(const QString& program, const QStringList& arguments, const QString& display = {});
+QImage Screenshot(const QString& display = {});
+// Holds a key long enough for a frame to see it down.
+void HoldKey(const QString& key, const QString& display = {});
+// Waits up to 20 s for the visible launcher; an empty id when it did not appear.
+WindowPlace FindLauncher(const QString& display = {});
+// Number of distinct colours in a rectangle: a drawn level has many, a cleared view one.
+int DistinctColours(const QImage& image, const QRect& area);
+// Share of sampled pixels that differ between two pictures of the same rectangle.
+double ChangedShare(const QImage& a, const QImage& b, const QRect& area);
+// Starts the program in the build folder with its settings under config, on display when given.
+void StartGame(QProcess& game, const TempDir& config, QProcessEnvironment environment, const QString& display = {});
+// Ends the program when it is still running after timeoutMs; true when it ended by itself.
+bool AwaitEnd(QProcess& game, int timeoutMs);
+
+}  // namespace tamrix::test
