@@ -66,7 +66,6 @@ public:
         return test::WaitFor([this] { return !(launcher = Window("^Tamrix$")).id.isEmpty(); }, STARTUP_TIMEOUT_MS);
     }
     bool Alive() const { return game.state() == QProcess::Running; }
-    const SoakFigures& Figures() const { return figures; }
     SoakFigures& Figures() { return figures; }
 
     void StartBystander() {
@@ -104,19 +103,16 @@ public:
         OpenAndCloseAbout();
     }
 
-    // Every key up, back in the launcher with the focus on it, nothing else open; then a pause
-    // for the frames to run.
+    // Every key up, back in the launcher with the focus on it, the pointer off it (no tooltip),
+    // nothing else open; then a pause for the frames to run.
     bool Settle() {
-        ReleaseKeys();
-        const bool windowed = ReturnToLauncher();
-        QThread::msleep(2000);
-        return windowed && OnlyLauncherOpen();
-    }
-
-    void ReleaseKeys() {
         for (const QString& key : held) test::KeyUp(key);
         figures.keyReleases += held.size();
         held.clear();
+        const bool windowed = ReturnToLauncher();
+        test::MoveMouse(QPoint(0, 0));
+        QThread::msleep(2000);
+        return windowed && OnlyLauncherOpen();
     }
 
     // Alt+F4 held on the launcher until the program ends.
