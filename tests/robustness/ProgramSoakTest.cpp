@@ -106,9 +106,6 @@ public:
     // Every key up, back in the launcher with the focus on it, the pointer off it (no tooltip),
     // nothing else open; then a pause for the frames to run.
     bool Settle() {
-        for (const QString& key : held) test::KeyUp(key);
-        figures.keyReleases += held.size();
-        held.clear();
         const bool windowed = ReturnToLauncher();
         test::MoveMouse(QPoint(0, 0));
         QThread::msleep(2000);
@@ -262,8 +259,12 @@ private:
         ADD_FAILURE() << what << " does not close";
     }
 
-    // Back to the windowed launcher, holding Esc on it as often as it takes.
+    // Back to the windowed launcher, holding Esc on it as often as it takes. Held keys go up
+    // first: F held down would take the launcher back to full screen at every frame.
     bool ReturnToLauncher() {
+        for (const QString& key : held) test::KeyUp(key);
+        figures.keyReleases += held.size();
+        held.clear();
         for (int attempt = 0; attempt < 10; ++attempt) {
             test::FocusWindow(launcher.id);
             if (!FullScreen()) return true;
