@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build (warnings are errors), then the unit
-# tests again with address and undefined-behaviour sanitizers, then short runs of the fuzzers.
+# tests again with address and undefined-behaviour sanitizers (with a soak of the sanitized
+# program under Xvfb, label soak), then short runs of the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh

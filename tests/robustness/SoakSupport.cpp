@@ -29,8 +29,8 @@ double SoakSeconds() {
     return ::testing::AssertionSuccess();
 }
 
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
+long ResidentKilobytes(const std::string& process) {
+    std::ifstream status("/proc/" + process + "/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/GameLevel.h"
 
 namespace tamrix::test {
@@ -13,7 +15,7 @@ double SoakSeconds();
 // The clock within 0 and the start time, the jewel count within 0 and 200, the ball's position
 // finite.
 ::testing::AssertionResult LevelKeepsTheRules(const GameLevel& level);
-// The process's resident memory in kB, -1 when it cannot be read.
-long ResidentKilobytes();
+// Resident memory in kB of this process or of the one given by its id, -1 when it cannot be read.
+long ResidentKilobytes(const std::string& process = "self");
 
 }  // namespace tamrix::test
