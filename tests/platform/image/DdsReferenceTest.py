@@ -57,8 +57,8 @@ PLAIN = {
 }
 
 
-def layout_pixels(spec, data):
-    flags, bits, r, g, b, a, luminance, _ = spec
+def layout_pixels(form, data):
+    flags, bits, r, g, b, a, luminance, _ = form
     step = bits // 8
     out = []
     for i in range(W * H):
@@ -106,13 +106,13 @@ def main():
         elif f"pixel format: {expected_format}\n" not in text:
             failures.append(f"{name}: inspect does not name {expected_format}: {text}")
 
-    for name, spec in PLAIN.items():
-        data = bytes(rng.randrange(256) for _ in range(W * H * spec[1] // 8))
+    for name, form in PLAIN.items():
+        data = bytes(rng.randrange(256) for _ in range(W * H * form[1] // 8))
         path = os.path.join(work, name + ".dds")
         with open(path, "wb") as f:
-            f.write(dds(W, H, masks(*spec[:6]), data))
-        reference = spec[7]
-        check(name, path, reference, name, layout_pixels(spec, data) if reference == "layout" else None)
+            f.write(dds(W, H, masks(*form[:6]), data))
+        reference = form[7]
+        check(name, path, reference, name, layout_pixels(form, data) if reference == "layout" else None)
 
     # Block-compressed files written by ImageMagick from a noisy picture (it writes no DXT3),
     # read back by Pillow.
