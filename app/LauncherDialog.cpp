@@ -118,8 +118,11 @@ void LauncherDialog::Initialize(const SplashClock& splashClock, std::unique_ptr<
     // built before that and takes the surface's size.
     renderWindow->resize(RENDER_VIEW_GEOMETRY.size());
     // The device draws into the surface's native window, which must exist before the launcher
-    // is first shown.
-    renderView->winId();
+    // is first shown. The surface is a direct child of the launcher's window: a native container
+    // in between would be a Wayland subsurface with no content of its own, which the compositor
+    // never maps, hiding the view inside it.
+    renderWindow->setParent(windowHandle());
+    renderWindow->setGeometry(RENDER_VIEW_GEOMETRY);
     renderWindow->create();
     fullScreenButton->SetIcon(RESOURCE_FULL_SCREEN_ICON);
     fullScreenButton->SetTooltipText("Start Playing - Full screen mode", true);
@@ -342,6 +345,13 @@ void LauncherDialog::ShowAbout() {
 }
 
 // Closing the launcher ends the program; the window itself stays until the program exits.
+void LauncherDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The surface is shown once the launcher's own window is: on Wayland a child surface made
+    // visible before its parent has a role is never mapped.
+    QMetaObject::invokeMethod(this, [this] { renderWindow->show(); }, Qt::QueuedConnection);
+}
+
 void LauncherDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
     PostQuit(EXIT_CLOSED);

@@ -88,6 +88,7 @@ protected:
     Result OnDeviceLost() override;
     Result OnDestroyDevice() override;
 
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -30,14 +30,29 @@ public:
         setFixedSize(picture.size());
     }
 
+    // For window systems that shape what a window takes as input but not what it shows
+    // (Wayland): the key colour becomes see-through in the picture itself.
+    void ShowKeyAsTransparent(QRgb key) {
+        picture = picture.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                if ((row[x] & 0xFFFFFFu) == (key & 0xFFFFFFu)) row[x] = 0;
+            }
+        }
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, picture);
     }
 
 private:
-    const QImage& picture;
+    QImage picture;
 };
 
 }  // namespace
@@ -65,7 +80,9 @@ SplashWindow::~SplashWindow() = default;
 
 void SplashWindow::Show() {
     Close();
-    window = std::make_unique<SplashBanner>(picture);
+    auto banner = std::make_unique<SplashBanner>(picture);
+    SplashBanner& shown = *banner;
+    window = std::move(banner);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 0, 0);
     // A picture larger than the screen is pinned to the work area's top-left corner.
@@ -75,6 +92,7 @@ void SplashWindow::Show() {
         // The system shows the picture opaque where it cannot shape windows.
         const QImage keyMask = picture.createMaskFromColor(colorKey | 0xFF000000u, Qt::MaskInColor);
         window->setMask(QBitmap::fromImage(keyMask));
+        if (QGuiApplication::platformName().startsWith("wayland")) shown.ShowKeyAsTransparent(colorKey);
     }
     if (!picture.isNull()) {
         // Paint once the window is really on screen, so the picture shows before start-up goes on.

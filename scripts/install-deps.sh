@@ -12,10 +12,11 @@ packages=(
   fontconfig fonts-dejavu-core
   zlib1g-dev  # .x files compressed with MSZIP
   libsdl2-dev  # game controllers
+  qt6-wayland  # native Wayland sessions
   # tests, benchmarks, fuzzers and sanitizers
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  xvfb xauth imagemagick xdotool x11-utils python3-pil
+  xvfb xauth imagemagick xdotool x11-utils python3-pil weston
   # the Debian package and its checks
   dpkg-dev file gzip lintian desktop-file-utils appstream man-db
 )

@@ -1,0 +1,206 @@
+// The real program on a Wayland desktop, as a native Wayland client and through XWayland. The
+// test runs a Weston compositor of its own inside an Xvfb of its own, so it can read the
+// compositor's output from the X screen and type into it with xdotool; Weston hands the keys on
+// to the program as Wayland key events, or through its XWayland server.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <filesystem>
+#include <optional>
+
+#include "tests/app/ProgramRun.h"
+
+namespace tamrix::test {
+namespace {
+
+constexpr QRgb BACKGROUND = 0x203040;
+constexpr int OUTPUT_WIDTH = 1024, OUTPUT_HEIGHT = 768;
+const QString SOCKET = "tamrix-test";
+
+// Weston on its X11 back end: a plain background and no panel, so every other pixel is a window.
+class Weston {
+public:
+    // xwayland: also serve X11 programs, on the X display XWaylandDisplay() names.
+    Weston(const QString& display, bool xwayland) {
+        std::filesystem::permissions(runtime.Path(), std::filesystem::perms::owner_all);
+        const QString folder = QString::fromStdString(runtime.Path().string());
+        QFile config(folder + "/weston.ini");
+        if (!config.open(QIODevice::WriteOnly)) return;
+        config.write("[core]\nidle-time=0\n"
+                     "[shell]\nbackground-color=0xff203040\npanel-position=none\nlocking=false\n"
+                     "animation=none\nclose-animation=none\nstartup-animation=none\n");
+        config.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display);
+        environment.insert("XDG_RUNTIME_DIR", folder);
+        compositor.setProcessEnvironment(environment);
+        QStringList arguments{"--backend=x11-backend.so", "--config=" + config.fileName(), "--socket=" + SOCKET,
+                              QString("--width=%1").arg(OUTPUT_WIDTH), QString("--height=%1").arg(OUTPUT_HEIGHT)};
+        if (xwayland) arguments << "--xwayland";
+        const QString logFile = folder + "/weston.log";
+        compositor.setStandardErrorFile(logFile);
+        compositor.start("weston", arguments);
+        if (!compositor.waitForStarted()) return;
+        // Weston names its XWayland display in its log: "xserver listening on display :N".
+        const QRegularExpression listening("listening on display (:\\d+)");
+        for (int attempt = 0; attempt < 100 && !(Running() && (!xwayland || !xDisplay.isEmpty())); ++attempt) {
+            QThread::msleep(200);
+            QFile file(logFile);
+            if (file.open(QIODevice::ReadOnly)) log = QString::fromLocal8Bit(file.readAll());
+            const QRegularExpressionMatch match = listening.match(log);
+            if (match.hasMatch()) xDisplay = match.captured(1);
+        }
+    }
+    ~Weston() {
+        compositor.terminate();
+        if (!compositor.waitForFinished(5000)) compositor.kill();
+    }
+    Weston(const Weston&) = delete;
+    Weston& operator=(const Weston&) = delete;
+
+    bool Running() const {
+        return compositor.state() == QProcess::Running && std::filesystem::exists(runtime.Path() / SOCKET.toStdString());
+    }
+    QString RuntimeFolder() const { return QString::fromStdString(runtime.Path().string()); }
+    const QString& XWaylandDisplay() const { return xDisplay; }
+    // What Weston wrote while starting, for a failure's message.
+    const QString& Log() const { return log; }
+
+private:
+    TempDir runtime;
+    QProcess compositor;
+    QString xDisplay;
+    QString log;
+};
+
+// The smallest rectangle holding every column and row with more than a cursor's worth of
+// pixels other than the background; empty when only the background shows.
+QRect WindowsOn(const QImage& screen) {
+    const QRect output(0, 0, OUTPUT_WIDTH, OUTPUT_HEIGHT);
+    constexpr int CURSOR = 32;
+    int left = output.right() + 1, right = -1, top = output.bottom() + 1, bottom = -1;
+    std::vector<int> columns(OUTPUT_WIDTH, 0), rows(OUTPUT_HEIGHT, 0);
+    for (int y = 0; y < OUTPUT_HEIGHT; ++y) {
+        for (int x = 0; x < OUTPUT_WIDTH; ++x) {
+            if ((screen.pixel(x, y) & 0xFFFFFF) == BACKGROUND) continue;
+            ++columns[x];
+            ++rows[y];
+        }
+    }
+    for (int x = 0; x < OUTPUT_WIDTH; ++x) {
+        if (columns[x] > CURSOR) left = std::min(left, x), right = std::max(right, x);
+    }
+    for (int y = 0; y < OUTPUT_HEIGHT; ++y) {
+        if (rows[y] > CURSOR) top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    return right < 0 || bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void ClickInto(const QRect& view, const QString& display) {
+    RunTool("xdotool", {"mousemove", QString::number(view.center().x()), QString::number(view.center().y()), "click", "1"},
+            display);
+    QThread::msleep(1000);
+}
+
+// What the player sees and does once the launcher shows its view at view on the compositor's
+// output: the level drawn, the ball rolling on the arrow keys, full screen on F and off on Esc,
+// and Alt+F4 ending the program with its settings record written.
+void PlayInLauncher(QProcess& game, const QRect& view, const TempDir& config, const QString& display) {
+    // The camera sweeps in from far away; give it time to reach the ball.
+    QThread::msleep(4000);
+    EXPECT_GT(DistinctColours(Screenshot(display), view), 200) << "the render view shows the level inside the launcher";
+
+    // A click gives the launcher the keyboard; the arrow keys roll the ball, which changes far
+    // more of the view than the jewels, arrows and clock moving on their own.
+    ClickInto(view, display);
+    const QImage still = Screenshot(display);
+    QThread::msleep(3000);
+    const double idleChange = ChangedShare(still, Screenshot(display), view);
+    const QImage before = Screenshot(display);
+    RunTool("xdotool", {"keydown", "Up"}, display);
+    QThread::msleep(3000);
+    RunTool("xdotool", {"keyup", "Up"}, display);
+    EXPECT_GT(ChangedShare(before, Screenshot(display), view), idleChange + 0.2) << "the arrow keys move the ball";
+
+    // F covers the whole output, Esc gives it back.
+    const QPoint corner(4, OUTPUT_HEIGHT - 5);
+    ASSERT_FALSE(view.adjusted(-8, -80, 8, 8).contains(corner));
+    HoldKey("f", display);
+    QThread::msleep(1000);
+    EXPECT_NE(Screenshot(display).pixel(corner) & 0xFFFFFF, BACKGROUND) << "F goes full screen";
+    HoldKey("Escape", display);
+    QThread::msleep(1000);
+    EXPECT_EQ(Screenshot(display).pixel(corner) & 0xFFFFFF, BACKGROUND) << "Esc leaves full screen";
+
+    ClickInto(view, display);
+    RunTool("xdotool", {"keydown", "alt+F4"}, display);
+    const bool ended = AwaitEnd(game, 10000);
+    RunTool("xdotool", {"keyup", "alt+F4"}, display);
+    ASSERT_TRUE(ended) << "Alt+F4 ends the program";
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_EQ(std::filesystem::file_size(config.Path() / "Norvanta" / "Tamrix" / "Settings"), 992u);
+}
+
+TEST(WaylandEndToEndTest, NativeClient) {
+    XServer server({"-screen", "0", "1280x1024x24"});
+    ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
+    const QString& display = server.Display();
+    Weston weston(display, false);
+    if (!weston.Running()) GTEST_SKIP() << "Weston's X11 back end did not start on this machine:\n" << weston.Log().toStdString();
+
+    TempDir config;
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "wayland");
+    environment.insert("WAYLAND_DISPLAY", SOCKET);
+    environment.insert("XDG_RUNTIME_DIR", weston.RuntimeFolder());
+    // Without a title bar the launcher's window is exactly its content, so the test finds the view.
+    environment.insert("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+    StartGame(game, config, environment);
+    ASSERT_TRUE(game.waitForStarted());
+
+    // The splash comes first, on its own; then the launcher alone, 640 x 528.
+    const QSize launcherSize(640, 528);
+    bool splashSeen = false;
+    std::optional<QRect> launcher;
+    for (int attempt = 0; attempt < 150 && !launcher; ++attempt) {
+        QThread::msleep(100);
+        const QRect shown = WindowsOn(Screenshot(display));
+        if (shown.size() == launcherSize) launcher = shown;
+        else if (!shown.isEmpty()) splashSeen = true;
+    }
+    ASSERT_TRUE(launcher) << "the launcher did not appear alone";
+    EXPECT_TRUE(splashSeen) << "the splash shows before the launcher";
+    PlayInLauncher(game, QRect(launcher->left(), launcher->top() + 48, 640, 480), config, display);
+}
+
+TEST(WaylandEndToEndTest, ThroughXWayland) {
+    XServer server({"-screen", "0", "1280x1024x24"});
+    ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
+    const QString& display = server.Display();
+    Weston weston(display, true);
+    if (!weston.Running() || weston.XWaylandDisplay().isEmpty()) {
+        GTEST_SKIP() << "Weston with XWayland did not start on this machine:\n" << weston.Log().toStdString();
+    }
+
+    TempDir config;
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("WAYLAND_DISPLAY");
+    StartGame(game, config, environment, weston.XWaylandDisplay());
+    ASSERT_TRUE(game.waitForStarted());
+    // XWayland's root window spans the compositor's output, so X coordinates are output ones.
+    const WindowPlace launcher = FindLauncher(weston.XWaylandDisplay());
+    ASSERT_FALSE(launcher.id.isEmpty()) << "the launcher did not appear";
+    EXPECT_EQ(launcher.geometry.size(), QSize(640, 528));
+    const QRect view(launcher.geometry.left(), launcher.geometry.top() + 48, 640, 480);
+    PlayInLauncher(game, view, config, display);
+}
+
+}  // namespace
+}  // namespace tamrix::test
