@@ -16,7 +16,7 @@ packages=(
   # tests, benchmarks, fuzzers and sanitizers
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  xvfb xauth imagemagick xdotool x11-utils python3-pil weston
+  xvfb xauth imagemagick xdotool x11-utils python3-pil weston xwayland
   # the Debian package and its checks
   dpkg-dev file gzip lintian desktop-file-utils appstream man-db
 )
