@@ -12,11 +12,13 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <vector>
 
 #include "frame/DialogUnits.h"
 #include "tests/robustness/DesktopDriver.h"
@@ -130,12 +132,14 @@ private:
         }
         return {};
     }
-    bool FullScreen() const {
+    // The program's window covering the whole screen; an empty id in windowed mode.
+    DesktopWindow FullScreenWindow() const {
         for (const DesktopWindow& window : test::VisibleWindows(game.processId())) {
-            if (window.geometry == QRect(QPoint(0, 0), screen)) return true;
+            if (window.geometry == QRect(QPoint(0, 0), screen)) return window;
         }
-        return false;
+        return {};
     }
+    bool FullScreen() const { return !FullScreenWindow().id.isEmpty(); }
     DesktopWindow AboutBox() const {
         for (const DesktopWindow& window : test::VisibleWindows(game.processId())) {
             if (window.geometry.size() == DialogUnits::Map(261, 205)) return window;
@@ -266,8 +270,11 @@ private:
         figures.keyReleases += held.size();
         held.clear();
         for (int attempt = 0; attempt < 10; ++attempt) {
-            test::FocusWindow(launcher.id);
-            if (!FullScreen()) return true;
+            // In full screen the launcher is hidden: Esc goes to the full-screen window, which
+            // may have lost the focus to the other program.
+            const DesktopWindow fullScreen = FullScreenWindow();
+            test::FocusWindow(fullScreen.id.isEmpty() ? launcher.id : fullScreen.id);
+            if (fullScreen.id.isEmpty()) return true;
             HoldKey("Escape");
             if (test::WaitFor([this] { return !FullScreen(); }, 3000)) {
                 ++figures.fullScreenSwitches;
@@ -316,7 +323,8 @@ QString AddressSanitizerRuntime() {
 }
 
 // The sanitizers write their reports to files in the folder instead of the program's stderr.
-// Freed blocks go back at once instead of into the address sanitizer's quarantine (256 MB), so
+// Freed blocks go back at once instead of into the address sanitizer's quarantine (256 MB), and
+// the allocator returns free pages to the system as soon as it can instead of every 5 s, so
 // that resident memory shows what the program holds, not how much it has freed lately.
 // Mesa's software driver is kept loaded to the end: unloaded at exit, it takes with it the only
 // pointers to a few of its blocks, which the leak check would then report.
@@ -327,7 +335,7 @@ QProcessEnvironment GameEnvironment(const std::filesystem::path& config, const Q
     if (!runtime.isEmpty() && QFile::exists(TAMRIX_SOFTWARE_GL_DRIVER)) {
         environment.insert("LD_PRELOAD", runtime + " " + TAMRIX_SOFTWARE_GL_DRIVER);
     }
-    const QString asanLog = "quarantine_size_mb=0:log_path=" + logs.filePath("asan");
+    const QString asanLog = "quarantine_size_mb=0:allocator_release_to_os_interval_ms=0:log_path=" + logs.filePath("asan");
     const QString ubsanLog = "log_path=" + logs.filePath("ubsan");
     for (const auto& [variable, added] : {std::pair{"ASAN_OPTIONS", asanLog}, std::pair{"UBSAN_OPTIONS", ubsanLog},
                                           std::pair{"LSAN_OPTIONS", QString("print_suppressions=0")}}) {
@@ -335,6 +343,18 @@ QProcessEnvironment GameEnvironment(const std::filesystem::path& config, const Q
         environment.insert(variable, (options.isEmpty() ? "" : options + ":") + added);
     }
     return environment;
+}
+
+// Resident memory of the settled program: the median of five readings a second apart, since a
+// single reading catches frame-to-frame churn of the allocator and the software driver.
+long SettledResidentKilobytes(const QProcess& game) {
+    std::vector<long> readings;
+    for (int reading = 0; reading < 5; ++reading) {
+        if (reading > 0) QThread::msleep(1000);
+        readings.push_back(test::ResidentKilobytes(std::to_string(game.processId())));
+    }
+    std::nth_element(readings.begin(), readings.begin() + 2, readings.end());
+    return readings[2];
 }
 
 TEST(ProgramSoakTest, RandomUseForAWhile) {
@@ -365,12 +385,13 @@ TEST(ProgramSoakTest, RandomUseForAWhile) {
     while (driver.Alive() && clock.elapsed() < seconds * 1000) {
         if (figures.firstMinuteKb < 0 && clock.elapsed() >= baselineAt * 1000) {
             EXPECT_TRUE(driver.Settle()) << "the launcher alone is open after " << clock.elapsed() << " ms";
-            figures.firstMinuteKb = test::ResidentKilobytes(std::to_string(game.processId()));
+            figures.firstMinuteKb = SettledResidentKilobytes(game);
             std::printf("Resident after %.0f s: %ld kB\n", clock.elapsed() / 1000.0, figures.firstMinuteKb);
         }
         if (clock.elapsed() >= nextReport) {
             std::printf("Resident at %.0f s: %ld kB\n", clock.elapsed() / 1000.0,
                         test::ResidentKilobytes(std::to_string(game.processId())));
+            std::fflush(stdout);
             nextReport += 60000;
         }
         driver.Step();
@@ -378,7 +399,7 @@ TEST(ProgramSoakTest, RandomUseForAWhile) {
     ASSERT_TRUE(driver.Alive()) << "the program ended during the soak with status " << game.exitCode() << "\n"
                                 << ReadLogs(logs).toStdString();
     EXPECT_TRUE(driver.Settle()) << "the launcher alone is open at the end";
-    figures.endKb = test::ResidentKilobytes(std::to_string(game.processId()));
+    figures.endKb = SettledResidentKilobytes(game);
     driver.StopBystander();
 
     std::printf("Keys pressed %ld, released %ld; full-screen requests %ld, switches %ld; settings dialogs %ld, "
