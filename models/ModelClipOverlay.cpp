@@ -80,8 +80,6 @@ void ModelHierarchy::ClearClipTexture() {
     std::uint32_t rows = clipTexture->Height();
     if (clip) rows = std::min(rows, static_cast<std::uint32_t>(std::max(clip->CanvasHeight(), 0)));
     if (rows == 0) return;
-    std::unique_lock<std::mutex> guard;
-    if (lock) guard = std::unique_lock<std::mutex>(*lock);
     LockedRect locked;
     const Rect area{0, 0, static_cast<std::int32_t>(clipTexture->Width()), static_cast<std::int32_t>(rows)};
     if (Failed(clipTexture->LockRect(locked, &area))) return;

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +28,8 @@ class ModelHierarchy : public RefCounted {
 public:
     // Loads the file at once; rootFrame stays null when it does not load. Material textures are
     // looked up in textureFolder and shared through cache.
-    ModelHierarchy(std::string_view path, std::mutex* lock, std::string_view textureFolder, RenderDevice& device,
-                   bool fullMipChain, TextureCache& cache = TextureCache::Instance());
+    ModelHierarchy(std::string_view path, std::string_view textureFolder, RenderDevice& device, bool fullMipChain,
+                   TextureCache& cache = TextureCache::Instance());
     ~ModelHierarchy() override;
 
     std::int32_t GetKind() const override { return KIND_MODELHIERARCHY; }
@@ -59,7 +58,6 @@ public:
     std::vector<Matrix> boneMatrices;  // shared by all skinned meshes; only grows
     std::uint32_t boneMatrixCapacity = 0;
     Matrix world;
-    std::mutex* lock = nullptr;
     Matrix placement;
     const bool fullMipChain;
 

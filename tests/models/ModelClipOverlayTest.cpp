@@ -29,7 +29,7 @@ struct ModelClipOverlayTest : ::testing::Test {
 
     void SetUp() override {
         const auto path = dir.Write("m.x", "xof 0303txt 0032\nFrame A { }\n");
-        model = new ModelHierarchy(path.string(), nullptr, "Data", device, true, cache);
+        model = new ModelHierarchy(path.string(), "Data", device, true, cache);
         model->AddRef();
     }
     void TearDown() override { model->Release(); }
