@@ -35,7 +35,6 @@ ModelHierarchy::ModelHierarchy(std::string_view path, std::string_view textureFo
 ModelHierarchy::~ModelHierarchy() {
     HierarchyAllocator allocator(*this, std::string());
     DestroyFrames(allocator, std::move(rootFrame));
-    if (clip) clip->Release();
 }
 
 std::unique_ptr<ModelFrame> ModelHierarchy::BuildFrames(HierarchyAllocator& allocator, const SceneFrame& source) {

@@ -12,7 +12,7 @@
 #include "math/Matrix.h"
 #include "models/ModelFrame.h"
 #include "models/TextureCache.h"
-#include "overlay/ClipMovie.h"
+#include "overlay/ClipPlayer.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scenefile/AnimationController.h"
 #include "scene/RefCounted.h"
@@ -20,9 +20,6 @@
 namespace tamrix {
 
 class HierarchyAllocator;
-
-// lastShownFrame before any frame was uploaded.
-constexpr std::int32_t CLIP_NO_FRAME = 9999999;
 
 class ModelHierarchy : public RefCounted {
 public:
@@ -76,17 +73,10 @@ public:
     bool textPassSuspended = false;
     bool textPassEnabled = true;
 
-    // The clip overlay.
-    ClipMovie* clip = nullptr;
-    std::int32_t lastShownFrame = CLIP_NO_FRAME;
-    std::uint8_t lastSwitchFlag = 0;
+    // The clip overlay: its movie, play position and last upload are the player's.
+    ClipPlayer clipPlayer;
     std::int32_t clipSwitchSlot = 0;
     std::int32_t clipFramesPerSecond = 25;
-    std::int32_t clipTextureWidth = 2;
-    std::int32_t clipTextureHeight = 2;
-    std::int32_t clipFrameCount = 0;
-    float clipPlayPosition = 0.0f;
-    std::int32_t clipFrameIndex = 0;
     // Past any canvas, so the first upload after attaching clears the texture.
     ClipRect lastRect1{0, 9999, 0, 9999};
     ClipRect lastRect2{0, 9999, 0, 9999};

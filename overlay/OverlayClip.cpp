@@ -2,11 +2,9 @@
 #include "overlay/OverlayClip.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "math/FastMath.h"
-#include "overlay/ClipFile.h"
 #include "overlay/TextRasterizer.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/render/TextureLoading.h"
@@ -81,7 +79,7 @@ OverlayClip::OverlayClip(const ClipDescriptor* descriptor, RenderDevice& renderD
         WriteQuad(*quad, corners);
     }
     // A still image has no frames to place it: it is shown centred at its own pixel size.
-    if (pictureTexture && frameCount == 0) {
+    if (pictureTexture && player.FrameCount() == 0) {
         WritePictureQuad(0, 0, pictureWidth, pictureHeight, pictureWidth / 2, pictureHeight / 2);
     }
     RebuildTextQuad();
@@ -138,14 +136,11 @@ void OverlayClip::LoadPicture(const ClipDescriptor& d) {
         }
         return;
     }
-    if (!IsClipFile(d.fileName)) return;
-    const ClipMovieParams params{d.fileName, d.switchSlot, d.preload != 0};
-    movie = new ClipMovie(&params);
-    pictureWidth = movie->CanvasWidth();
-    pictureHeight = movie->CanvasHeight();
-    frameCount = movie->FrameCount();
-    pictureTextureWidth = RoundUpToPowerOfTwo(pictureWidth);
-    pictureTextureHeight = RoundUpToPowerOfTwo(pictureHeight);
+    if (!player.Open(d.fileName, d.switchSlot, d.preload != 0)) return;
+    pictureWidth = player.Movie()->CanvasWidth();
+    pictureHeight = player.Movie()->CanvasHeight();
+    pictureTextureWidth = player.TextureWidth();
+    pictureTextureHeight = player.TextureHeight();
 }
 
 OverlayClip::~OverlayClip() {
@@ -154,7 +149,6 @@ OverlayClip::~OverlayClip() {
     textTexture.reset();
     pictureQuad.reset();
     textQuad.reset();
-    if (movie != nullptr) movie->Release();
 }
 
 void OverlayClip::Command(std::int32_t code, const void* param) {
@@ -163,13 +157,11 @@ void OverlayClip::Command(std::int32_t code, const void* param) {
 
 void OverlayClip::Start() {
     if (!pictureTexture) {
-        const Format format = movie != nullptr ? movie->PixelFormat() : FORMAT_A8R8G8B8;
+        const Format format = player.Movie() != nullptr ? player.Movie()->PixelFormat() : FORMAT_A8R8G8B8;
         pictureTexture = device.CreateTexture(static_cast<std::uint32_t>(pictureTextureWidth),
                                               static_cast<std::uint32_t>(pictureTextureHeight), 1, format);
     }
-    lastUploadedFrame = NO_UPLOADED_FRAME;
-    playPosition = 0.0f;
-    frameIndex = 0;
+    player.Rewind();
     BeginShow();
     if (fadeInEnabled) UpdateColors();
 }
@@ -190,9 +182,9 @@ void OverlayClip::FinishTextWorker() {
 }
 
 PlayRange OverlayClip::Range() const {
-    const auto n = static_cast<float>(frameCount);
-    return {n, static_cast<float>(loopFirst), static_cast<float>(loopLast) + 1.0f, static_cast<float>(frameCount - 1),
-            true};
+    const std::int32_t n = player.FrameCount();
+    return {static_cast<float>(n), static_cast<float>(loopFirst), static_cast<float>(loopLast) + 1.0f,
+            static_cast<float>(n - 1), true};
 }
 
 void OverlayClip::Update(float dt) {
@@ -211,7 +203,7 @@ void OverlayClip::Update(float dt) {
 
     // 7. An invisible clip gives its textures back; Start makes them again.
     if (alpha == 0.0f && !rasterizing) {
-        if (pictureTexture && frameCount > 0) pictureTexture.reset();
+        if (pictureTexture && player.FrameCount() > 0) pictureTexture.reset();
         if (textTexture) {
             textTexture.reset();
             StashText();
@@ -224,10 +216,8 @@ void OverlayClip::Update(float dt) {
 
     // 10. Playback.
     if (!stopped) {
-        if (StepPlayback(playPosition, static_cast<float>(framesPerSecond) * dt, Range())) Stop();
-        const float index = std::floor(playPosition);
-        frameIndex = index >= static_cast<float>(frameCount) ? frameCount - 1 : static_cast<std::int32_t>(index);
-        if (frameIndex < 0) frameIndex = 0;
+        if (StepPlayback(player.playPosition, static_cast<float>(framesPerSecond) * dt, Range())) Stop();
+        player.PickFrame();
     }
 
     // 11 to 13.
@@ -254,15 +244,11 @@ void OverlayClip::BuildWorld(float dt) {
 }
 
 void OverlayClip::UploadCurrentFrame() {
-    if (!(alpha > 0.0f) || frameCount <= 0 || movie == nullptr) return;
-    const std::uint8_t flag = movie->SwitchFlag();
-    if (frameIndex == lastUploadedFrame && !(movie->HasSecondImages() && flag != lastSwitchFlag)) return;
-    lastUploadedFrame = frameIndex;
-    lastSwitchFlag = flag;
-    const ClipFrame* frame = movie->FrameAt(frameIndex);
-    if (frame == nullptr) return;
-    movie->UploadFrame(frame, pictureTexture.get());
-    SetFrameRect(frame->rect1.x0, frame->rect1.x1, frame->rect1.y0, frame->rect1.y1);
+    if (!(alpha > 0.0f)) return;
+    const std::optional<ClipPlayer::Due> due = player.TakeDueFrame();
+    if (!due || due->frame == nullptr) return;
+    player.Movie()->UploadFrame(due->frame, pictureTexture.get());
+    SetFrameRect(due->frame->rect1.x0, due->frame->rect1.x1, due->frame->rect1.y0, due->frame->rect1.y1);
 }
 
 void OverlayClip::Render() {
@@ -285,7 +271,7 @@ void OverlayClip::Render() {
         device.SetTexture(0, pictureTexture);
         device.DrawPrimitive(PT_TRIANGLESTRIP, *pictureQuad, 0, 2);
     }
-    if (!rasterizing && textTexture && textQuad && !TextOutsideLoop(playPosition, Range())) {
+    if (!rasterizing && textTexture && textQuad && !TextOutsideLoop(player.playPosition, Range())) {
         device.SetTexture(0, textTexture);
         device.DrawPrimitive(PT_TRIANGLESTRIP, *textQuad, 0, 2);
     }
@@ -293,7 +279,8 @@ void OverlayClip::Render() {
 }
 
 void OverlayClip::SetFrameRect(std::int16_t x0, std::int16_t x1, std::int16_t y0, std::int16_t y1) {
-    if (frameCount <= 0 || movie == nullptr) return;
+    const ClipMovie* movie = player.Movie();
+    if (player.FrameCount() <= 0 || movie == nullptr) return;
     WritePictureQuad(x0, y0, x1 - x0, y1 - y0, movie->CanvasWidth() / 2, movie->CanvasHeight() / 2);
 }
 

@@ -15,7 +15,7 @@
 #include "math/Vector3.h"
 #include "overlay/ClipDescriptor.h"
 #include "overlay/ClipMotion.h"
-#include "overlay/ClipMovie.h"
+#include "overlay/ClipPlayer.h"
 #include "overlay/TextStyle.h"
 #include "platform/render/RenderDevice.h"
 #include "scene/SceneNode.h"
@@ -28,7 +28,6 @@ extern std::atomic<bool> TextWorkerBusy;
 // Position, colour and texture coordinates of one quad corner (FVF_XYZ | FVF_DIFFUSE | FVF_TEX1).
 constexpr std::uint32_t OVERLAY_VERTEX_FVF = FVF_XYZ | FVF_DIFFUSE | FVF_TEX1;
 constexpr std::uint32_t OVERLAY_QUAD_BYTES = 4 * 24;
-constexpr std::int32_t NO_UPLOADED_FRAME = 9999999;
 
 class OverlayClip : public SceneNode, private ClipMotion {
 public:
@@ -65,9 +64,9 @@ public:
     // State, for owners and tests.
     const TextStyle& Style() const { return textStyle; }
     bool IsRasterizing() const { return rasterizing; }
-    std::int32_t FrameCount() const { return frameCount; }
-    std::int32_t FrameIndex() const { return frameIndex; }
-    float PlayPosition() const { return playPosition; }
+    std::int32_t FrameCount() const { return player.FrameCount(); }
+    std::int32_t FrameIndex() const { return player.frameIndex; }
+    float PlayPosition() const { return player.playPosition; }
     float Alpha() const { return alpha; }
     float TextAlpha() const { return textAlpha; }
     std::int32_t PictureWidth() const { return pictureWidth; }
@@ -96,13 +95,11 @@ private:
     std::shared_ptr<VertexBuffer> pictureQuad;
     std::shared_ptr<VertexBuffer> textQuad;
     std::shared_ptr<Texture> pictureTexture;
-    std::uint8_t lastSwitchFlag = 0;
     Matrix projection;
     Matrix view;
     Matrix world;
-    ClipMovie* movie = nullptr;
+    ClipPlayer player;
     std::shared_ptr<Texture> textTexture;
-    std::int32_t lastUploadedFrame = NO_UPLOADED_FRAME;
     std::int32_t pictureWidth = 2;
     std::int32_t pictureHeight = 2;
     std::int32_t pictureTextureWidth = 2;
@@ -112,9 +109,6 @@ private:
     std::array<RgbColor, 4> pictureCornerColor;
     std::array<RgbColor, 4> textCornerColor;
     std::int32_t tag = 0;
-    std::int32_t frameCount = 0;
-    float playPosition = 0.0f;
-    std::int32_t frameIndex = 0;
     float textAlpha = 1.0f;
     Vector3 position;
     Quaternion rotation;
