@@ -8,7 +8,6 @@
 #include "math/FastMath.h"
 #include "overlay/TextRasterizer.h"
 #include "platform/fs/FileSystem.h"
-#include "scene/InputStateTable.h"
 
 namespace tamrix {
 
@@ -64,15 +63,7 @@ ModelNode::ModelNode(const ModelDescriptor* descriptor, std::string_view texture
     if (!descriptor || !FileExists(NameView(descriptor->fileName))) return;
 
     tag = descriptor->tag;
-    toggleKey = descriptor->toggleKey;
-    toggleRow = descriptor->toggleRow >= 0 && descriptor->toggleRow < InputStateTable::ROWS ? descriptor->toggleRow : 0;
-    for (int i = 0; i < 3; ++i) {
-        spinSpeed[i] = descriptor->spinSpeed[i];
-        orbitSpeed[i] = descriptor->orbitSpeed[i];
-        spinDirection[i] = descriptor->spinDirection[i] != 0;
-        orbitDirection[i] = descriptor->orbitDirection[i] != 0;
-    }
-    orbitRadius = descriptor->orbitRadius;
+    ReadMotion(*descriptor);
     CopyName(name, descriptor->name);
 
     hierarchy = new ModelHierarchy(NameView(descriptor->fileName), textureFolder, device, fullMipChain, cache);
@@ -113,7 +104,6 @@ ModelNode::ModelNode(const ModelDescriptor* descriptor, std::string_view texture
     hierarchy->textAlphaOffset = 1.0f - descriptor->textOpacity;
 
     framesPerSecond = descriptor->framesPerSecond;
-    loopEnabled = descriptor->loopEnabled != 0;
     frameCount = RoundToNearest(static_cast<float>(framesPerSecond) * animationLength);
     // Without frames (no animation, or no frame rate) the loop times stay 0 rather than divide by 0.
     if (frameCount != 0) {
@@ -124,21 +114,10 @@ ModelNode::ModelNode(const ModelDescriptor* descriptor, std::string_view texture
     baseMatrix = world = descriptor->placement;
     for (int i = 0; i < 3; ++i) hierarchy->scale[i] = descriptor->scale[i];
 
-    textOnlyInLoop = descriptor->textOnlyInLoop != 0;
-    pulseDownSpeed = descriptor->pulseDownSpeed;
-    pulseUpSpeed = descriptor->pulseUpSpeed;
-    pulseSmooth = descriptor->pulseSmooth != 0;
-    pulseEnabled = descriptor->pulseEnabled != 0;
-
     textRect[2] = ClampSide(descriptor->textRect[2]);
     textRect[3] = ClampSide(descriptor->textRect[3]);
     textRect[0] = ClampOrigin(descriptor->textRect[0], textRect[2]);
     textRect[1] = ClampOrigin(descriptor->textRect[1], textRect[3]);
-
-    fadeInEnabled = descriptor->fadeIn != 0;
-    fadeOutEnabled = descriptor->fadeOut != 0;
-    zoomAmplitude = descriptor->zoomAmplitude;
-    zoomSpeed = descriptor->zoomSpeed;
 }
 
 ModelNode::~ModelNode() {

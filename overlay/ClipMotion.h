@@ -7,10 +7,12 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "overlay/TextStyle.h"
 #include "overlay/TextWorker.h"
 #include "platform/render/RenderDevice.h"
+#include "scene/InputStateTable.h"
 
 namespace tamrix {
 
@@ -43,6 +45,9 @@ public:
 
     // Points the levels at the owner's own storage; until then the motion keeps them itself.
     void BindLevels(const Levels& levels);
+    // Takes the motion fields of a clip or model descriptor; a toggle row out of range is row 0.
+    template <typename Descriptor>
+    void ReadMotion(const Descriptor& d);
 
     // Command codes 0 to 3: returns true when the owner must start (show) itself.
     bool TakeCommand(std::int32_t code, const void* param);
@@ -133,5 +138,28 @@ private:
     Levels levels{&ownAlpha, &ownText, &ownZoom};
     TextWorker textWorker;
 };
+
+template <typename Descriptor>
+void ClipMotion::ReadMotion(const Descriptor& d) {
+    toggleKey = d.toggleKey;
+    toggleRow = d.toggleRow >= 0 && d.toggleRow < InputStateTable::ROWS ? d.toggleRow : 0;
+    for (int k = 0; k < 3; ++k) {
+        spinSpeed[k] = d.spinSpeed[k];
+        orbitSpeed[k] = d.orbitSpeed[k];
+        spinDirection[k] = d.spinDirection[k] != 0;
+        orbitDirection[k] = d.orbitDirection[k] != 0;
+    }
+    orbitRadius = d.orbitRadius;
+    loopEnabled = d.loopEnabled != 0;
+    textOnlyInLoop = d.textOnlyInLoop != 0;
+    fadeInEnabled = d.fadeIn != 0;
+    fadeOutEnabled = d.fadeOut != 0;
+    zoomAmplitude = d.zoomAmplitude;
+    zoomSpeed = d.zoomSpeed;
+    pulseDownSpeed = d.pulseDownSpeed;
+    pulseUpSpeed = d.pulseUpSpeed;
+    pulseSmooth = d.pulseSmooth != 0;
+    pulseEnabled = d.pulseEnabled != 0;
+}
 
 }  // namespace tamrix

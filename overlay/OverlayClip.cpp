@@ -8,7 +8,6 @@
 #include "overlay/TextRasterizer.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/render/TextureLoading.h"
-#include "scene/InputStateTable.h"
 
 namespace tamrix {
 
@@ -53,7 +52,6 @@ std::uint32_t CornerColor(int alphaValue, const RgbColor& color) {
            color.blue;
 }
 
-std::int32_t RowOrZero(std::int32_t row, std::int32_t rows) { return row >= 0 && row < rows ? row : 0; }
 
 }  // namespace
 
@@ -89,38 +87,20 @@ OverlayClip::OverlayClip(const ClipDescriptor* descriptor, RenderDevice& renderD
 void OverlayClip::ApplyDescriptor(const ClipDescriptor& d) {
     tag = d.tag;
     name = d.name;
-    toggleKey = d.toggleKey;
-    toggleRow = RowOrZero(d.toggleRow, InputStateTable::ROWS);
+    ReadMotion(d);
     pictureCornerColor = d.pictureCornerColor;
     pictureCornerAlpha = d.pictureCornerAlpha;
     textCornerColor = d.textCornerColor;
     textCornerAlpha = d.textCornerAlpha;
     pictureOpacity = d.pictureOpacity;
     textOpacity = d.textOpacity;
-    spinSpeed = d.spinSpeed;
-    orbitSpeed = d.orbitSpeed;
-    orbitRadius = d.orbitRadius;
-    for (int k = 0; k < 3; ++k) {
-        spinDirection[k] = d.spinDirection[k] != 0;
-        orbitDirection[k] = d.orbitDirection[k] != 0;
-    }
     framesPerSecond = d.framesPerSecond;
-    loopEnabled = d.loopEnabled != 0;
     loopFirst = d.loopFirst;
     loopLast = d.loopLast;
     position = {d.position[0], d.position[1], d.position[2]};
     rotation = {d.rotation[0], d.rotation[1], d.rotation[2], d.rotation[3]};
     scale = {d.scale[0], d.scale[1], d.scale[2]};
     textRect = d.textRect;
-    textOnlyInLoop = d.textOnlyInLoop != 0;
-    fadeInEnabled = d.fadeIn != 0;
-    fadeOutEnabled = d.fadeOut != 0;
-    zoomAmplitude = d.zoomAmplitude;
-    zoomSpeed = d.zoomSpeed;
-    pulseDownSpeed = d.pulseDownSpeed;
-    pulseUpSpeed = d.pulseUpSpeed;
-    pulseSmooth = d.pulseSmooth != 0;
-    pulseEnabled = d.pulseEnabled != 0;
 }
 
 void OverlayClip::LoadPicture(const ClipDescriptor& d) {
