@@ -30,15 +30,16 @@ void TurnAngle(float& angle, float delta, bool rising);
 
 class ClipMotion {
 public:
-    // The owner's visibility levels. alpha runs from 0 (gone) to 1 (shown); text from
-    // textHiddenLevel to the other end; zoom is added to the owner's scale.
+    // The owner's visibility levels. alpha runs from 0 (gone) to 1 (shown); text runs between 0
+    // and 1, hidden at textHiddenLevel (0 for an overlay clip's opacity, 1 for a model's text
+    // fade); zoom is added to the owner's scale.
     struct Levels {
         float* alpha;
         float* text;
         float* zoom;
     };
 
-    // busy is the program-wide flag of the owner's kind of text worker.
+    // busy is the program-wide flag of the owner's kind of text worker; textHiddenLevel is 0 or 1.
     ClipMotion(std::atomic<bool>& busy, float textHiddenLevel);
     ClipMotion(const ClipMotion&) = delete;
     ClipMotion& operator=(const ClipMotion&) = delete;
@@ -91,9 +92,6 @@ public:
     bool ReadToggleKey();
     // Drawn while playing, or while a fade runs.
     bool Visible() const { return !stopped || (fadeInEnabled && fadingIn) || (fadeOutEnabled && fadingOut); }
-
-    float Alpha() const { return *levels.alpha; }
-    float TextLevel() const { return *levels.text; }
 
     bool stopped = true;
     bool loopEnabled = false;
