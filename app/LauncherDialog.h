@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/LauncherScene.h"
+#include "game/LauncherScene.h"
 #include "frame/GameFrame.h"
 #include "frame/QtFrameWindow.h"
 #include "platform/input/GameControllerInput.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/LauncherScene.h"
+#include "game/LauncherScene.h"
 #include "app/SettingsRecord.h"
 #include "app/StartupReport.h"
 #include "frame/GraphicsDriver.h"

@@ -8,6 +8,7 @@
 #include "frame/QtGraphicsDriver.h"
 #include "frame/QtMessageReporter.h"
 #include "game/GameLevel.h"
+#include "platform/text/FontRasterizer.h"
 
 int main(int argc, char** argv) {
     QSurfaceFormat format;
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 
     QApplication application(argc, argv);
+    // Destroyed before the application: a text worker still running then cannot reach the fonts.
+    const tamrix::FontSystemScope fonts;
     // The launcher is hidden and shown around full-screen play; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // The game names its files relative to the folder that holds Data; without one it runs on

@@ -46,7 +46,7 @@ ClipDescriptor DigitDescriptor() {
 
 OverlayClip* MakeClip(ClipDescriptor& descriptor, const std::string& fileName, RenderDevice& device) {
     descriptor.fileName = fileName;
-    auto* clip = new OverlayClip(&descriptor, nullptr, device);
+    auto* clip = new OverlayClip(&descriptor, device);
     clip->AddRef();
     return clip;
 }

@@ -17,7 +17,7 @@ SoundNode* MakeSoundNode(MusicManager* audio, const char* fileName) {
 }
 
 ModelNode* MakeModelNode(const GameModelSetup& setup, RenderDevice& device, Camera& camera) {
-    auto* node = new ModelNode(&setup.descriptor, nullptr, "Data", device, camera, setup.fullMipChain);
+    auto* node = new ModelNode(&setup.descriptor, "Data", device, camera, setup.fullMipChain);
     node->AddRef();
     node->lightingEnabled = setup.lightingEnabled;
     return node;

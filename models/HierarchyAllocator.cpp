@@ -27,7 +27,6 @@ std::unique_ptr<ModelMeshContainer> HierarchyAllocator::CreateMeshContainer(cons
     container->mesh = hierarchy.device.CreateMesh(source.vertices, source.indices, source.faceAttributes);
     if (!container->mesh) return nullptr;
     container->mesh->SetVertexColors(source.vertexColors);
-    container->adjacency = source.adjacency;
 
     if (source.materials.empty()) {
         Material grey;

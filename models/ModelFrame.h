@@ -20,7 +20,6 @@ struct ModelMeshContainer {
     std::optional<std::string> name;
     std::shared_ptr<Mesh> mesh;               // the mesh that is drawn
     std::vector<Material> materials;          // at least one
-    std::vector<std::uint32_t> adjacency;     // three per face
     std::unique_ptr<SkinInfo> skinInfo;       // null for a mesh that is not skinned
     std::unique_ptr<ModelMeshContainer> nextMeshContainer;
     // One per material, from the texture cache; null where there is none.

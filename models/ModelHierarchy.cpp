@@ -15,9 +15,9 @@ constexpr const char* TAG_NO_TEXT = "[no_text]";
 
 }  // namespace
 
-ModelHierarchy::ModelHierarchy(std::string_view path, std::mutex* sharedLock, std::string_view textureFolder,
-                               RenderDevice& renderDevice, bool fullMips, TextureCache& cache)
-    : device(renderDevice), textureCache(cache), lock(sharedLock), fullMipChain(fullMips) {
+ModelHierarchy::ModelHierarchy(std::string_view path, std::string_view textureFolder, RenderDevice& renderDevice,
+                               bool fullMips, TextureCache& cache)
+    : device(renderDevice), textureCache(cache), fullMipChain(fullMips) {
     SceneLoadResult loaded = LoadSceneFile(path);
     if (!loaded.scene || loaded.scene->frames.empty()) return;
     HierarchyAllocator allocator(*this, std::string(textureFolder));
@@ -35,7 +35,6 @@ ModelHierarchy::ModelHierarchy(std::string_view path, std::mutex* sharedLock, st
 ModelHierarchy::~ModelHierarchy() {
     HierarchyAllocator allocator(*this, std::string());
     DestroyFrames(allocator, std::move(rootFrame));
-    if (clip) clip->Release();
 }
 
 std::unique_ptr<ModelFrame> ModelHierarchy::BuildFrames(HierarchyAllocator& allocator, const SceneFrame& source) {

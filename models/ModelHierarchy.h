@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +12,7 @@
 #include "math/Matrix.h"
 #include "models/ModelFrame.h"
 #include "models/TextureCache.h"
-#include "overlay/ClipMovie.h"
+#include "overlay/ClipPlayer.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scenefile/AnimationController.h"
 #include "scene/RefCounted.h"
@@ -22,15 +21,12 @@ namespace tamrix {
 
 class HierarchyAllocator;
 
-// lastShownFrame before any frame was uploaded.
-constexpr std::int32_t CLIP_NO_FRAME = 9999999;
-
 class ModelHierarchy : public RefCounted {
 public:
     // Loads the file at once; rootFrame stays null when it does not load. Material textures are
     // looked up in textureFolder and shared through cache.
-    ModelHierarchy(std::string_view path, std::mutex* lock, std::string_view textureFolder, RenderDevice& device,
-                   bool fullMipChain, TextureCache& cache = TextureCache::Instance());
+    ModelHierarchy(std::string_view path, std::string_view textureFolder, RenderDevice& device, bool fullMipChain,
+                   TextureCache& cache = TextureCache::Instance());
     ~ModelHierarchy() override;
 
     std::int32_t GetKind() const override { return KIND_MODELHIERARCHY; }
@@ -59,7 +55,6 @@ public:
     std::vector<Matrix> boneMatrices;  // shared by all skinned meshes; only grows
     std::uint32_t boneMatrixCapacity = 0;
     Matrix world;
-    std::mutex* lock = nullptr;
     Matrix placement;
     const bool fullMipChain;
 
@@ -78,17 +73,10 @@ public:
     bool textPassSuspended = false;
     bool textPassEnabled = true;
 
-    // The clip overlay.
-    ClipMovie* clip = nullptr;
-    std::int32_t lastShownFrame = CLIP_NO_FRAME;
-    std::uint8_t lastSwitchFlag = 0;
+    // The clip overlay: its movie, play position and last upload are the player's.
+    ClipPlayer clipPlayer;
     std::int32_t clipSwitchSlot = 0;
     std::int32_t clipFramesPerSecond = 25;
-    std::int32_t clipTextureWidth = 2;
-    std::int32_t clipTextureHeight = 2;
-    std::int32_t clipFrameCount = 0;
-    float clipPlayPosition = 0.0f;
-    std::int32_t clipFrameIndex = 0;
     // Past any canvas, so the first upload after attaching clears the texture.
     ClipRect lastRect1{0, 9999, 0, 9999};
     ClipRect lastRect2{0, 9999, 0, 9999};

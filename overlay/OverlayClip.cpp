@@ -2,16 +2,12 @@
 #include "overlay/OverlayClip.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstring>
 
 #include "math/FastMath.h"
-#include "overlay/ClipFile.h"
 #include "overlay/TextRasterizer.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/render/TextureLoading.h"
-#include "scene/InputStateTable.h"
 
 namespace tamrix {
 
@@ -19,10 +15,7 @@ std::atomic<bool> TextWorkerBusy{false};
 
 namespace {
 
-constexpr float TWO_PI = 6.2831855f;
-constexpr float TEXT_FADE_SPEED = 3.0f;
 constexpr float TEXT_RECT_LIMIT = 1024.0f;
-constexpr auto WORKER_WAIT_LIMIT = std::chrono::seconds(10);
 constexpr RgbColor WHITE{255, 255, 255, 0};
 
 // Quad vertices in drawing order, and the descriptor corner (top-left, top-right, bottom-left,
@@ -59,37 +52,14 @@ std::uint32_t CornerColor(int alphaValue, const RgbColor& color) {
            color.blue;
 }
 
-// Moves an angle one step; a rising angle wraps from above 2 pi to 0, a falling one from below
-// 0 to 2 pi.
-void Advance(float& angle, float step, bool rises) {
-    if (rises) {
-        angle += step;
-        if (angle > TWO_PI) angle = 0.0f;
-    } else {
-        angle -= step;
-        if (angle < 0.0f) angle = TWO_PI;
-    }
-}
-
-std::int32_t RowOrZero(std::int32_t row, std::int32_t rows) { return row >= 0 && row < rows ? row : 0; }
 
 }  // namespace
 
-struct OverlayClip::TextJob {
-    TextStyle style;
-    float width = 0.0f;
-    float height = 0.0f;
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::optional<Image> result;
-};
-
-OverlayClip::OverlayClip(const ClipDescriptor* descriptor, std::mutex* clipLock, RenderDevice& renderDevice)
-    : device(renderDevice), lock(clipLock) {
+OverlayClip::OverlayClip(const ClipDescriptor* descriptor, RenderDevice& renderDevice)
+    : ClipMotion(TextWorkerBusy, 0.0f), device(renderDevice) {
+    BindLevels({&alpha, &textAlpha, &zoom});
     pictureCornerColor.fill(WHITE);
     textCornerColor.fill(WHITE);
-    savedText = std::string(style.Text());
     projection = MatrixOrthoLH(800.0f, 600.0f, -5000.0f, 5000.0f);
     if (descriptor != nullptr) {
         ApplyDescriptor(*descriptor);
@@ -107,7 +77,7 @@ OverlayClip::OverlayClip(const ClipDescriptor* descriptor, std::mutex* clipLock,
         WriteQuad(*quad, corners);
     }
     // A still image has no frames to place it: it is shown centred at its own pixel size.
-    if (pictureTexture && frameCount == 0) {
+    if (pictureTexture && player.FrameCount() == 0) {
         WritePictureQuad(0, 0, pictureWidth, pictureHeight, pictureWidth / 2, pictureHeight / 2);
     }
     RebuildTextQuad();
@@ -117,38 +87,20 @@ OverlayClip::OverlayClip(const ClipDescriptor* descriptor, std::mutex* clipLock,
 void OverlayClip::ApplyDescriptor(const ClipDescriptor& d) {
     tag = d.tag;
     name = d.name;
-    toggleKey = d.toggleKey;
-    toggleRow = RowOrZero(d.toggleRow, InputStateTable::ROWS);
+    ReadMotion(d);
     pictureCornerColor = d.pictureCornerColor;
     pictureCornerAlpha = d.pictureCornerAlpha;
     textCornerColor = d.textCornerColor;
     textCornerAlpha = d.textCornerAlpha;
     pictureOpacity = d.pictureOpacity;
     textOpacity = d.textOpacity;
-    spinSpeed = d.spinSpeed;
-    orbitSpeed = d.orbitSpeed;
-    orbitRadius = d.orbitRadius;
-    for (int k = 0; k < 3; ++k) {
-        spinDirection[k] = d.spinDirection[k] != 0;
-        orbitDirection[k] = d.orbitDirection[k] != 0;
-    }
     framesPerSecond = d.framesPerSecond;
-    loopEnabled = d.loopEnabled != 0;
     loopFirst = d.loopFirst;
     loopLast = d.loopLast;
     position = {d.position[0], d.position[1], d.position[2]};
     rotation = {d.rotation[0], d.rotation[1], d.rotation[2], d.rotation[3]};
     scale = {d.scale[0], d.scale[1], d.scale[2]};
     textRect = d.textRect;
-    textOnlyInLoop = d.textOnlyInLoop != 0;
-    fadeInEnabled = d.fadeIn != 0;
-    fadeOutEnabled = d.fadeOut != 0;
-    zoomAmplitude = d.zoomAmplitude;
-    zoomSpeed = d.zoomSpeed;
-    pulseDownSpeed = d.pulseDownSpeed;
-    pulseUpSpeed = d.pulseUpSpeed;
-    pulseSmooth = d.pulseSmooth != 0;
-    pulseEnabled = d.pulseEnabled != 0;
 }
 
 void OverlayClip::LoadPicture(const ClipDescriptor& d) {
@@ -164,14 +116,11 @@ void OverlayClip::LoadPicture(const ClipDescriptor& d) {
         }
         return;
     }
-    if (!IsClipFile(d.fileName)) return;
-    const ClipMovieParams params{d.fileName, d.switchSlot, d.preload != 0};
-    movie = new ClipMovie(&params);
-    pictureWidth = movie->CanvasWidth();
-    pictureHeight = movie->CanvasHeight();
-    frameCount = movie->FrameCount();
-    pictureTextureWidth = RoundUpToPowerOfTwo(pictureWidth);
-    pictureTextureHeight = RoundUpToPowerOfTwo(pictureHeight);
+    if (!player.Open(d.fileName, d.switchSlot, d.preload != 0)) return;
+    pictureWidth = player.Movie()->CanvasWidth();
+    pictureHeight = player.Movie()->CanvasHeight();
+    pictureTextureWidth = player.TextureWidth();
+    pictureTextureHeight = player.TextureHeight();
 }
 
 OverlayClip::~OverlayClip() {
@@ -180,323 +129,110 @@ OverlayClip::~OverlayClip() {
     textTexture.reset();
     pictureQuad.reset();
     textQuad.reset();
-    if (movie != nullptr) movie->Release();
-}
-
-void OverlayClip::WaitForTextWorker() {
-    if (!textWorker.joinable()) return;
-    bool done = false;
-    {
-        std::unique_lock<std::mutex> guard(textJob->mutex);
-        done = textJob->finished.wait_for(guard, WORKER_WAIT_LIMIT, [this] { return textJob->done; });
-    }
-    // A worker that never finishes is left to end on its own: it only touches its job.
-    if (done) {
-        textWorker.join();
-    } else {
-        textWorker.detach();
-    }
 }
 
 void OverlayClip::Command(std::int32_t code, const void* param) {
-    switch (code) {
-        case COMMAND_START:
-            if (stopped) Start();
-            break;
-        case COMMAND_STOP:
-            loopReleased = true;
-            break;
-        case COMMAND_TOGGLE:
-            if (stopped) {
-                Start();
-            } else {
-                loopReleased = true;
-            }
-            break;
-        case COMMAND_SET_CONTENT:
-            SetTextStyle(static_cast<const TextStyle*>(param));
-            break;
-        default:
-            break;
-    }
+    if (TakeCommand(code, param)) Start();
 }
 
 void OverlayClip::Start() {
     if (!pictureTexture) {
-        const Format format = movie != nullptr ? movie->PixelFormat() : FORMAT_A8R8G8B8;
+        const Format format = player.Movie() != nullptr ? player.Movie()->PixelFormat() : FORMAT_A8R8G8B8;
         pictureTexture = device.CreateTexture(static_cast<std::uint32_t>(pictureTextureWidth),
                                               static_cast<std::uint32_t>(pictureTextureHeight), 1, format);
     }
-    lastUploadedFrame = NO_UPLOADED_FRAME;
-    playPosition = 0.0f;
-    frameIndex = 0;
-    stopped = false;
-    loopReleased = false;
-    alpha = 1.0f;
-    if (fadeInEnabled) {
-        fadingIn = true;
-        fadingOut = false;
-        alpha = 0.0f;
-        UpdateColors();
-    }
-    TextStyle restored = style;
-    restored.SetText(savedText);
-    SetTextStyle(&restored);
+    player.Rewind();
+    BeginShow();
+    if (fadeInEnabled) UpdateColors();
 }
 
 void OverlayClip::Stop() {
-    stopped = true;
-    alpha = 0.0f;
-    if (fadeOutEnabled) {
-        fadingOut = true;
-        fadingIn = false;
-        alpha = 1.0f;
-        UpdateColors();
-    }
-}
-
-void OverlayClip::SetTextStyle(const TextStyle* newStyle) {
-    if (rasterizing || newStyle == nullptr || *newStyle == style) return;
-    style = *newStyle;
-    textDirty = true;
-    textFadingOut = true;
-    textFadingIn = false;
-}
-
-void OverlayClip::StartTextWorker() {
-    rasterizing = true;
-    textDirty = false;
-    TextWorkerBusy = true;
-    if (textWorker.joinable()) textWorker.join();
-    textJob = std::make_shared<TextJob>();
-    textJob->style = style;
-    textJob->width = textRect[2];
-    textJob->height = textRect[3];
-    textWorker = std::thread([job = textJob] {
-        std::optional<Image> image = RasterizeText(job->style, job->width, job->height);
-        {
-            std::lock_guard<std::mutex> guard(job->mutex);
-            job->result = std::move(image);
-            job->done = true;
-        }
-        job->finished.notify_all();
-        TextWorkerBusy = false;
-    });
+    BeginHide();
+    if (fadeOutEnabled) UpdateColors();
 }
 
 void OverlayClip::FinishTextWorker() {
-    if (!rasterizing || !textJob) return;
-    {
-        std::lock_guard<std::mutex> guard(textJob->mutex);
-        if (!textJob->done) return;
-    }
-    textWorker.join();
-    std::optional<Image> image = std::move(textJob->result);
-    textJob.reset();
-    std::unique_lock<std::mutex> guard;
-    if (lock != nullptr) guard = std::unique_lock<std::mutex>(*lock);
-    if (image && image->Empty()) {
-        textTexture.reset();
-    } else if (image) {
-        textTexture.reset();
+    std::optional<Image> image;
+    if (!TakeTextImage(image) || !image) return;
+    if (!image->Empty()) {
         textTextureWidth = image->width;
         textTextureHeight = image->height;
-        textTexture = device.CreateTexture(static_cast<std::uint32_t>(image->width),
-                                           static_cast<std::uint32_t>(image->height), 1, FORMAT_A8R8G8B8);
-        LockedRect locked;
-        if (textTexture && Succeeded(textTexture->LockRect(locked))) {
-            for (int y = 0; y < image->height; ++y) {
-                std::memcpy(locked.bits + static_cast<std::ptrdiff_t>(y) * locked.pitch, &image->At(0, y),
-                            static_cast<std::size_t>(image->width) * 4);
-            }
-            textTexture->UnlockRect();
-            RebuildTextQuad();
-            textFadingIn = true;
-            textFadingOut = false;
-        } else {
-            textTexture.reset();
-        }
     }
-    rasterizing = false;
+    if (ApplyTextImage(*image, device, textTexture)) RebuildTextQuad();
+}
+
+PlayRange OverlayClip::Range() const {
+    const std::int32_t n = player.FrameCount();
+    return {static_cast<float>(n), static_cast<float>(loopFirst), static_cast<float>(loopLast) + 1.0f,
+            static_cast<float>(n - 1), true};
 }
 
 void OverlayClip::Update(float dt) {
     FinishTextWorker();
 
     // 1. Text refresh, once the old text has faded out.
-    if (textDirty && !rasterizing && !TextWorkerBusy && textAlpha == 0.0f) {
-        StartTextWorker();
+    if (TextWorkerMayStart()) {
+        StartTextWorker([style = textStyle, width = textRect[2], height = textRect[3]] {
+            return RasterizeText(style, width, height);
+        });
         return;
     }
 
     // 2 to 6. Fades of the clip and of its text.
-    bool changed = false;
-    if (fadeInEnabled && fadingIn) {
-        alpha += dt * fadeInSpeed;
-        if (alpha > 1.0f) {
-            alpha = 1.0f;
-            fadingIn = false;
-        }
-        changed = true;
-    }
-    if (fadeOutEnabled && fadingOut) {
-        alpha -= dt * fadeOutSpeed;
-        if (alpha < 0.0f) {
-            alpha = 0.0f;
-            fadingOut = false;
-        }
-        changed = true;
-    }
-    if (textFadingIn) {
-        textAlpha += dt * TEXT_FADE_SPEED;
-        if (textAlpha > 1.0f) {
-            textAlpha = 1.0f;
-            textFadingIn = false;
-        }
-        changed = true;
-    }
-    if (textFadingOut) {
-        textAlpha -= dt * TEXT_FADE_SPEED;
-        if (textAlpha < 0.0f) {
-            textAlpha = 0.0f;
-            textFadingOut = false;
-        }
-        changed = true;
-    }
+    bool changed = StepFades(dt);
 
     // 7. An invisible clip gives its textures back; Start makes them again.
     if (alpha == 0.0f && !rasterizing) {
-        if (pictureTexture && frameCount > 0) pictureTexture.reset();
+        if (pictureTexture && player.FrameCount() > 0) pictureTexture.reset();
         if (textTexture) {
-            savedText = std::string(style.Text());
             textTexture.reset();
-            style.SetText({});
+            StashText();
         }
     }
 
-    // 8. Pulse and zoom.
-    if (alpha > 0.0f) {
-        if (pulseEnabled) {
-            if (pulseFalling) {
-                pulse -= dt * pulseDownSpeed;
-                if (pulse < 0.0f) {
-                    pulse = 0.0f;
-                    pulseFalling = false;
-                }
-            } else {
-                pulse += dt * pulseUpSpeed;
-                if (pulse > 1.0f) {
-                    pulse = 1.0f;
-                    pulseFalling = true;
-                }
-            }
-            changed = true;
-        }
-        if (zoomAmplitude > 0.0f) {
-            if (zoomFalling) {
-                zoom -= dt * zoomSpeed;
-                if (zoom < 0.0f) {
-                    zoom = 0.0f;
-                    zoomFalling = false;
-                }
-            } else {
-                zoom += dt * zoomSpeed;
-                if (zoom > zoomAmplitude) {
-                    zoom = zoomAmplitude;
-                    zoomFalling = true;
-                }
-            }
-        } else {
-            zoom = 0.0f;
-        }
-    }
-
-    // 9.
+    // 8 and 9. Pulse and zoom; new colours when anything faded or pulsed.
+    if (alpha > 0.0f && StepPulseAndZoom(dt)) changed = true;
     if (changed) UpdateColors();
 
     // 10. Playback.
     if (!stopped) {
-        const std::int32_t n = frameCount;
-        if (n > 0) {
-            playPosition += static_cast<float>(framesPerSecond) * dt;
-            if (loopEnabled && !loopReleased &&
-                (playPosition > static_cast<float>(loopLast) + 1.0f || playPosition >= static_cast<float>(n))) {
-                playPosition = static_cast<float>(loopFirst);
-            }
-            if (playPosition < 0.0f) playPosition = static_cast<float>(n - 1);
-            if (playPosition >= static_cast<float>(n)) Stop();
-        } else if (loopReleased) {
-            Stop();
-        }
-        const float index = std::floor(playPosition);
-        frameIndex = index >= static_cast<float>(n) ? n - 1 : static_cast<std::int32_t>(index);
-        if (frameIndex < 0) frameIndex = 0;
+        if (StepPlayback(player.playPosition, static_cast<float>(framesPerSecond) * dt, Range())) Stop();
+        player.PickFrame();
     }
 
     // 11 to 13.
     if (alpha > 0.0f) BuildWorld(dt);
-    ReadToggleKey();
+    if (ReadToggleKey()) Start();
     UploadCurrentFrame();
 }
 
 void OverlayClip::BuildWorld(float dt) {
     world = MatrixTransformation({scale.x + zoom, scale.y + zoom, 1.0f}, rotation, position);
-    if (orbitRadius > 0.0f) {
-        // Phase 0 rises with direction flag 0; phases 1 and 2 fall.
-        const std::array<bool, 3> risesByDefault{true, false, false};
-        for (int k = 0; k < 3; ++k) {
-            if (!(orbitSpeed[k] > 0.0f)) continue;
-            Advance(orbitPhase[k], dt * orbitSpeed[k], risesByDefault[k] != orbitDirection[k]);
-            const float c = orbitRadius * FastCos(orbitPhase[k]);
-            const float s = orbitRadius * FastSin(orbitPhase[k]);
-            const Vector3 offset = k == 0 ? Vector3{0.0f, c, 0.0f} : k == 1 ? Vector3{c, 0.0f, 0.0f} : Vector3{c, s, 0.0f};
-            world = world * MatrixTranslation(offset.x, offset.y, offset.z);
-        }
+    Turn(dt);
+    for (int k = 0; k < 3; ++k) {
+        if (!Orbits(k)) continue;
+        const float c = orbitRadius * FastCos(orbitPhase[k]);
+        const float s = orbitRadius * FastSin(orbitPhase[k]);
+        const Vector3 offset = k == 0 ? Vector3{0.0f, c, 0.0f} : k == 1 ? Vector3{c, 0.0f, 0.0f} : Vector3{c, s, 0.0f};
+        world = world * MatrixTranslation(offset.x, offset.y, offset.z);
     }
-    // Spins about x and y rise with direction flag 0, about z it falls.
-    const std::array<bool, 3> risesByDefault{true, true, false};
     for (int axis = 0; axis < 3; ++axis) {
-        if (!(spinSpeed[axis] > 0.0f)) continue;
-        Advance(spinAngle[axis], dt * spinSpeed[axis], risesByDefault[axis] != spinDirection[axis]);
+        if (!Spins(axis)) continue;
         const float angle = spinAngle[axis];
         world = world * (axis == 0 ? MatrixRotationX(angle) : axis == 1 ? MatrixRotationY(angle) : MatrixRotationZ(angle));
     }
 }
 
-void OverlayClip::ReadToggleKey() {
-    if (toggleKey == 0) return;
-    const bool down = (InputStateTable::Instance().Get(toggleRow, toggleKey) & 0x80) != 0;
-    if (down) {
-        keyDown = true;
-    } else {
-        keyDown = false;
-        keyHandled = false;
-    }
-    if (keyDown && !keyHandled) {
-        keyHandled = true;
-        if (stopped) {
-            Start();
-        } else {
-            loopReleased = true;
-        }
-    }
-}
-
 void OverlayClip::UploadCurrentFrame() {
-    if (!(alpha > 0.0f) || frameCount <= 0 || movie == nullptr) return;
-    const std::uint8_t flag = movie->SwitchFlag();
-    if (frameIndex == lastUploadedFrame && !(movie->HasSecondImages() && flag != lastSwitchFlag)) return;
-    lastUploadedFrame = frameIndex;
-    lastSwitchFlag = flag;
-    const ClipFrame* frame = movie->FrameAt(frameIndex);
-    if (frame == nullptr) return;
-    movie->UploadFrame(frame, pictureTexture.get());
-    SetFrameRect(frame->rect1.x0, frame->rect1.x1, frame->rect1.y0, frame->rect1.y1);
+    if (!(alpha > 0.0f)) return;
+    const std::optional<ClipPlayer::Due> due = player.TakeDueFrame();
+    if (!due || due->frame == nullptr) return;
+    player.Movie()->UploadFrame(due->frame, pictureTexture.get());
+    SetFrameRect(due->frame->rect1.x0, due->frame->rect1.x1, due->frame->rect1.y0, due->frame->rect1.y1);
 }
 
 void OverlayClip::Render() {
-    if (!pictureTexture && !textTexture) return;
-    if (stopped && !(fadeInEnabled && fadingIn) && !(fadeOutEnabled && fadingOut)) return;
+    if ((!pictureTexture && !textTexture) || !Visible()) return;
 
     device.SetTransform(TS_WORLD, world);
     device.SetTransform(TS_PROJECTION, projection);
@@ -515,19 +251,16 @@ void OverlayClip::Render() {
         device.SetTexture(0, pictureTexture);
         device.DrawPrimitive(PT_TRIANGLESTRIP, *pictureQuad, 0, 2);
     }
-    if (!rasterizing && textTexture && textQuad) {
-        const bool outsideLoop = playPosition < static_cast<float>(loopFirst) ||
-                                 playPosition > static_cast<float>(loopLast) + 1.0f;
-        if (!(textOnlyInLoop && loopEnabled && outsideLoop)) {
-            device.SetTexture(0, textTexture);
-            device.DrawPrimitive(PT_TRIANGLESTRIP, *textQuad, 0, 2);
-        }
+    if (!rasterizing && textTexture && textQuad && !TextOutsideLoop(player.playPosition, Range())) {
+        device.SetTexture(0, textTexture);
+        device.DrawPrimitive(PT_TRIANGLESTRIP, *textQuad, 0, 2);
     }
     device.SetRenderState(RS_CULLMODE, CULL_CCW);
 }
 
 void OverlayClip::SetFrameRect(std::int16_t x0, std::int16_t x1, std::int16_t y0, std::int16_t y1) {
-    if (frameCount <= 0 || movie == nullptr) return;
+    const ClipMovie* movie = player.Movie();
+    if (player.FrameCount() <= 0 || movie == nullptr) return;
     WritePictureQuad(x0, y0, x1 - x0, y1 - y0, movie->CanvasWidth() / 2, movie->CanvasHeight() / 2);
 }
 
@@ -552,8 +285,7 @@ void OverlayClip::RebuildTextQuad() {
 
 void OverlayClip::UpdateColors() {
     const int fadeCut = 255 - Level(alpha);
-    int pulseCut = 0;
-    if (pulseEnabled) pulseCut = pulseSmooth ? Level(pulse) : (pulseFalling ? 0 : 255);
+    const int pulseCut = Level(PulseLevel());
     const int textCut = 255 - Level(textAlpha);
     if (pictureQuad) {
         Quad quad = ReadQuad(*pictureQuad);

@@ -6,21 +6,17 @@
 
 #include <array>
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
 
 #include "math/Matrix.h"
 #include "math/Quaternion.h"
 #include "math/Vector3.h"
 #include "overlay/ClipDescriptor.h"
-#include "overlay/ClipMovie.h"
+#include "overlay/ClipMotion.h"
+#include "overlay/ClipPlayer.h"
 #include "overlay/TextStyle.h"
-#include "platform/image/Image.h"
 #include "platform/render/RenderDevice.h"
 #include "scene/SceneNode.h"
 
@@ -32,13 +28,11 @@ extern std::atomic<bool> TextWorkerBusy;
 // Position, colour and texture coordinates of one quad corner (FVF_XYZ | FVF_DIFFUSE | FVF_TEX1).
 constexpr std::uint32_t OVERLAY_VERTEX_FVF = FVF_XYZ | FVF_DIFFUSE | FVF_TEX1;
 constexpr std::uint32_t OVERLAY_QUAD_BYTES = 4 * 24;
-constexpr std::int32_t NO_UPLOADED_FRAME = 9999999;
 
-class OverlayClip : public SceneNode {
+class OverlayClip : public SceneNode, private ClipMotion {
 public:
-    // descriptor may be null (a clip with every default). lock, when given, is held while the
-    // finished text is turned into a texture.
-    OverlayClip(const ClipDescriptor* descriptor, std::mutex* lock, RenderDevice& device);
+    // descriptor may be null (a clip with every default).
+    OverlayClip(const ClipDescriptor* descriptor, RenderDevice& device);
     // Waits up to 10 seconds for a running text worker first.
     ~OverlayClip() override;
 
@@ -57,7 +51,7 @@ public:
     void Stop();
     bool IsStopped() const { return stopped; }
     // Ignored while text is being rasterized, for null, and for a style equal to the current one.
-    void SetTextStyle(const TextStyle* newStyle);
+    using ClipMotion::SetTextStyle;
     // Places the picture quad for a frame whose first image covers x0..x1, y0..y1 of the canvas.
     void SetFrameRect(std::int16_t x0, std::int16_t x1, std::int16_t y0, std::int16_t y1);
     // Rewrites the diffuse colours of both quads from opacities, corner alphas, fade and pulse.
@@ -68,11 +62,11 @@ public:
     void SetPosition(const Vector3& value) { position = value; }
 
     // State, for owners and tests.
-    const TextStyle& Style() const { return style; }
+    const TextStyle& Style() const { return textStyle; }
     bool IsRasterizing() const { return rasterizing; }
-    std::int32_t FrameCount() const { return frameCount; }
-    std::int32_t FrameIndex() const { return frameIndex; }
-    float PlayPosition() const { return playPosition; }
+    std::int32_t FrameCount() const { return player.FrameCount(); }
+    std::int32_t FrameIndex() const { return player.frameIndex; }
+    float PlayPosition() const { return player.playPosition; }
     float Alpha() const { return alpha; }
     float TextAlpha() const { return textAlpha; }
     std::int32_t PictureWidth() const { return pictureWidth; }
@@ -85,16 +79,12 @@ public:
     const std::array<float, 4>& TextRect() const { return textRect; }
 
 private:
-    struct TextJob;
-
     void ApplyDescriptor(const ClipDescriptor& descriptor);
     void LoadPicture(const ClipDescriptor& descriptor);
-    void StartTextWorker();
     // On the frame thread: takes a finished worker's image into the text texture.
     void FinishTextWorker();
-    void WaitForTextWorker();
+    PlayRange Range() const;
     void BuildWorld(float dt);
-    void ReadToggleKey();
     void UploadCurrentFrame();
     // Writes the picture quad's positions and texture coordinates for a w by h image whose
     // top-left corner sits at (x0, y0) of a canvas centred at (a, b).
@@ -105,21 +95,11 @@ private:
     std::shared_ptr<VertexBuffer> pictureQuad;
     std::shared_ptr<VertexBuffer> textQuad;
     std::shared_ptr<Texture> pictureTexture;
-    std::uint8_t lastSwitchFlag = 0;
     Matrix projection;
     Matrix view;
     Matrix world;
-    ClipMovie* movie = nullptr;
+    ClipPlayer player;
     std::shared_ptr<Texture> textTexture;
-    std::int32_t lastUploadedFrame = NO_UPLOADED_FRAME;
-    std::mutex* lock = nullptr;
-    std::array<float, 3> spinSpeed{};
-    std::array<float, 3> orbitSpeed{};
-    float orbitRadius = 0.0f;
-    std::array<bool, 3> spinDirection{};
-    std::array<bool, 3> orbitDirection{};
-    std::array<float, 3> spinAngle{};
-    std::array<float, 3> orbitPhase{};
     std::int32_t pictureWidth = 2;
     std::int32_t pictureHeight = 2;
     std::int32_t pictureTextureWidth = 2;
@@ -129,55 +109,21 @@ private:
     std::array<RgbColor, 4> pictureCornerColor;
     std::array<RgbColor, 4> textCornerColor;
     std::int32_t tag = 0;
-    std::int32_t frameCount = 0;
-    float playPosition = 0.0f;
-    std::int32_t frameIndex = 0;
-    bool fadeInEnabled = false;
-    bool fadeOutEnabled = false;
-    bool fadingIn = false;
-    bool fadingOut = false;
-    bool loopReleased = false;
-    bool textFadingIn = false;
-    bool textFadingOut = false;
     float textAlpha = 1.0f;
-    float zoomAmplitude = 0.0f;
-    float zoomSpeed = 0.0f;
-    bool zoomFalling = false;
-    float pulseDownSpeed = 1.0f;
-    float pulseUpSpeed = 1.0f;
-    bool pulseSmooth = true;
-    bool pulseEnabled = false;
-    float pulse = 0.0f;
-    bool pulseFalling = false;
     Vector3 position;
     Quaternion rotation;
     Vector3 scale{1.0f, 1.0f, 1.0f};
     std::array<float, 4> textRect{-128.0f, -128.0f, 256.0f, 256.0f};
-    bool textOnlyInLoop = false;
     float alpha = 1.0f;
     std::uint8_t pictureOpacity = 255;
     std::uint8_t textOpacity = 255;
     std::array<std::uint8_t, 4> pictureCornerAlpha{255, 255, 255, 255};
     std::array<std::uint8_t, 4> textCornerAlpha{255, 255, 255, 255};
     float zoom = 0.0f;
-    float fadeInSpeed = 4.0f;
-    float fadeOutSpeed = 4.0f;
-    std::uint8_t toggleKey = 0;
-    std::int32_t toggleRow = 0;
     std::int32_t framesPerSecond = 25;
-    bool loopEnabled = false;
     std::int32_t loopFirst = 0;
     std::int32_t loopLast = 0;
-    bool stopped = true;
-    std::string savedText;
     std::string name;
-    bool keyDown = false;
-    bool keyHandled = false;
-    bool rasterizing = false;
-    bool textDirty = false;
-    TextStyle style;
-    std::shared_ptr<TextJob> textJob;
-    std::thread textWorker;
 };
 
 }  // namespace tamrix

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(robustness_text_worker_tests)
+targets=(overlay_text_worker_tests robustness_text_worker_tests)
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-tsan -DTAMRIX_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
   -DCMAKE_C_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/LauncherScene.h"
+#include "game/LauncherScene.h"
 #include "game/GameLevel.h"
 #include "scene/InputStateTable.h"
 #include "tests/support/gl/GlTestContext.h"

@@ -1,5 +1,5 @@
-// Cost of one game frame on the generated level: GameLevel::Update with all 200 jewels active,
-// and GameLevel::Render on the recording device with its draws and state changes.
+// Cost of loading the generated level, and of one game frame on it: GameLevel::Update with all
+// 200 jewels active, and GameLevel::Render on the recording device with its draws and state changes.
 #include <benchmark/benchmark.h>
 
 #include "game/GameLevel.h"
@@ -19,6 +19,15 @@ GameHarness& SettledGame() {
     (void)settled;
     return game;
 }
+
+// The level built and started from its files, as the launcher does when a device is made.
+void BM_LevelLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT);
+        benchmark::DoNotOptimize(game.Level().GetWorld());
+    }
+}
+BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
 
 void BM_LevelUpdate(benchmark::State& state) {
     GameHarness& game = SettledGame();

@@ -73,7 +73,7 @@ void BM_AdvanceAndDrawSkinned5000(benchmark::State& state) {
     RecordingRenderDevice device;
     device.SetRecording(false);
     TextureCache cache([](RenderDevice&, std::string_view, std::int32_t, Format) { return std::shared_ptr<Texture>(); });
-    auto* model = new ModelHierarchy(path.string(), nullptr, "Data", device, true, cache);
+    auto* model = new ModelHierarchy(path.string(), "Data", device, true, cache);
     model->AddRef();
     model->alphaScale = 1.0f;
     model->baseAlphaOffset = 0.0f;

@@ -73,7 +73,7 @@ void UpdateAndRenderPlayingClip(benchmark::State& state) {
     d.pulseEnabled = 1;
     RecordingRenderDevice device;
     device.SetRecording(false);
-    OverlayClip clip(&d, nullptr, device);
+    OverlayClip clip(&d, device);
     clip.Start();
     for (auto _ : state) {
         clip.Update(1.0f / 60.0f);

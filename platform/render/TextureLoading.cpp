@@ -9,15 +9,6 @@
 namespace tamrix {
 namespace {
 
-// Copies a width x height block of ARGB pixels from the image into the locked rectangle.
-void CopyBlock(const Image& image, int sourceX, int sourceY, int width, int height, const LockedRect& locked) {
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(locked.bits + static_cast<std::ptrdiff_t>(y) * locked.pitch,
-                    &image.pixels[static_cast<std::size_t>(sourceY + y) * image.width + sourceX],
-                    static_cast<std::size_t>(width) * 4);
-    }
-}
-
 Image Scaled(const Image& image, int width, int height) {
     const QImage source(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
                         image.width * 4, QImage::Format_ARGB32);
@@ -37,6 +28,25 @@ bool InsideImage(const Rect& r, int width, int height) {
 }
 
 }  // namespace
+
+void CopyImageRows(const Image& image, int sourceX, int sourceY, int width, int height, const LockedRect& locked) {
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(locked.bits + static_cast<std::ptrdiff_t>(y) * locked.pitch,
+                    &image.pixels[static_cast<std::size_t>(sourceY + y) * image.width + sourceX],
+                    static_cast<std::size_t>(width) * 4);
+    }
+}
+
+std::shared_ptr<Texture> CreateTextureFromImage(RenderDevice& device, const Image& image) {
+    if (image.Empty()) return nullptr;
+    std::shared_ptr<Texture> texture = device.CreateTexture(static_cast<std::uint32_t>(image.width),
+                                                            static_cast<std::uint32_t>(image.height), 1, FORMAT_A8R8G8B8);
+    LockedRect locked;
+    if (!texture || Failed(texture->LockRect(locked))) return nullptr;
+    CopyImageRows(image, 0, 0, image.width, image.height, locked);
+    texture->UnlockRect();
+    return texture;
+}
 
 std::shared_ptr<Texture> CreateTextureFromFile(RenderDevice& device, std::string_view path, std::uint32_t width,
                                                std::uint32_t height, std::uint32_t levels, Format format,
@@ -61,7 +71,7 @@ std::shared_ptr<Texture> CreateTextureFromFile(RenderDevice& device, std::string
     const Rect area{0, 0, copyWidth, copyHeight};
     LockedRect locked;
     if (Failed(texture->LockRect(locked, &area))) return nullptr;
-    CopyBlock(*image, 0, 0, copyWidth, copyHeight, locked);
+    CopyImageRows(*image, 0, 0, copyWidth, copyHeight, locked);
     texture->UnlockRect();
     if (info) *info = imageInfo;
     return texture;
@@ -85,7 +95,7 @@ Result LoadTextureRectFromMemory(Texture& texture, const Rect* destRect, std::sp
     LockedRect locked;
     const Result locking = texture.LockRect(locked, &area);
     if (Failed(locking)) return locking;
-    CopyBlock(*image, source.left, source.top, width, height, locked);
+    CopyImageRows(*image, source.left, source.top, width, height, locked);
     return texture.UnlockRect();
 }
 

@@ -548,36 +548,6 @@ void ComputeNormals(SceneMesh& mesh) {
     for (auto& vertex : mesh.vertices) vertex.normal = Normalize(vertex.normal);
 }
 
-// Faces that share an edge (by vertex position) are neighbours across it.
-void ComputeAdjacency(SceneMesh& mesh) {
-    std::map<std::array<float, 3>, std::uint32_t> pointIds;
-    std::vector<std::uint32_t> point(mesh.vertices.size());
-    for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
-        const auto& p = mesh.vertices[v].position;
-        point[v] = pointIds.try_emplace({p.x, p.y, p.z}, static_cast<std::uint32_t>(pointIds.size())).first->second;
-    }
-    const std::uint32_t faces = mesh.FaceCount();
-    mesh.adjacency.assign(static_cast<std::size_t>(faces) * 3, SCENE_NO_NEIGHBOUR);
-    std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<std::uint32_t>> edgeFaces;
-    auto edgeKey = [&](std::uint32_t f, std::uint32_t e) {
-        const std::uint32_t a = point[mesh.indices[f * 3 + e]];
-        const std::uint32_t b = point[mesh.indices[f * 3 + (e + 1) % 3]];
-        return std::make_pair(std::min(a, b), std::max(a, b));
-    };
-    for (std::uint32_t f = 0; f < faces; ++f) {
-        for (std::uint32_t e = 0; e < 3; ++e) edgeFaces[edgeKey(f, e)].push_back(f);
-    }
-    for (std::uint32_t f = 0; f < faces; ++f) {
-        for (std::uint32_t e = 0; e < 3; ++e) {
-            for (std::uint32_t other : edgeFaces[edgeKey(f, e)]) {
-                if (other != f) {
-                    mesh.adjacency[f * 3 + e] = other;
-                    break;
-                }
-            }
-        }
-    }
-}
 
 // Polygons become fans of triangles around their first corner. A position used with several
 // normals becomes one vertex per normal; the extra vertices follow the file's and keep its
@@ -645,7 +615,6 @@ SceneMesh Parser::BuildMesh(const RawMesh& raw) {
         ComputeNormals(mesh);
         mesh.normalsComputed = true;
     }
-    ComputeAdjacency(mesh);
     return mesh;
 }
 

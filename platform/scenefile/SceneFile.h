@@ -1,6 +1,6 @@
 // The contents of a `.x` model file as the models need them: the frame tree with local
 // transforms in the row-vector, left-handed convention of the file, meshes with materials,
-// texture file names, adjacency and skinning, and the animation controller.
+// texture file names and skinning, and the animation controller; face adjacency on request.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +43,6 @@ struct SceneMesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;         // three per face
     std::vector<std::uint32_t> faceAttributes;  // material index per face
-    std::vector<std::uint32_t> adjacency;       // three per face: the face across each edge
     std::vector<SceneMaterial> materials;       // empty when the mesh names none
     std::vector<SceneBone> bones;               // empty for a mesh that is not skinned
     bool normalsComputed = false;               // the file gave no normals
@@ -51,6 +50,10 @@ struct SceneMesh {
 
     std::uint32_t FaceCount() const { return static_cast<std::uint32_t>(indices.size() / 3); }
 };
+
+// Three per face: the face across each edge (faces that share it by vertex position), or
+// SCENE_NO_NEIGHBOUR. Computed on request; loading does not, since drawing never needs it.
+std::vector<std::uint32_t> MeshAdjacency(const SceneMesh& mesh);
 
 struct SceneFrame {
     std::optional<std::string> name;  // none when the file gives none

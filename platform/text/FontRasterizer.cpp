@@ -10,8 +10,11 @@
 #include <QPainterPathStroker>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <shared_mutex>
 
 #include "platform/text/CharSetText.h"
 
@@ -55,16 +58,24 @@ QFont MakeFont(const LogFont& description) {
     return font;
 }
 
+// Rasterizers in use hold the gate shared; closing the font system takes it whole.
+std::shared_timed_mutex fontGate;
+std::atomic<bool> fontSystemClosed{false};
+
 }  // namespace
 
 struct FontRasterizer::State {
+    std::shared_lock<std::shared_timed_mutex> inUse;
     QImage canvas;
     std::optional<QFont> font;
     LogFont description;
 };
 
 FontRasterizer::FontRasterizer(int width, int height) : state(std::make_unique<State>()) {
-    if (QGuiApplication::instance() == nullptr || width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return;
+    std::shared_lock<std::shared_timed_mutex> use(fontGate);
+    if (fontSystemClosed || QGuiApplication::instance() == nullptr) return;
+    state->inUse = std::move(use);
     state->canvas = QImage(width, height, QImage::Format_RGB32);
     if (!state->canvas.isNull()) state->canvas.fill(Qt::black);
 }
@@ -122,6 +133,20 @@ std::vector<std::uint8_t> FontRasterizer::Coverage() const {
         for (int x = 0; x < width; ++x) out[x] = static_cast<std::uint8_t>(qBlue(row[x]));
     }
     return coverage;
+}
+
+FontSystemScope::FontSystemScope(std::chrono::milliseconds closeLimit) : limit(closeLimit) {
+    fontSystemClosed = false;
+}
+
+FontSystemScope::~FontSystemScope() { Close(); }
+
+bool FontSystemScope::Close() {
+    if (!open) return true;
+    open = false;
+    fontSystemClosed = true;
+    std::unique_lock<std::shared_timed_mutex> whole(fontGate, std::defer_lock);
+    return whole.try_lock_for(limit);
 }
 
 }  // namespace tamrix

@@ -1,9 +1,11 @@
 // Anti-aliased glyphs of a LogFont drawn white on black into a grey canvas: plain text,
 // string extents, and glyph outlines stroked with a pen. Text is single-byte, in the code page
 // of the font's character set. Needs the program's GUI application object (the font system);
-// without one nothing is ready. One rasterizer may be used on any one thread at a time.
+// without one, or once the font system is closed, nothing is ready. One rasterizer may be used on
+// any one thread at a time.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -47,6 +49,27 @@ public:
 private:
     struct State;
     std::unique_ptr<State> state;
+};
+
+// While it lives, rasterizers may use the font system; its end closes it: later rasterizers are
+// not ready, and it waits up to closeLimit for those still in use on other threads (text workers
+// left running), so that none touches the font system after the application object is gone.
+// The program keeps one just after its application object.
+class FontSystemScope {
+public:
+    static constexpr std::chrono::seconds CLOSE_LIMIT{10};
+
+    explicit FontSystemScope(std::chrono::milliseconds closeLimit = CLOSE_LIMIT);
+    ~FontSystemScope();
+    FontSystemScope(const FontSystemScope&) = delete;
+    FontSystemScope& operator=(const FontSystemScope&) = delete;
+
+    // Closes now; false when a rasterizer was still in use at the limit.
+    bool Close();
+
+private:
+    std::chrono::milliseconds limit;
+    bool open = true;
 };
 
 }  // namespace tamrix

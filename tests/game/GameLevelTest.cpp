@@ -1,5 +1,5 @@
 // The level's time step, its keys with edge detection, restarts and the attraction cheat, run
-// through the headless harness on a small Data folder.
+// through the headless harness on a small Data folder; the harness's set-up and drawing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +9,12 @@
 #include "game/Ball.h"
 #include "game/GameLevel.h"
 #include "game/Hud.h"
+#include "game/LauncherScene.h"
 #include "game/World.h"
 #include "overlay/OverlayClip.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/Simulator.h"
+#include "platform/render/recording/RecordingRenderDevice.h"
 #include "scene/DirectInputKeys.h"
 #include "tests/game/GameFixtures.h"
 #include "tools/harness/GameHarness.h"
@@ -53,6 +55,21 @@ protected:
 
     test::TempDir folder;
 };
+
+TEST_F(GameLevelTest, HarnessSetsUpAndDrawsAsTheLauncherDoes) {
+    RecordingRenderDevice device;
+    GameHarness game(folder.Path(), LevelAudio::SILENT, &device);
+    EXPECT_EQ(device.GetRenderState(RS_AMBIENT), LauncherScene::AMBIENT_COLOR);
+    EXPECT_TRUE(device.State().lightEnabled[0]);
+    EXPECT_EQ(device.State().lights[0].direction[1], -1.0f);
+    EXPECT_EQ(device.State().material.diffuse, (ColorValue{1, 1, 1, 1}));
+    EXPECT_EQ(device.GetSamplerState(0, SAMP_MIPFILTER), static_cast<std::uint32_t>(TEXF_LINEAR));
+    EXPECT_EQ(device.GetRenderState(RS_DITHERENABLE), 1u);
+    game.Frame(1.0f / 60.0f, KeyRow{});
+    EXPECT_EQ(device.LastClearColor(), LauncherScene::CLEAR_COLOR);
+    EXPECT_EQ(device.GetRenderState(RS_NORMALIZENORMALS), 1u);
+    EXPECT_GT(device.DrawCount(), 0u);
+}
 
 TEST_F(GameLevelTest, HeldRestartKeyRestartsOnceAndAgainAfterARelease) {
     GameHarness game(folder.Path());

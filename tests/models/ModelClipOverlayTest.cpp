@@ -29,7 +29,7 @@ struct ModelClipOverlayTest : ::testing::Test {
 
     void SetUp() override {
         const auto path = dir.Write("m.x", "xof 0303txt 0032\nFrame A { }\n");
-        model = new ModelHierarchy(path.string(), nullptr, "Data", device, true, cache);
+        model = new ModelHierarchy(path.string(), "Data", device, true, cache);
         model->AddRef();
     }
     void TearDown() override { model->Release(); }
@@ -39,7 +39,7 @@ struct ModelClipOverlayTest : ::testing::Test {
         ASSERT_TRUE(clip.error.empty()) << clip.error;
         const auto path = dir.Write("clip.mvc", std::string(clip.bytes.begin(), clip.bytes.end()));
         model->AttachClip(path.string());
-        ASSERT_TRUE(model->clip);
+        ASSERT_TRUE(model->clipPlayer.Movie());
     }
     void Mark() {
         LockedRect locked;
@@ -55,8 +55,8 @@ struct ModelClipOverlayTest : ::testing::Test {
 
 TEST_F(ModelClipOverlayTest, TextureSidesArePowersOfTwoOfTheCanvas) {
     Attach({Frame(300, 200, 0, 0, 300, 200)});
-    EXPECT_EQ(model->clipTextureWidth, 512);
-    EXPECT_EQ(model->clipTextureHeight, 256);
+    EXPECT_EQ(model->clipPlayer.TextureWidth(), 512);
+    EXPECT_EQ(model->clipPlayer.TextureHeight(), 256);
     model->Advance(0.0f, 0.04f);
     ASSERT_TRUE(model->clipTexture);
     EXPECT_EQ(model->clipTexture->Width(), 512u);
@@ -72,20 +72,20 @@ TEST_F(ModelClipOverlayTest, FirstUploadClearsAndLaterUploadsClearOnlyWhenNotCov
     device.FailTextureCreation(false);
     model->Advance(0.0f, 0.0f);
     ASSERT_TRUE(model->clipTexture);
-    EXPECT_EQ(model->lastShownFrame, 0);
+    EXPECT_EQ(model->clipPlayer.lastShownFrame, 0);
     EXPECT_EQ(Pixel(0, 0), INK);
     EXPECT_EQ(Pixel(7, 7), 0u) << "the first upload cleared the canvas rows";
 
     Mark();
     model->clipFramesPerSecond = 1;
     model->Advance(0.0f, 1.0f);  // frame 1 covers what frame 0 drew: no clear
-    EXPECT_EQ(model->lastShownFrame, 1);
+    EXPECT_EQ(model->clipPlayer.lastShownFrame, 1);
     EXPECT_EQ(Pixel(0, 0), INK);
     EXPECT_EQ(Pixel(7, 7), MARK);
 
     Mark();
     model->Advance(0.0f, 1.0f);  // frame 2 is smaller: cleared first
-    EXPECT_EQ(model->lastShownFrame, 2);
+    EXPECT_EQ(model->clipPlayer.lastShownFrame, 2);
     EXPECT_EQ(Pixel(0, 0), 0u);
     EXPECT_EQ(Pixel(2, 2), INK);
     EXPECT_EQ(Pixel(7, 7), MARK) << "rows below the canvas are not the clip's";
@@ -95,15 +95,15 @@ TEST_F(ModelClipOverlayTest, PassingTheEndRestartsAtZero) {
     std::vector<Image> frames(10, Frame(4, 4, 0, 0, 4, 4));
     Attach(frames);
     model->clipFramesPerSecond = 1;
-    model->clipPlayPosition = 9.5f;
+    model->clipPlayer.playPosition = 9.5f;
     model->Advance(0.0f, 3.0f);
-    EXPECT_FLOAT_EQ(model->clipPlayPosition, 0.0f);
-    EXPECT_EQ(model->clipFrameIndex, 0);
-    model->clipPlayPosition = 9.5f;
+    EXPECT_FLOAT_EQ(model->clipPlayer.playPosition, 0.0f);
+    EXPECT_EQ(model->clipPlayer.frameIndex, 0);
+    model->clipPlayer.playPosition = 9.5f;
     model->Advance(0.0f, 0.5f);
-    EXPECT_FLOAT_EQ(model->clipPlayPosition, 0.0f);
+    EXPECT_FLOAT_EQ(model->clipPlayer.playPosition, 0.0f);
     model->Advance(0.0f, 2.25f);
-    EXPECT_EQ(model->clipFrameIndex, 2);
+    EXPECT_EQ(model->clipPlayer.frameIndex, 2);
 }
 
 TEST_F(ModelClipOverlayTest, SingleFrameClipIsUploadedOnce) {
@@ -111,7 +111,7 @@ TEST_F(ModelClipOverlayTest, SingleFrameClipIsUploadedOnce) {
     model->Advance(0.0f, 0.1f);
     Mark();
     model->Advance(0.0f, 5.0f);
-    EXPECT_EQ(model->clipPlayPosition, 0.0f);
+    EXPECT_EQ(model->clipPlayer.playPosition, 0.0f);
     EXPECT_EQ(Pixel(0, 0), MARK);
 }
 
@@ -119,9 +119,9 @@ TEST_F(ModelClipOverlayTest, NotAClipFileLeavesNoClipAndNoTexture) {
     Attach({Frame(4, 4, 0, 0, 4, 4)});
     model->Advance(0.0f, 0.1f);
     model->AttachClip(dir.Write("fake.mvc", "VEL").string());
-    EXPECT_FALSE(model->clip);
+    EXPECT_FALSE(model->clipPlayer.Movie());
     EXPECT_FALSE(model->clipTexture);
-    EXPECT_EQ(model->lastShownFrame, CLIP_NO_FRAME);
+    EXPECT_EQ(model->clipPlayer.lastShownFrame, CLIP_NO_FRAME);
     model->Advance(0.0f, 0.1f);
     EXPECT_FALSE(model->clipTexture);
 }

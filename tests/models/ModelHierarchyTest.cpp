@@ -40,7 +40,7 @@ struct ModelHierarchyTest : ::testing::Test {
 
     ModelHierarchy* Load(const std::string& body, bool fullMipChain = true) {
         const auto path = dir.Write("model.x", "xof 0303txt 0032\n" + body);
-        auto* hierarchy = new ModelHierarchy(path.string(), nullptr, "Data", device, fullMipChain, cache);
+        auto* hierarchy = new ModelHierarchy(path.string(), "Data", device, fullMipChain, cache);
         hierarchy->AddRef();
         return hierarchy;
     }
@@ -190,7 +190,7 @@ TEST_F(ModelHierarchyTest, AdvancePlacesFramesUnderScaleAndWorld) {
 }
 
 TEST_F(ModelHierarchyTest, FileThatDoesNotLoadLeavesNoRootAndDrawsNothing) {
-    auto* h = new ModelHierarchy((dir.Path() / "missing.x").string(), nullptr, "Data", device, true, cache);
+    auto* h = new ModelHierarchy((dir.Path() / "missing.x").string(), "Data", device, true, cache);
     EXPECT_FALSE(h->rootFrame);
     EXPECT_FALSE(h->animationController);
     h->alphaScale = 1.0f;

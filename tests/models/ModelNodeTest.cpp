@@ -41,7 +41,7 @@ struct ModelNodeTest : ::testing::Test {
         std::strncpy(descriptor.fileName, path.c_str(), MODEL_NAME_CAPACITY - 1);
     }
     std::unique_ptr<ModelNode, void (*)(ModelNode*)> Make() {
-        auto* node = new ModelNode(&descriptor, nullptr, "Data", device, camera, true, cache);
+        auto* node = new ModelNode(&descriptor, "Data", device, camera, true, cache);
         node->AddRef();
         return {node, [](ModelNode* n) { n->Release(); }};
     }
@@ -125,7 +125,7 @@ TEST_F(ModelNodeTest, WithoutAModelFileOnlyTheNodesOwnMembersChange) {
     node->Update(0.1f);
     EXPECT_FALSE(node->stopped);
     EXPECT_EQ(DrawsOfRender(*node), 0u);
-    ModelNode bare(nullptr, nullptr, "Data", device, camera, true, cache);
+    ModelNode bare(nullptr, "Data", device, camera, true, cache);
     EXPECT_FALSE(bare.hierarchy);
 }
 

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(OverlayClipTest, ANewClipIsStoppedAndDrawsNothingUntilStarted) {
     const ClipDescriptor d = Descriptor(Frames(3));
-    OverlayClip clip(&d, nullptr, device);
+    OverlayClip clip(&d, device);
     EXPECT_EQ(clip.GetKind(), KIND_OVERLAYCLIP);
     EXPECT_TRUE(clip.IsStopped());
     clip.Update(0.04f);
@@ -120,7 +120,7 @@ TEST_F(OverlayClipTest, SeventyFramesLoopTheirSectionThenPlayOutAndFadeAway) {
     d.loopFirst = 0;
     d.loopLast = 49;
     d.fadeOut = 1;
-    OverlayClip clip(&d, nullptr, device);
+    OverlayClip clip(&d, device);
     clip.Start();
     const std::vector<int> looping = Play(clip, 0.03f, 200);  // 0.75 frames a step
     EXPECT_FALSE(clip.IsStopped());
@@ -165,7 +165,7 @@ TEST_F(OverlayClipTest, PlaybackTable) {
         d.loopEnabled = c.loop ? 1 : 0;
         d.loopFirst = c.loopFirst;
         d.loopLast = c.loopLast;
-        OverlayClip clip(&d, nullptr, device);
+        OverlayClip clip(&d, device);
         clip.Start();
         const std::vector<int> seen = Play(clip, 0.03f, 300);
         EXPECT_EQ(clip.IsStopped(), c.endsByItself) << c.what;
@@ -183,7 +183,7 @@ TEST_F(OverlayClipTest, StartOnAPlayingClipDoesNothingAndToggleReleasesTheLoop) 
     ClipDescriptor d = Descriptor(Frames(10));
     d.loopEnabled = 1;
     d.loopLast = 4;
-    OverlayClip clip(&d, nullptr, device);
+    OverlayClip clip(&d, device);
     clip.Command(COMMAND_TOGGLE, nullptr);
     Play(clip, 0.03f, 4);
     const float position = clip.PlayPosition();
@@ -194,7 +194,7 @@ TEST_F(OverlayClipTest, StartOnAPlayingClipDoesNothingAndToggleReleasesTheLoop) 
     EXPECT_TRUE(clip.IsStopped());
 
     // A clip without frames stops as soon as it is released; without fade-out it vanishes.
-    OverlayClip empty(nullptr, nullptr, device);
+    OverlayClip empty(nullptr, device);
     empty.Start();
     empty.Update(0.01f);
     EXPECT_FALSE(empty.IsStopped());
@@ -211,7 +211,7 @@ TEST_F(OverlayClipTest, TheToggleKeyActsOncePerPressOnItsRow) {
         d.loopLast = 4;
         d.toggleKey = DIK_SPACE;
         d.toggleRow = row;
-        OverlayClip clip(&d, nullptr, device);
+        OverlayClip clip(&d, device);
         std::uint8_t keys[256] = {};
         keys[DIK_SPACE] = 0x80;
         InputStateTable::Instance().SetRow(0, keys);
@@ -234,7 +234,7 @@ TEST_F(OverlayClipTest, VertexAlphaFollowsOpacitiesCornersFadeAndPulse) {
     d.pictureCornerAlpha = {255, 200, 100, 0};  // top-left, top-right, bottom-left, bottom-right
     d.pictureCornerColor = {RgbColor{1, 2, 3, 0}, RgbColor{4, 5, 6, 0}, RgbColor{7, 8, 9, 0}, RgbColor{10, 11, 12, 0}};
     d.textOpacity = 200;
-    OverlayClip clip(&d, nullptr, device);
+    OverlayClip clip(&d, device);
     clip.Start();
     EXPECT_EQ(clip.Alpha(), 0.0f);
     clip.Update(0.1f);  // alpha 0.4: t = 102, fade cut 153
@@ -256,7 +256,7 @@ TEST_F(OverlayClipTest, VertexAlphaFollowsOpacitiesCornersFadeAndPulse) {
     d.pulseUpSpeed = 1.0f;
     d.pulseDownSpeed = 1.0f;
     d.fadeIn = 0;
-    OverlayClip blinking(&d, nullptr, device);
+    OverlayClip blinking(&d, device);
     blinking.Start();
     blinking.Update(0.1f);  // rising: the blink hides the clip
     EXPECT_EQ(Vertices(*blinking.PictureQuad())[1].diffuse >> 24, 0u);
@@ -271,7 +271,7 @@ TEST_F(OverlayClipTest, SwitchChangesUploadTheSameFrameAgainWithItsSecondImage) 
     ClipDescriptor d = Descriptor(WriteClip(dir, "switch.mvc", {first}, {second}));
     d.loopEnabled = 1;
     d.switchSlot = 3;
-    OverlayClip clip(&d, nullptr, device);
+    OverlayClip clip(&d, device);
     clip.Start();
     clip.Update(0.01f);
     EXPECT_EQ(clip.PictureTexture()->Pixel(5, 5), 0xFFFF0000u);
@@ -287,7 +287,7 @@ TEST_F(OverlayClipTest, AStillImageIsCentredAtItsOwnSize) {
     ASSERT_TRUE(WriteFileBytes(path, png, error)) << error;
     ClipDescriptor d = Descriptor(path);
     d.stillImage = 1;
-    OverlayClip clip(&d, nullptr, device);
+    OverlayClip clip(&d, device);
     EXPECT_EQ(clip.PictureWidth(), 30);
     EXPECT_EQ(clip.PictureHeight(), 20);
     ASSERT_NE(clip.PictureTexture(), nullptr);
@@ -309,7 +309,7 @@ TEST_F(OverlayClipTest, NewTextFadesOutIsRasterizedAndFadesIn) {
     ClipDescriptor d = Descriptor(Frames(3));
     d.loopEnabled = 1;
     d.textRect = {-100.0f, -20.0f, 2000.0f, 40.0f};
-    OverlayClip clip(&d, nullptr, device);
+    OverlayClip clip(&d, device);
     EXPECT_EQ(clip.TextRect()[2], 1024.0f);
     clip.Start();
     TextStyle same = clip.Style();
@@ -359,8 +359,8 @@ TEST_F(OverlayClipTest, NewTextFadesOutIsRasterizedAndFadesIn) {
 
 TEST_F(OverlayClipTest, OnlyOneTextWorkerRunsAtATimeAndDestructionWaitsForIt) {
     ClipDescriptor d = Descriptor(Frames(3));
-    auto first = std::make_unique<OverlayClip>(&d, nullptr, device);
-    OverlayClip second(&d, nullptr, device);
+    auto first = std::make_unique<OverlayClip>(&d, device);
+    OverlayClip second(&d, device);
     TextStyle style = second.Style();
     style.SetText("Velk");
     for (OverlayClip* clip : {first.get(), &second}) {
@@ -384,7 +384,7 @@ TEST_F(OverlayClipTest, OnlyOneTextWorkerRunsAtATimeAndDestructionWaitsForIt) {
 
 TEST_F(OverlayClipTest, WithoutFadeOutStopMakesTheClipDisappearAtOnce) {
     const ClipDescriptor d = Descriptor(Frames(3));
-    OverlayClip clip(&d, nullptr, device);
+    OverlayClip clip(&d, device);
     clip.Start();
     clip.Update(0.01f);
     clip.Stop();

@@ -43,7 +43,7 @@ TEST(OverlayScreenshot, PictureAndTextWithShadowOutlineAndFillOverABackground) {
     ClipDescriptor d = test::VisibleClip(file);
     d.loopEnabled = 1;
     d.textRect = {-300.0f, 60.0f, 600.0f, 120.0f};
-    OverlayClip clip(&d, nullptr, *device);
+    OverlayClip clip(&d, *device);
     clip.Start();
 
     TextStyle style = clip.Style();

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <random>
 
-#include "app/LauncherScene.h"
+#include "game/LauncherScene.h"
 #include "game/GameLevel.h"
 #include "scene/DirectInputKeys.h"
 #include "scene/InputStateTable.h"

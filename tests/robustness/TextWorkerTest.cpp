@@ -9,7 +9,6 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -103,12 +102,12 @@ public:
 
 private:
     std::unique_ptr<OverlayClip> NewClip() {
-        auto clip = std::make_unique<OverlayClip>(nullptr, &deviceLock, device);
+        auto clip = std::make_unique<OverlayClip>(nullptr, device);
         clip->Start();
         return clip;
     }
     ModelPointer NewModel() {
-        auto* node = new ModelNode(&modelDescriptor, &deviceLock, "Data", device, camera, true, cache);
+        auto* node = new ModelNode(&modelDescriptor, "Data", device, camera, true, cache);
         node->AddRef();
         node->Show();
         return {node, [](ModelNode* n) { n->Release(); }};
@@ -121,7 +120,6 @@ private:
         return isNew ? 1 : 0;
     }
 
-    std::mutex deviceLock;
     Camera camera;
     TextureCache cache{[](RenderDevice&, std::string_view, std::int32_t, Format) { return std::shared_ptr<Texture>(); }};
     ModelDescriptor modelDescriptor;

@@ -19,15 +19,15 @@ GameHarness::GameHarness(const std::filesystem::path& folder, LevelAudio audio, 
     std::filesystem::current_path(folder);
     recording.SetRecording(false);
     InputStateTable::Instance().Clear();
-    root = new SceneRoot;
-    root->AddRef();
-    level = new GameLevel(device, nullptr, audio);
-    root->AddChild(level);
-    level->Command(COMMAND_START, nullptr);
+    scene.CreateDeviceObjects(*device, [this, audio](RenderDevice& levelDevice) {
+        level = new GameLevel(&levelDevice, nullptr, audio);
+        return level;
+    });
+    scene.RestoreDeviceObjects(*device, device->GetBackBufferDesc());
 }
 
 GameHarness::~GameHarness() {
-    root->Release();
+    scene.DestroyDeviceObjects();
     InputStateTable::Instance().Clear();
     std::error_code error;
     std::filesystem::current_path(previousDirectory, error);
@@ -37,13 +37,10 @@ void GameHarness::Frame(float elapsedSeconds, const KeyRow& keys, bool render) {
     if (frameListener) frameListener(elapsedSeconds, keys);
     if (elapsedSeconds == 0.0f) return;
     InputStateTable::Instance().SetRow(0, keys.data());
-    root->Update(elapsedSeconds);
+    scene.Update(elapsedSeconds);
     gameTime += previousStep;
     if (!render) return;
-    device->Clear(CLEAR_TARGET | CLEAR_ZBUFFER, 0, 1.0f);
-    device->BeginScene();
-    root->Render();
-    device->EndScene();
+    scene.Render(*device);
     device->Present();
 }
 

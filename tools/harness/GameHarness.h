@@ -1,6 +1,7 @@
-// A headless game for tests, benchmarks and tools: a GameLevel under a SceneRoot on the
-// recording device (or a device the caller gives), with real physics and a silent or loopback audio output, run frame by
-// frame the way the game frame runs it (key row 0, root Update, then the scene's draw).
+// A headless game for tests, benchmarks and tools: a GameLevel in the launcher's scene on the
+// recording device (or a device the caller gives), with real physics and a silent or loopback
+// audio output, set up, run and drawn frame by frame as the program does (key row 0, the scene's
+// update, then its clear and draw with the launcher's camera, material and light).
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <initializer_list>
 
 #include "game/GameLevel.h"
+#include "game/LauncherScene.h"
 #include "platform/render/recording/RecordingRenderDevice.h"
 #include "scene/SceneNode.h"
 #include "tools/harness/KeyRow.h"
@@ -29,9 +31,9 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    // One frame: the keys go into row 0 of the key-state table, the root updates with elapsed
-    // seconds, then (when render is set) clear, begin, root draw, end, present. An elapsed time of
-    // exactly 0 skips the frame, as the game frame does.
+    // One frame: the keys go into row 0 of the key-state table, the scene updates with elapsed
+    // seconds, then (when render is set) the scene clears and draws and the device presents. An
+    // elapsed time of exactly 0 skips the frame, as the game frame does.
     void Frame(float elapsedSeconds, const KeyRow& keys, bool render = true);
     // Runs frames with the same keys for about the given game time.
     void Run(float seconds, float elapsedSeconds, const KeyRow& keys, bool render = true);
@@ -42,7 +44,7 @@ public:
     GameLevel& Level() { return *level; }
     RenderDevice& Device() { return *device; }
     RecordingRenderDevice& Recording() { return recording; }
-    SceneRoot& Root() { return *root; }
+    SceneRoot& Root() { return *scene.Root(); }
     // Game seconds run so far: the sum of the level's clamped steps.
     double GameTime() const { return gameTime; }
 
@@ -50,7 +52,7 @@ private:
     std::filesystem::path previousDirectory;
     RecordingRenderDevice recording;
     RenderDevice* device;
-    SceneRoot* root = nullptr;
+    LauncherScene scene;
     GameLevel* level = nullptr;
     double gameTime = 0.0;
     std::function<void(float, const KeyRow&)> frameListener;

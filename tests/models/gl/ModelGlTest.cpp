@@ -106,7 +106,7 @@ TEST(ModelGl, TexturedLitAnimatedModel) {
     Camera camera;
     camera.SetView({1.5f, 1.5f, -3.0f}, {0, 0, 0}, {0, 1, 0});
     camera.SetProjection(0.7853982f, 1.0f, 0.1f, 100.0f);
-    ModelNode node(&setup.descriptor, nullptr, "Data", *device, camera, setup.fullMipChain);
+    ModelNode node(&setup.descriptor, "Data", *device, camera, setup.fullMipChain);
     ASSERT_TRUE(node.hierarchy && node.hierarchy->rootFrame);
     ASSERT_TRUE(node.hierarchy->rootFrame->meshContainer->textures[0]) << "Data\\checker.png did not load";
     node.Show();

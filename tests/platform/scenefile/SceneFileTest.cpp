@@ -92,9 +92,10 @@ TEST(SceneFile, MeshKeepsPositionsCoordinatesSubsetsAndMaterials) {
     EXPECT_EQ(mesh.materials[1].diffuse, (ColorValue{0.1f, 0.2f, 0.3f, 0.4f}));
     EXPECT_EQ(mesh.materials[1].textureFileName, "");
     // Faces 0-1 and 1-2 share edges; edge 0-3 of the quad's first triangle has no neighbour.
-    ASSERT_EQ(mesh.adjacency.size(), 9u);
-    EXPECT_EQ(mesh.adjacency[0], SCENE_NO_NEIGHBOUR);
-    EXPECT_EQ(mesh.adjacency[5], 2u);
+    const std::vector<std::uint32_t> adjacency = MeshAdjacency(mesh);
+    ASSERT_EQ(adjacency.size(), 9u);
+    EXPECT_EQ(adjacency[0], SCENE_NO_NEIGHBOUR);
+    EXPECT_EQ(adjacency[5], 2u);
 }
 
 TEST(SceneFile, SkinWeightsFollowSplitVertices) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <future>
 #include <numeric>
 
 #include "platform/text/CharSetText.h"
@@ -111,6 +114,36 @@ TEST(FontRasterizer, StrokedOutlinesWidenWithThePen) {
     EXPECT_EQ(outlined(0), 0);
     EXPECT_GT(outlined(1), 0);
     EXPECT_GT(outlined(6), outlined(1) * 2);
+}
+
+// Closing for good is what the program's end does, so it runs in a child process of its own:
+// the font system stays open for the other tests. The child's exit code counts failed checks.
+int FailedClosingChecks() {
+    using namespace std::chrono_literals;
+    int failed = 0;
+    const auto check = [&failed](bool holds) { failed += holds ? 0 : 1; };
+    {
+        FontSystemScope scope(20ms);
+        auto inUse = std::make_unique<FontRasterizer>(8, 8);
+        check(inUse->Ready());
+        // Closing on another thread times out while the rasterizer is still in use.
+        check(!std::async(std::launch::async, [&scope] { return scope.Close(); }).get());
+        check(!FontRasterizer(8, 8).Ready());  // closed: no new rasterizer
+        check(inUse->Ready());                 // the one in use keeps working
+    }
+    FontSystemScope scope(10s);
+    auto inUse = std::make_unique<FontRasterizer>(8, 8);
+    check(inUse->Ready());  // a new scope opens the font system again
+    std::future<bool> closing = std::async(std::launch::async, [&scope] { return scope.Close(); });
+    check(closing.wait_for(50ms) == std::future_status::timeout);  // waits for the one in use
+    inUse.reset();
+    check(closing.get());
+    return failed;
+}
+
+TEST(FontSystemScopeDeathTest, ClosingWaitsForRasterizersInUseAndRefusesNewOnes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(FailedClosingChecks()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/LauncherScene.h"
+#include "game/LauncherScene.h"
 #include "math/Matrix.h"
 #include "platform/render/recording/RecordingRenderDevice.h"
 

@@ -1,5 +1,5 @@
 // The scene root's lifetime and the fixed device set-up and frame drawing of the launcher.
-#include "app/LauncherScene.h"
+#include "game/LauncherScene.h"
 
 namespace tamrix {
 

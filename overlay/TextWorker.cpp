@@ -1,0 +1,65 @@
+// The text worker's handshake: a condition variable tells the frame thread the job is done.
+#include "overlay/TextWorker.h"
+
+#include <condition_variable>
+#include <mutex>
+
+namespace tamrix {
+
+struct TextWorker::Shared {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::optional<Image> result;
+};
+
+TextWorker::TextWorker(std::atomic<bool>& busyFlag) : busy(busyFlag) {}
+
+TextWorker::~TextWorker() { WaitOrLeave(); }
+
+bool TextWorker::MayStart() const { return !thread.joinable() && !busy; }
+
+void TextWorker::Start(Job job) {
+    WaitOrLeave();
+    busy = true;
+    shared = std::make_shared<Shared>();
+    thread = std::thread([state = shared, work = std::move(job), &flag = busy] {
+        std::optional<Image> image = work();
+        {
+            std::lock_guard<std::mutex> guard(state->mutex);
+            state->result = std::move(image);
+            state->done = true;
+        }
+        state->finished.notify_all();
+        flag = false;
+    });
+}
+
+bool TextWorker::TryTake(std::optional<Image>& image) {
+    if (!thread.joinable()) return false;
+    {
+        std::lock_guard<std::mutex> guard(shared->mutex);
+        if (!shared->done) return false;
+        image = std::move(shared->result);
+    }
+    thread.join();
+    shared.reset();
+    return true;
+}
+
+void TextWorker::WaitOrLeave(std::chrono::milliseconds limit) {
+    if (!thread.joinable()) return;
+    bool done = false;
+    {
+        std::unique_lock<std::mutex> guard(shared->mutex);
+        done = shared->finished.wait_for(guard, limit, [this] { return shared->done; });
+    }
+    if (done) {
+        thread.join();
+    } else {
+        thread.detach();
+    }
+    shared.reset();
+}
+
+}  // namespace tamrix
