@@ -13,10 +13,10 @@
 #include "models/ModelNode.h"
 #include "platform/audio/MusicManager.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/input/DirectInputKeys.h"
 #include "platform/physics/Simulator.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scenefile/SceneFile.h"
-#include "scene/DirectInputKeys.h"
 #include "scene/InputStateTable.h"
 
 namespace tamrix {

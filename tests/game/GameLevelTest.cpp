@@ -11,9 +11,9 @@
 #include "game/Hud.h"
 #include "game/World.h"
 #include "overlay/OverlayClip.h"
+#include "platform/input/DirectInputKeys.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/Simulator.h"
-#include "scene/DirectInputKeys.h"
 #include "tests/game/GameFixtures.h"
 #include "tools/harness/GameHarness.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/LauncherScene.h"
 #include "game/GameLevel.h"
-#include "scene/DirectInputKeys.h"
+#include "platform/input/DirectInputKeys.h"
 #include "scene/InputStateTable.h"
 #include "scene/LauncherKeys.h"
 #include "tests/frame/FrameTestSupport.h"

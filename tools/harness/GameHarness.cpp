@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "scene/InputStateTable.h"
-#include "scene/DirectInputKeys.h"
+#include "platform/input/DirectInputKeys.h"
 
 namespace tamrix {
 
