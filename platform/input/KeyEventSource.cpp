@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "platform/input/QtKeyTable.h"
+#include "platform/input/internal/QtKeyTable.h"
 
 namespace tamrix {
 namespace {

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/text/CharSetText.h"
+#include "platform/text/internal/CharSetText.h"
 
 namespace tamrix {
 

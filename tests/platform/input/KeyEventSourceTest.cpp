@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/input/KeyEventSource.h"
-#include "platform/input/QtKeyTable.h"
+#include "platform/input/internal/QtKeyTable.h"
 
 namespace tamrix {
 namespace {

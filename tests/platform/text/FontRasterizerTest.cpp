@@ -7,7 +7,7 @@
 #include <cstring>
 #include <numeric>
 
-#include "platform/text/CharSetText.h"
+#include "platform/text/internal/CharSetText.h"
 
 namespace tamrix {
 namespace {
