@@ -21,7 +21,7 @@ GameHarness::GameHarness(const std::filesystem::path& folder, LevelAudio audio, 
     InputStateTable::Instance().Clear();
     root = new SceneRoot;
     root->AddRef();
-    level = new GameLevel(device, nullptr, audio);
+    level = new GameLevel(device, audio);
     root->AddChild(level);
     level->Command(COMMAND_START, nullptr);
 }
