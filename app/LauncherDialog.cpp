@@ -228,7 +228,7 @@ Result LauncherDialog::LeaveFullScreen() {
 }
 
 bool LauncherDialog::BindKeyboard(QWindow* window) {
-    if (keyboard.Create(window) >= 0) {
+    if (keyboard.Create(KeyWindow(window)) >= 0) {
         return true;
     }
     messages.ShowMessage(KEYBOARD_FAILURE_TEXT, KEYBOARD_FAILURE_CAPTION, MessageReporter::ICON_NONE);

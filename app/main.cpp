@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
                             TAMRIX_INSTALLED_DATA_FROM_PROGRAM, dataMessages);
     // Every new device brings a new level, and with it a new game.
     auto makeLevel = [](tamrix::RenderDevice& device) -> tamrix::SceneNode* {
-        return new tamrix::GameLevel(&device, nullptr);
+        return new tamrix::GameLevel(&device);
     };
     tamrix::TamrixApplication game(tamrix::SettingsStore::ForCurrentUser(), makeLevel);
     return game.Run(tamrix::SplashClock::Steady(), tamrix::QtGraphicsDriver::Create());

@@ -22,6 +22,23 @@ function(tamrix_library name)
   target_link_libraries(${name} PUBLIC tamrix_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# tamrix_keep_platform_out(target): the build of target stops when a file of its folder includes
+# a header of a library behind platform/ (Qt, OpenGL, OpenAL, libsndfile, SDL, Bullet, Linux
+# input). Qt headers already fail for want of their include folders; this also catches system
+# headers such as <GL/gl.h> that need none.
+function(tamrix_keep_platform_out target)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes.checked)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/CheckPlatformIncludes.cmake)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_CURRENT_SOURCE_DIR} -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp} -P ${script}
+    DEPENDS ${files} ${script}
+    COMMENT "Checking that ${target} includes nothing behind platform/"
+    VERBATIM)
+  add_custom_target(${target}_include_check DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_include_check)
+endfunction()
+
 # tamrix_test(name SOURCES... [DEPS ...] [GL [SCREENS "..."]]): a GoogleTest program registered
 # with CTest. GL tests need a display and run under xvfb-run on the xcb platform, with the X
 # server's screen options SCREENS (one 1280 x 1024 screen by default); they carry the label "gl".

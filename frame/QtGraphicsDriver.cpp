@@ -2,8 +2,6 @@
 #include "frame/QtGraphicsDriver.h"
 
 #include <QGuiApplication>
-#include <QOpenGLFunctions_3_3_Core>
-#include <QOpenGLVersionFunctionsFactory>
 #include <QScreen>
 #include <QSize>
 #include <QWindow>
@@ -13,6 +11,7 @@
 #include <cmath>
 
 #include "frame/DeviceEnumeration.h"
+#include "platform/render/gl/GlDriverProbe.h"
 #include "platform/render/gl/GlRenderDevice.h"
 
 namespace tamrix {
@@ -24,19 +23,6 @@ constexpr std::array<QSize, 18> STANDARD_SIZES = {
     QSize(1280, 800),  QSize(1280, 960),  QSize(1280, 1024), QSize(1366, 768),  QSize(1440, 900),
     QSize(1600, 900),  QSize(1600, 1200), QSize(1680, 1050), QSize(1920, 1080), QSize(1920, 1200),
     QSize(2560, 1440), QSize(2560, 1600), QSize(3840, 2160)};
-
-constexpr std::uint32_t MAX_SAMPLE_COUNT = 16;
-
-// The storage the GL device gives each format: colour buffers are RGBA8 whatever their format.
-GLenum InternalFormat(Format format) {
-    switch (format) {
-        case FORMAT_D16: return GL_DEPTH_COMPONENT16;
-        case FORMAT_D24X8: return GL_DEPTH_COMPONENT24;
-        case FORMAT_D24S8: return GL_DEPTH24_STENCIL8;
-        case FORMAT_D32: return GL_DEPTH_COMPONENT32;
-        default: return GL_RGBA8;
-    }
-}
 
 bool IsSoftwareRenderer(const std::string& name) {
     const QString lower = QString::fromStdString(name).toLower();
@@ -66,45 +52,20 @@ bool QtGraphicsDriver::Probe() {
     probeSurface = std::make_unique<QOffscreenSurface>();
     probeSurface->setFormat(context->format());
     probeSurface->create();
-    if (!context->makeCurrent(probeSurface.get())) return false;
-    auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_3_Core>(context.get());
-    if (!gl || !gl->initializeOpenGLFunctions()) return false;
+    std::optional<GlDriverCaps> driverCaps = ProbeGlDriver(*context, *probeSurface);
+    if (!driverCaps) return false;
 
-    renderer = reinterpret_cast<const char*>(gl->glGetString(GL_RENDERER));
+    renderer = driverCaps->renderer;
     deviceType = IsSoftwareRenderer(renderer) ? DEVTYPE_REF : DEVTYPE_HAL;
     caps.devCaps = DEVCAPS_HWTRANSFORMANDLIGHT | DEVCAPS_PUREDEVICE;
     // Swap control decides whether intervals other than the default can be asked for.
-    const bool swapControl =
-        context->getProcAddress("glXSwapIntervalMESA") || context->getProcAddress("glXSwapIntervalSGI");
-    caps.presentationIntervals = swapControl ? PRESENT_INTERVAL_ONE | PRESENT_INTERVAL_TWO | PRESENT_INTERVAL_THREE |
-                                                   PRESENT_INTERVAL_FOUR | PRESENT_INTERVAL_IMMEDIATE
-                                             : 0;
-    GLint maxTexture = 0;
-    gl->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-    caps.maxTextureWidth = caps.maxTextureHeight = static_cast<std::uint32_t>(maxTexture);
-
-    // Each format and sample count is tried on a tiny renderbuffer; only exact allocations count.
-    GLuint renderbuffer = 0;
-    gl->glGenRenderbuffers(1, &renderbuffer);
-    gl->glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    for (const Format format : {FORMAT_X8R8G8B8, FORMAT_D32, FORMAT_D24S8, FORMAT_D24X8, FORMAT_D16}) {
-        while (gl->glGetError() != GL_NO_ERROR) {
-        }
-        gl->glRenderbufferStorage(GL_RENDERBUFFER, InternalFormat(format), 1, 1);
-        if (gl->glGetError() != GL_NO_ERROR) continue;
-        if (format != FORMAT_X8R8G8B8) depthFormats.insert(format);
-        for (std::uint32_t count = 2; count <= MAX_SAMPLE_COUNT; ++count) {
-            gl->glRenderbufferStorageMultisample(GL_RENDERBUFFER, static_cast<GLsizei>(count), InternalFormat(format),
-                                                 1, 1);
-            GLint samples = 0;
-            gl->glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &samples);
-            if (gl->glGetError() == GL_NO_ERROR && samples == static_cast<GLint>(count)) {
-                sampleCounts[format].insert(count);
-            }
-        }
-    }
-    gl->glDeleteRenderbuffers(1, &renderbuffer);
-    context->doneCurrent();
+    caps.presentationIntervals = driverCaps->swapControl ? PRESENT_INTERVAL_ONE | PRESENT_INTERVAL_TWO |
+                                                               PRESENT_INTERVAL_THREE | PRESENT_INTERVAL_FOUR |
+                                                               PRESENT_INTERVAL_IMMEDIATE
+                                                         : 0;
+    caps.maxTextureWidth = caps.maxTextureHeight = driverCaps->maxTextureSize;
+    sampleCounts = std::move(driverCaps->sampleCounts);
+    depthFormats = std::move(driverCaps->depthFormats);
     return true;
 }
 

@@ -64,7 +64,7 @@ private:
     std::string renderer;
     DeviceType deviceType = DEVTYPE_HAL;
     DeviceCaps caps;
-    // Sample counts from 2 to 16 each surface format can be allocated with, exactly.
+    // Sample counts from 2 to 16 each storage can be allocated with, exactly (see GlDriverCaps).
     std::map<Format, std::set<std::uint32_t>> sampleCounts;
     std::set<Format> depthFormats;
 };

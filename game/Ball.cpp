@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "game/internal/MemberNodes.h"
 #include "math/Matrix.h"
-#include "game/MemberNodes.h"
 #include "models/ModelNode.h"
 #include "platform/audio/SoundSegment.h"
 #include "platform/physics/RigidBody.h"

@@ -13,10 +13,10 @@
 #include "models/ModelNode.h"
 #include "platform/audio/MusicManager.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/input/DirectInputKeys.h"
 #include "platform/physics/Simulator.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scenefile/SceneFile.h"
-#include "scene/DirectInputKeys.h"
 #include "scene/InputStateTable.h"
 
 namespace tamrix {
@@ -83,11 +83,11 @@ void RouteContact(const CollisionReport& report) {
     if (currentBall && report.bodyA && report.bodyA == currentBall->Body()) currentBall->OnContact(report);
 }
 
-GameLevel::GameLevel(RenderDevice* renderDevice, void* window, LevelAudio audioOutput) : device(renderDevice) {
+GameLevel::GameLevel(RenderDevice* renderDevice, LevelAudio audioOutput) : device(renderDevice) {
     audio = std::make_unique<MusicManager>();
     switch (audioOutput) {
         case LevelAudio::DEVICE:
-            audio->Initialize(window, AUDIO_CHANNELS, AUDIO_PATH_DYNAMIC_STEREO, nullptr);
+            audio->Initialize(nullptr, AUDIO_CHANNELS, AUDIO_PATH_DYNAMIC_STEREO, nullptr);
             break;
         case LevelAudio::SILENT:
             audio->InitializeSilent();

@@ -42,8 +42,8 @@ enum class LevelAudio { DEVICE, SILENT, LOOPBACK };
 
 class GameLevel : public SceneNode {
 public:
-    // device may be null: Update and Render then do nothing. window serves only the audio.
-    GameLevel(RenderDevice* device, void* window, LevelAudio audioOutput = LevelAudio::DEVICE);
+    // device may be null: Update and Render then do nothing. The audio output needs no window.
+    explicit GameLevel(RenderDevice* device, LevelAudio audioOutput = LevelAudio::DEVICE);
     ~GameLevel() override;
 
     // 0: stop, then reset (a new game); 1: stop; others nothing.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/MemberNodes.h"
+#include "game/internal/MemberNodes.h"
 #include "overlay/ClipDescriptor.h"
 #include "overlay/OverlayClip.h"
 #include "platform/audio/SoundSegment.h"

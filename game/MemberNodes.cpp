@@ -1,5 +1,5 @@
 // Making the members' sound and model nodes.
-#include "game/MemberNodes.h"
+#include "game/internal/MemberNodes.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // The sky box: its model, following the eye, and the sampler and depth states around its draw.
 #include "game/SkyBox.h"
 
-#include "game/MemberNodes.h"
+#include "game/internal/MemberNodes.h"
 #include "models/ModelNode.h"
 #include "platform/render/RenderDevice.h"
 

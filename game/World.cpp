@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "game/MemberNodes.h"
+#include "game/internal/MemberNodes.h"
 #include "models/ModelNode.h"
 #include "platform/audio/SoundSegment.h"
 #include "scene/SoundNode.h"

@@ -1,5 +1,5 @@
 // Creation and release of model frames and mesh containers.
-#include "models/HierarchyAllocator.h"
+#include "models/internal/HierarchyAllocator.h"
 
 #include "models/ModelHierarchy.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "models/HierarchyAllocator.h"
+#include "models/internal/HierarchyAllocator.h"
 #include "platform/scenefile/SceneFile.h"
 
 namespace tamrix {

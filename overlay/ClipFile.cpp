@@ -1,10 +1,10 @@
 // Texture sides for clips and the clip-file test.
 #include "overlay/ClipFile.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 
-#include "platform/fs/FileSystem.h"
+#include "platform/fs/DataFile.h"
 
 namespace tamrix {
 
@@ -17,12 +17,10 @@ std::int32_t RoundUpToPowerOfTwo(std::int32_t n) {
 }
 
 bool IsClipFile(std::string_view path) {
-    std::FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
-    if (file == nullptr) return false;
-    char magic[4] = {};
-    const std::size_t got = std::fread(magic, 1, sizeof magic, file);
-    std::fclose(file);
-    return got == sizeof magic && std::memcmp(magic, CLIP_MAGIC, sizeof magic) == 0;
+    const std::unique_ptr<DataFile> file = DataFile::Open(path);
+    std::uint8_t magic[4] = {};
+    return file != nullptr && file->ReadAt(0, magic) == sizeof magic &&
+           std::memcmp(magic, CLIP_MAGIC, sizeof magic) == 0;
 }
 
 }  // namespace tamrix

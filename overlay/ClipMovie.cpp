@@ -1,14 +1,13 @@
 // Clip file loading and frame decoding.
 #include "overlay/ClipMovie.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "overlay/ClipFile.h"
 #include "overlay/SwitchTable.h"
+#include "platform/fs/DataFile.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/render/TextureLoading.h"
 
@@ -33,9 +32,8 @@ bool InFile(std::uint32_t offset, std::uint32_t size, std::uint64_t fileSize) {
     return static_cast<std::uint64_t>(offset) + size <= fileSize;
 }
 
-bool ReadAt(std::FILE* file, std::uint32_t offset, std::uint8_t* into, std::size_t size) {
-    if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return false;
-    return std::fread(into, 1, size, file) == size;
+bool ReadAt(const DataFile& file, std::uint32_t offset, std::span<std::uint8_t> into) {
+    return file.ReadAt(offset, into) == into.size();
 }
 
 // Sizes the buffer, or leaves it empty and returns false when memory runs out.
@@ -56,23 +54,19 @@ ClipMovie::ClipMovie(const ClipMovieParams* params) {
     Load(*params);
 }
 
-ClipMovie::~ClipMovie() {
-    if (file != nullptr) std::fclose(file);
-}
+ClipMovie::~ClipMovie() = default;
 
 void ClipMovie::Load(const ClipMovieParams& params) {
     switchSlot = params.switchSlot >= 0 && params.switchSlot < SWITCH_TABLE_ROWS ? params.switchSlot : 0;
     preload = params.preload;
     fileName = params.fileName;
 
-    file = std::fopen(ResolvePath(fileName).c_str(), "rb");
+    file = DataFile::Open(fileName);
     if (file == nullptr) return;
-    struct stat status {};
-    const std::uint64_t fileSize =
-        fstat(fileno(file), &status) == 0 && status.st_size > 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+    const std::uint64_t fileSize = file->Size();
 
     std::uint8_t header[CLIP_HEADER_SIZE] = {};
-    const std::size_t headerRead = std::fread(header, 1, sizeof header, file);
+    const std::size_t headerRead = file->ReadAt(0, header);
 
     declaredFrameCount = ReadI32(header + CLIP_HEADER_FRAME_COUNT);
     secondImages = header[CLIP_HEADER_SECOND_FLAG] != 0;
@@ -87,15 +81,12 @@ void ClipMovie::Load(const ClipMovieParams& params) {
                                                    CLIP_ENTRY_SIZE);
     std::vector<std::uint8_t> table;
     if (!ResizeOrEmpty(table, entries * CLIP_ENTRY_SIZE)) entries = 0;
-    entries = std::fread(table.data(), 1, table.size(), file) / CLIP_ENTRY_SIZE;
+    entries = file->ReadAt(CLIP_HEADER_SIZE, table) / CLIP_ENTRY_SIZE;
 
     if (preload) {
         // A file too large for memory stays unread: its frames keep no data and draw nothing.
-        if (!ResizeOrEmpty(fileBytes, fileSize) || !ReadAt(file, 0, fileBytes.data(), fileBytes.size())) {
-            fileBytes = {};
-        }
-        std::fclose(file);
-        file = nullptr;
+        if (!ResizeOrEmpty(fileBytes, fileSize) || !ReadAt(*file, 0, fileBytes)) fileBytes = {};
+        file.reset();
     }
     const auto preloaded = [this](std::uint32_t offset, std::uint32_t size) {
         return fileBytes.empty() ? std::span<const std::uint8_t>() : std::span<const std::uint8_t>(fileBytes).subspan(offset, size);
@@ -144,7 +135,7 @@ std::span<const std::uint8_t> ClipMovie::ImageBytes(std::span<const std::uint8_t
     if (preload) return preloaded;
     if (file == nullptr) return {};
     // The file may have changed since loading: a short read fails the upload.
-    if (!ResizeOrEmpty(scratch, size) || !ReadAt(file, offset, scratch.data(), size)) return {};
+    if (!ResizeOrEmpty(scratch, size) || !ReadAt(*file, offset, scratch)) return {};
     return scratch;
 }
 

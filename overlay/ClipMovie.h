@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +13,8 @@
 #include "scene/RefCounted.h"
 
 namespace tamrix {
+
+class DataFile;
 
 // The four edges of an image rectangle in the file's order: both x values first.
 struct ClipRect {
@@ -89,7 +91,7 @@ private:
     // A preloaded clip keeps the whole file once, so images that overlap in a damaged file
     // cost no more memory than the file.
     std::vector<std::uint8_t> fileBytes;
-    std::FILE* file = nullptr;
+    std::unique_ptr<DataFile> file;  // open while streaming
 };
 
 }  // namespace tamrix

@@ -1,8 +1,8 @@
 // AddControllerKeys: the controllers' evdev codes go through the keyboard's own code table.
 #include "scene/ControllerKeys.h"
 
-#include "scene/DirectInputKeys.h"
-#include "scene/KeyCodeTable.h"
+#include "platform/input/DirectInputKeys.h"
+#include "platform/input/KeyCodeTable.h"
 
 namespace tamrix {
 

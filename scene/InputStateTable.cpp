@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "scene/DirectInputKeys.h"
+#include "platform/input/DirectInputKeys.h"
 
 namespace tamrix {
 namespace {

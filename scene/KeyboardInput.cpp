@@ -1,8 +1,8 @@
-// KeyboardInput: evdev codes from the bound window become DirectInput codes here.
+// KeyboardInput: the bound window's keys, as DirectInput codes, kept between polls.
 #include "scene/KeyboardInput.h"
 
-#include "scene/DirectInputKeys.h"
-#include "scene/KeyCodeTable.h"
+#include "platform/input/DirectInputKeys.h"
+#include "platform/input/KeyCodeTable.h"
 
 namespace tamrix {
 
@@ -10,7 +10,7 @@ KeyboardInput::KeyboardInput() = default;
 
 KeyboardInput::~KeyboardInput() = default;
 
-std::int32_t KeyboardInput::Create(QWindow* window) {
+std::int32_t KeyboardInput::Create(KeyWindow window) {
     Destroy();
     KeyEventSource::Handlers handlers;
     handlers.key = [this](int evdevCode, bool pressed) {

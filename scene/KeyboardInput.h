@@ -24,7 +24,7 @@ public:
 
     // Binds the keyboard to window (replacing an earlier binding) with every key up. 0 or
     // KEYBOARDERR_NO_WINDOW.
-    std::int32_t Create(QWindow* window);
+    std::int32_t Create(KeyWindow window);
     // Unbinds; safe to repeat and on a keyboard never created.
     void Destroy();
     bool IsCreated() const { return source != nullptr; }

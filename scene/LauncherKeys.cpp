@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "scene/DirectInputKeys.h"
+#include "platform/input/DirectInputKeys.h"
 #include "scene/InputStateTable.h"
 
 namespace tamrix {

@@ -281,7 +281,7 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
     {
         LauncherScene scene;
         scene.CreateDeviceObjects(*device, [&level](RenderDevice& levelDevice) -> SceneNode* {
-            level = new GameLevel(&levelDevice, nullptr);
+            level = new GameLevel(&levelDevice);
             return level;
         });
         scene.RestoreDeviceObjects(*device, device->GetBackBufferDesc());

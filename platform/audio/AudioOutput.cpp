@@ -1,6 +1,6 @@
 // OpenAL Soft devices and contexts, the real-time mixing thread of the silent output, and the
 // voice pool shared by every segment of one manager.
-#include "platform/audio/AudioOutput.h"
+#include "platform/audio/internal/AudioOutput.h"
 
 #include <algorithm>
 #include <chrono>

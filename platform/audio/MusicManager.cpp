@@ -6,9 +6,9 @@
 #include <limits>
 #include <new>
 
-#include "platform/audio/AudioOutput.h"
 #include "platform/audio/SoundSegment.h"
 #include "platform/audio/WavDecoder.h"
+#include "platform/audio/internal/AudioOutput.h"
 #include "platform/fs/FileSystem.h"
 
 namespace tamrix {

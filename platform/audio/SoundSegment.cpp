@@ -5,8 +5,8 @@
 #include <cmath>
 #include <type_traits>
 
-#include "platform/audio/AudioOutput.h"
 #include "platform/audio/MusicManager.h"
+#include "platform/audio/internal/AudioOutput.h"
 
 namespace tamrix {
 namespace {

@@ -1,12 +1,12 @@
 // DDS reading: the 128-byte header (and the DX10 extension), then level 0 as 4x4 compressed
 // blocks or plain rows. Plain formats are decoded by their channel masks.
-#include "platform/image/DdsReader.h"
+#include "platform/image/internal/DdsReader.h"
 
 #include <bit>
 #include <cstring>
 #include <string>
 
-#include "platform/image/ImageLimits.h"
+#include "platform/image/internal/ImageLimits.h"
 
 namespace tamrix {
 namespace {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "platform/fs/FileSystem.h"
-#include "platform/image/DdsReader.h"
-#include "platform/image/ImageLimits.h"
-#include "platform/image/TgaReader.h"
+#include "platform/image/internal/DdsReader.h"
+#include "platform/image/internal/ImageLimits.h"
+#include "platform/image/internal/TgaReader.h"
 
 namespace tamrix {
 namespace {

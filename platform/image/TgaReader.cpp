@@ -1,10 +1,10 @@
 // TGA decoding through stb_image, limited to its TGA reader and to our size caps.
-#include "platform/image/TgaReader.h"
+#include "platform/image/internal/TgaReader.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/image/ImageLimits.h"
+#include "platform/image/internal/ImageLimits.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_TGA

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "platform/input/QtKeyTable.h"
+#include "platform/input/internal/QtKeyTable.h"
 
 namespace tamrix {
 namespace {
@@ -69,11 +69,11 @@ private:
     Handlers handlers;
 };
 
-std::unique_ptr<KeyEventSource> KeyEventSource::Attach(QWindow* window, Handlers handlers) {
-    if (window == nullptr || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+std::unique_ptr<KeyEventSource> KeyEventSource::Attach(KeyWindow window, Handlers handlers) {
+    if (window.QtWindow() == nullptr || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return nullptr;
     }
-    auto filter = std::make_unique<Filter>(window, std::move(handlers));
+    auto filter = std::make_unique<Filter>(window.QtWindow(), std::move(handlers));
     QCoreApplication::instance()->installEventFilter(filter.get());
     return std::unique_ptr<KeyEventSource>(new KeyEventSource(std::move(filter)));
 }

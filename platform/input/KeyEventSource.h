@@ -9,6 +9,18 @@ class QWindow;
 
 namespace tamrix {
 
+// A window of the UI whose keys are watched, made by the UI code from its Qt window; the layers
+// above pass it on without knowing what it is.
+class KeyWindow {
+public:
+    KeyWindow() = default;
+    explicit KeyWindow(QWindow* window) : qtWindow(window) {}
+    QWindow* QtWindow() const { return qtWindow; }
+
+private:
+    QWindow* qtWindow = nullptr;
+};
+
 class KeyEventSource {
 public:
     struct Handlers {
@@ -17,7 +29,7 @@ public:
     };
 
     // Watches window from now on. Null when window is null or there is no Qt GUI application.
-    static std::unique_ptr<KeyEventSource> Attach(QWindow* window, Handlers handlers);
+    static std::unique_ptr<KeyEventSource> Attach(KeyWindow window, Handlers handlers);
     ~KeyEventSource();
     KeyEventSource(const KeyEventSource&) = delete;
     KeyEventSource& operator=(const KeyEventSource&) = delete;

@@ -1,5 +1,5 @@
 // The Qt key to evdev table.
-#include "platform/input/QtKeyTable.h"
+#include "platform/input/internal/QtKeyTable.h"
 
 #include <linux/input-event-codes.h>
 

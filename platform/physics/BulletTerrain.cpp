@@ -1,5 +1,5 @@
 // BulletTerrain: mesh copy, bounding-volume tree, edge information and the contact correction.
-#include "platform/physics/BulletTerrain.h"
+#include "platform/physics/internal/BulletTerrain.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 // BulletWorld: the solver settings of the game's simulation.
-#include "platform/physics/BulletWorld.h"
+#include "platform/physics/internal/BulletWorld.h"
 
 namespace tamrix {
 

@@ -1,5 +1,5 @@
 // CollisionTable: an unordered pair map with the default response 1.
-#include "platform/physics/CollisionTable.h"
+#include "platform/physics/internal/CollisionTable.h"
 
 #include "platform/physics/PhysicsTypes.h"
 

@@ -1,5 +1,5 @@
 // ResponseDispatcher: collision identifiers live in the objects' user index.
-#include "platform/physics/ResponseDispatcher.h"
+#include "platform/physics/internal/ResponseDispatcher.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics/BulletWorld.h"
-#include "platform/physics/RigidBodyParts.h"
+#include "platform/physics/internal/BulletWorld.h"
+#include "platform/physics/internal/RigidBodyParts.h"
 
 namespace tamrix {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/physics/BulletWorld.h"
-#include "platform/physics/RigidBodyParts.h"
+#include "platform/physics/internal/BulletWorld.h"
+#include "platform/physics/internal/RigidBodyParts.h"
 
 namespace tamrix {
 namespace {

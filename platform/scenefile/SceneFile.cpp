@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 #include "platform/fs/FileSystem.h"
-#include "platform/scenefile/XTokenizer.h"
+#include "platform/scenefile/internal/XTokenizer.h"
 
 namespace tamrix {
 namespace {

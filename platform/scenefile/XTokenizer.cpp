@@ -1,6 +1,6 @@
 // Splitting `.x` files into tokens. Binary files hold token records (a 16-bit code, then its
 // data); text files are read character by character; compressed files are inflated first.
-#include "platform/scenefile/XTokenizer.h"
+#include "platform/scenefile/internal/XTokenizer.h"
 
 #include <zlib.h>
 

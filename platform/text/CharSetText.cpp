@@ -1,5 +1,5 @@
 // Code page tables built once from the C library's converters (glibc iconv).
-#include "platform/text/CharSetText.h"
+#include "platform/text/internal/CharSetText.h"
 
 #include <iconv.h>
 

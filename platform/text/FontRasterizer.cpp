@@ -16,7 +16,7 @@
 #include <optional>
 #include <shared_mutex>
 
-#include "platform/text/CharSetText.h"
+#include "platform/text/internal/CharSetText.h"
 
 namespace tamrix {
 

@@ -15,7 +15,7 @@
 #include "app/LauncherDialog.h"
 #include "app/SettingsRecord.h"
 #include "app/SplashWindow.h"
-#include "scene/DirectInputKeys.h"
+#include "platform/input/DirectInputKeys.h"
 #include "scene/InputStateTable.h"
 #include "tests/app/QtTestApplication.h"
 #include "tests/frame/FakeGraphicsDriver.h"

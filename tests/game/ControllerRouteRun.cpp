@@ -6,9 +6,9 @@
 
 #include "game/Hud.h"
 #include "overlay/OverlayClip.h"
+#include "platform/input/DirectInputKeys.h"
 #include "platform/input/GameControllerInput.h"
 #include "scene/ControllerKeys.h"
-#include "scene/DirectInputKeys.h"
 #include "tests/support/controller/VirtualController.h"
 #include "tools/harness/GameHarness.h"
 #include "tools/harness/RoutePlayer.h"

@@ -12,10 +12,10 @@
 #include "game/LauncherScene.h"
 #include "game/World.h"
 #include "overlay/OverlayClip.h"
+#include "platform/input/DirectInputKeys.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/Simulator.h"
 #include "platform/render/recording/RecordingRenderDevice.h"
-#include "scene/DirectInputKeys.h"
 #include "tests/game/GameFixtures.h"
 #include "tools/harness/GameHarness.h"
 

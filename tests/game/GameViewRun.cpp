@@ -5,7 +5,7 @@
 #include <QImage>
 #include <set>
 
-#include "scene/DirectInputKeys.h"
+#include "platform/input/DirectInputKeys.h"
 #include "tests/support/gl/GlTestContext.h"
 #include "tools/harness/GameHarness.h"
 

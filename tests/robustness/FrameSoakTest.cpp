@@ -10,7 +10,7 @@
 
 #include "game/LauncherScene.h"
 #include "game/GameLevel.h"
-#include "scene/DirectInputKeys.h"
+#include "platform/input/DirectInputKeys.h"
 #include "scene/InputStateTable.h"
 #include "scene/LauncherKeys.h"
 #include "tests/frame/FrameTestSupport.h"
@@ -41,7 +41,7 @@ protected:
         // Draws are counted, not kept: a long run would otherwise hold every frame's vertices.
         static_cast<RecordingRenderDevice*>(Device())->SetRecording(false);
         scene.CreateDeviceObjects(*Device(), [this](RenderDevice& levelDevice) {
-            level = new GameLevel(&levelDevice, nullptr, LevelAudio::SILENT);
+            level = new GameLevel(&levelDevice, LevelAudio::SILENT);
             ++levelsMade;
             return level;
         });

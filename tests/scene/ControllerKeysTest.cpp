@@ -8,9 +8,9 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include "platform/input/DirectInputKeys.h"
 #include "platform/input/GameControllerInput.h"
 #include "scene/ControllerKeys.h"
-#include "scene/DirectInputKeys.h"
 #include "scene/KeyboardInput.h"
 #include "tests/support/controller/VirtualController.h"
 
@@ -43,7 +43,7 @@ class KeyboardAndControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(controllers.IsAvailable());
-        ASSERT_EQ(keyboard.Create(&window), 0);
+        ASSERT_EQ(keyboard.Create(KeyWindow(&window)), 0);
     }
     void Key(QEvent::Type type, int qtKey, int evdevCode) {
         QKeyEvent event(type, qtKey, Qt::NoModifier, static_cast<quint32>(evdevCode + 8), 0, 0);

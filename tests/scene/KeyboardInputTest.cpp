@@ -9,36 +9,11 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-#include "scene/DirectInputKeys.h"
-#include "scene/KeyCodeTable.h"
+#include "platform/input/DirectInputKeys.h"
 #include "scene/KeyboardInput.h"
 
 namespace tamrix {
 namespace {
-
-TEST(KeyCodeTable, EvdevCodesBecomeDirectInputCodes) {
-    const struct {
-        int evdev;
-        std::uint8_t dik;
-    } cases[] = {
-        {KEY_ESC, DIK_ESCAPE},       {KEY_TAB, DIK_TAB},         {KEY_F, DIK_F},
-        {KEY_LEFTALT, DIK_LMENU},    {KEY_RIGHTALT, DIK_RMENU},  {KEY_F4, DIK_F4},
-        {KEY_R, DIK_R},              {KEY_ENTER, DIK_RETURN},    {KEY_SPACE, DIK_SPACE},
-        {KEY_A, DIK_A},              {KEY_D, DIK_D},             {KEY_V, DIK_V},
-        {KEY_KP7, DIK_NUMPAD7},      {KEY_KP2, DIK_NUMPAD2},     {KEY_KPDOT, DIK_DECIMAL},
-        {KEY_UP, DIK_UP},            {KEY_DOWN, DIK_DOWN},       {KEY_LEFT, DIK_LEFT},
-        {KEY_RIGHT, DIK_RIGHT},      {KEY_KPENTER, DIK_NUMPADENTER}, {KEY_KPSLASH, DIK_DIVIDE},
-        {KEY_RIGHTCTRL, DIK_RCONTROL}, {KEY_F11, DIK_F11},       {KEY_F12, DIK_F12},
-        {KEY_HOME, DIK_HOME},        {KEY_PAGEDOWN, DIK_NEXT},   {KEY_DELETE, DIK_DELETE},
-        {KEY_LEFTMETA, DIK_LWIN},    {KEY_COMPOSE, DIK_APPS},    {KEY_SYSRQ, DIK_SYSRQ},
-        {KEY_PAUSE, DIK_PAUSE},      {KEY_102ND, DIK_OEM_102},   {KEY_F13, DIK_F13},
-        {0, 0},                      {84, 0},                    {KEY_MACRO, 0},
-        {-5, 0},                     {KEY_MAX, 0},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DirectInputKeyFromEvdev(c.evdev), c.dik) << "evdev " << c.evdev;
-    }
-}
 
 class KeyboardInputTest : public ::testing::Test {
 protected:
@@ -60,7 +35,7 @@ protected:
 };
 
 TEST_F(KeyboardInputTest, PollTakesTheStateOfTheBoundWindowsKeys) {
-    ASSERT_EQ(keyboard.Create(&window), 0);
+    ASSERT_EQ(keyboard.Create(KeyWindow(&window)), 0);
     Send(QEvent::KeyPress, Qt::Key_Alt, KEY_RIGHTALT + 8);
     Send(QEvent::KeyPress, Qt::Key_8, 0, Qt::KeypadModifier);
     Send(QEvent::KeyPress, Qt::Key_Space, 0);
@@ -79,7 +54,7 @@ TEST_F(KeyboardInputTest, PollTakesTheStateOfTheBoundWindowsKeys) {
 }
 
 TEST_F(KeyboardInputTest, TapBetweenTwoPollsReadsDownForOnePoll) {
-    ASSERT_EQ(keyboard.Create(&window), 0);
+    ASSERT_EQ(keyboard.Create(KeyWindow(&window)), 0);
     keyboard.Poll();
     Send(QEvent::KeyPress, Qt::Key_Space, KEY_SPACE + 8);
     Send(QEvent::KeyRelease, Qt::Key_Space, KEY_SPACE + 8);
@@ -110,13 +85,13 @@ TEST_F(KeyboardInputTest, TapBetweenTwoPollsReadsDownForOnePoll) {
     Send(QEvent::KeyPress, Qt::Key_F, KEY_F + 8);
     Send(QEvent::KeyRelease, Qt::Key_F, KEY_F + 8);
     keyboard.Destroy();
-    ASSERT_EQ(keyboard.Create(&window), 0);
+    ASSERT_EQ(keyboard.Create(KeyWindow(&window)), 0);
     keyboard.Poll();
     EXPECT_EQ(DownCount(), 0);
 }
 
 TEST_F(KeyboardInputTest, FocusLossLetsEveryKeyGoUp) {
-    ASSERT_EQ(keyboard.Create(&window), 0);
+    ASSERT_EQ(keyboard.Create(KeyWindow(&window)), 0);
     Send(QEvent::KeyPress, Qt::Key_Up, KEY_UP + 8);
     Send(QEvent::KeyPress, Qt::Key_D, KEY_D + 8);
     keyboard.Poll();
@@ -134,10 +109,10 @@ TEST_F(KeyboardInputTest, FocusLossLetsEveryKeyGoUp) {
 
 TEST_F(KeyboardInputTest, DestroyAndMissingWindowLeaveEveryKeyUp) {
     keyboard.Destroy();  // never created: nothing happens
-    EXPECT_EQ(keyboard.Create(nullptr), KEYBOARDERR_NO_WINDOW);
+    EXPECT_EQ(keyboard.Create(KeyWindow()), KEYBOARDERR_NO_WINDOW);
     EXPECT_FALSE(keyboard.IsCreated());
 
-    ASSERT_EQ(keyboard.Create(&window), 0);
+    ASSERT_EQ(keyboard.Create(KeyWindow(&window)), 0);
     Send(QEvent::KeyPress, Qt::Key_F, KEY_F + 8);
     keyboard.Poll();
     ASSERT_TRUE(Down(DIK_F));
@@ -148,7 +123,7 @@ TEST_F(KeyboardInputTest, DestroyAndMissingWindowLeaveEveryKeyUp) {
     EXPECT_EQ(DownCount(), 0);
 
     // A new binding starts with every key up, even one held before.
-    ASSERT_EQ(keyboard.Create(&window), 0);
+    ASSERT_EQ(keyboard.Create(KeyWindow(&window)), 0);
     keyboard.Poll();
     EXPECT_EQ(DownCount(), 0);
 }

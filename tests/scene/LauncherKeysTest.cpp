@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "scene/DirectInputKeys.h"
+#include "platform/input/DirectInputKeys.h"
 #include "scene/InputStateTable.h"
 #include "scene/LauncherKeys.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/audio/MusicManager.h"
 #include "platform/audio/SoundSegment.h"
-#include "scene/DirectInputKeys.h"
+#include "platform/input/DirectInputKeys.h"
 #include "scene/InputStateTable.h"
 #include "scene/SoundNode.h"
 #include "tests/support/TempDir.h"

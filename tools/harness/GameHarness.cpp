@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "scene/InputStateTable.h"
-#include "scene/DirectInputKeys.h"
+#include "platform/input/DirectInputKeys.h"
 
 namespace tamrix {
 
@@ -20,7 +20,7 @@ GameHarness::GameHarness(const std::filesystem::path& folder, LevelAudio audio, 
     recording.SetRecording(false);
     InputStateTable::Instance().Clear();
     scene.CreateDeviceObjects(*device, [this, audio](RenderDevice& levelDevice) {
-        level = new GameLevel(&levelDevice, nullptr, audio);
+        level = new GameLevel(&levelDevice, audio);
         return level;
     });
     scene.RestoreDeviceObjects(*device, device->GetBackBufferDesc());

@@ -8,7 +8,7 @@
 #include "game/Ball.h"
 #include "game/Hud.h"
 #include "platform/physics/RigidBody.h"
-#include "scene/DirectInputKeys.h"
+#include "platform/input/DirectInputKeys.h"
 
 namespace tamrix {
 namespace {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/gl/GlDriverProbe.h"
+
 namespace tamrix {
 namespace {
 
@@ -225,13 +227,8 @@ void GlRenderDevice::ApplySwapInterval() {
     // GLX_MESA_swap_control / GLX_SGI_swap_control set the interval of the current drawable;
     // other platforms keep the interval of the window's surface format.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    using SwapIntervalFunction = int (*)(int);
-    const int interval = SwapInterval(parameters.presentationInterval);
-    for (const char* name : {"glXSwapIntervalMESA", "glXSwapIntervalSGI"}) {
-        if (auto function = reinterpret_cast<SwapIntervalFunction>(context->getProcAddress(name))) {
-            function(interval);
-            return;
-        }
+    if (const SwapIntervalFunction function = FindSwapIntervalFunction(*context)) {
+        function(SwapInterval(parameters.presentationInterval));
     }
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/input/KeyEventSource.h"
-#include "platform/input/QtKeyTable.h"
+#include "platform/input/internal/QtKeyTable.h"
 
 namespace tamrix {
 namespace {
@@ -52,7 +52,7 @@ protected:
         KeyEventSource::Handlers handlers;
         handlers.key = [this](int code, bool pressed) { keys.emplace_back(code, pressed); };
         handlers.focusLost = [this] { ++focusLosses; };
-        source = KeyEventSource::Attach(&window, std::move(handlers));
+        source = KeyEventSource::Attach(KeyWindow(&window), std::move(handlers));
     }
 
     QWindow window;
@@ -89,7 +89,7 @@ TEST_F(KeyEventSourceTest, DestroyedSourceOrMissingWindowReportsNothing) {
     source.reset();
     SendKey(window, QEvent::KeyPress, Qt::Key_A, KEY_A + 8);
     EXPECT_TRUE(keys.empty());
-    EXPECT_EQ(KeyEventSource::Attach(nullptr, {}), nullptr);
+    EXPECT_EQ(KeyEventSource::Attach(KeyWindow(), {}), nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <future>
 #include <numeric>
 
-#include "platform/text/CharSetText.h"
+#include "platform/text/internal/CharSetText.h"
 
 namespace tamrix {
 namespace {

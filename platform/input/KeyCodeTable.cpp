@@ -1,13 +1,13 @@
 // The evdev to DirectInput table. Codes 1 to 88 (the main block, the numeric keypad and F1 to
 // F12) are the PC scan codes in both sets; the rest is listed key by key.
-#include "scene/KeyCodeTable.h"
+#include "platform/input/KeyCodeTable.h"
 
 #include <linux/input-event-codes.h>
 
 #include <array>
 #include <utility>
 
-#include "scene/DirectInputKeys.h"
+#include "platform/input/DirectInputKeys.h"
 
 namespace tamrix {
 namespace {

@@ -11,11 +11,11 @@
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
-#include "platform/physics/BulletTerrain.h"
-#include "platform/physics/CollisionTable.h"
 #include "platform/physics/PhysicsTypes.h"
-#include "platform/physics/ResponseDispatcher.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/internal/BulletTerrain.h"
+#include "platform/physics/internal/CollisionTable.h"
+#include "platform/physics/internal/ResponseDispatcher.h"
 
 namespace tamrix {
 

@@ -4,7 +4,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 
-#include "platform/physics/CollisionTable.h"
+#include "platform/physics/internal/CollisionTable.h"
 
 namespace tamrix {
 

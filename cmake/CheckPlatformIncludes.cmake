@@ -1,0 +1,17 @@
+# Stops the build when a source under FOLDER includes a header of a library that only platform/
+# (and the Qt UI code) may use; touches STAMP when none does. Run by tamrix_keep_platform_out.
+file(GLOB_RECURSE files ${FOLDER}/*.h ${FOLDER}/*.cpp)
+set(forbidden "^[ \t]*#[ \t]*include[ \t]*<(Q[A-Za-z0-9_/]*|Qt[A-Za-z]*/.*|GL/.*|GLES[0-9]*/.*|EGL/.*|KHR/.*|AL/.*|sndfile.*|SDL.*|bullet/.*|Bullet.*|Linear[Mm]ath/.*|bt[A-Z].*|linux/.*|X11/.*|xcb/.*|wayland.*)>")
+set(found "")
+foreach(file ${files})
+  file(STRINGS ${file} lines REGEX "${forbidden}")
+  foreach(line ${lines})
+    string(STRIP "${line}" line)
+    file(RELATIVE_PATH name ${ROOT} ${file})
+    string(APPEND found "\n  ${name}: ${line}")
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "Only platform/ may include these headers; use its interfaces instead:${found}")
+endif()
+file(TOUCH ${STAMP})
