@@ -5,7 +5,6 @@
 #include "platform/scenefile/SceneFile.h"
 
 #include <algorithm>
-#include <bit>
 #include <iterator>
 #include <cmath>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include <stdexcept>
 
 #include "platform/fs/FileSystem.h"
+#include "platform/scenefile/internal/RawMesh.h"
 #include "platform/scenefile/internal/XTokenizer.h"
 
 namespace tamrix {
@@ -21,97 +21,6 @@ namespace {
 
 constexpr std::size_t MAX_FILE_BYTES = 256u * 1024u * 1024u;
 constexpr int MAX_NESTING = 128;
-
-struct ParseError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// A mesh as the file stores it, before faces become triangles and vertices are split by normal.
-struct RawMesh {
-    std::string name;
-    std::vector<Vector3> positions;
-    std::vector<std::vector<std::uint32_t>> faces;
-    std::vector<Vector3> normals;
-    std::vector<std::vector<std::uint32_t>> normalFaces;
-    std::vector<std::pair<float, float>> texCoords;
-    std::vector<std::uint32_t> colors;  // ARGB per position; empty when the file gives none
-    std::vector<std::uint32_t> faceMaterials;
-    std::vector<SceneMaterial> materials;
-    std::vector<SceneBone> bones;
-};
-
-// One element of a vertex declaration (D3DVERTEXELEMENT9 without stream and offset).
-struct VertexElement {
-    std::uint32_t type = 0;
-    std::uint32_t usage = 0;
-    std::uint32_t usageIndex = 0;
-};
-
-enum : std::uint32_t { DECLTYPE_FLOAT1 = 0, DECLTYPE_FLOAT2 = 1, DECLTYPE_FLOAT3 = 2, DECLTYPE_COLOR = 4 };
-enum : std::uint32_t { DECLUSAGE_POSITION = 0, DECLUSAGE_NORMAL = 3, DECLUSAGE_TEXCOORD = 5, DECLUSAGE_COLOR = 10 };
-
-// Bytes of each declaration type, FLOAT1 to FLOAT16_4.
-constexpr std::uint32_t DECLTYPE_BYTES[] = {4, 8, 12, 16, 4, 4, 4, 8, 4, 4, 8, 4, 8, 4, 4, 4, 8};
-
-// The elements an FVF code lays out, in FVF order.
-std::vector<VertexElement> ElementsOfFvf(std::uint32_t fvf) {
-    std::vector<VertexElement> elements;
-    const std::uint32_t position = fvf & 0x400E;
-    if (position == 0x2) elements.push_back({DECLTYPE_FLOAT3, DECLUSAGE_POSITION, 0});
-    if (position == 0x4) elements.push_back({3, 9, 0});  // XYZRHW
-    if (position == 0x4002) elements.push_back({3, 9, 0});  // XYZW
-    // XYZB1 to XYZB5: the position, then one to five blend values.
-    if (position >= 0x6 && position <= 0xE) {
-        elements.push_back({DECLTYPE_FLOAT3, DECLUSAGE_POSITION, 0});
-        for (std::uint32_t i = 0; i < (position - 0x4) / 2; ++i) elements.push_back({DECLTYPE_FLOAT1, 1, 0});
-    }
-    if (fvf & 0x10) elements.push_back({DECLTYPE_FLOAT3, DECLUSAGE_NORMAL, 0});
-    if (fvf & 0x20) elements.push_back({DECLTYPE_FLOAT1, 4, 0});
-    if (fvf & 0x40) elements.push_back({DECLTYPE_COLOR, DECLUSAGE_COLOR, 0});
-    if (fvf & 0x80) elements.push_back({DECLTYPE_COLOR, DECLUSAGE_COLOR, 1});
-    const std::uint32_t sets = std::min<std::uint32_t>((fvf >> 8) & 0xF, 8);
-    constexpr std::uint32_t SIZE_TYPES[4] = {DECLTYPE_FLOAT2, DECLTYPE_FLOAT3, 3, DECLTYPE_FLOAT1};
-    for (std::uint32_t i = 0; i < sets; ++i) elements.push_back({SIZE_TYPES[(fvf >> (16 + 2 * i)) & 3], DECLUSAGE_TEXCOORD, i});
-    return elements;
-}
-
-// Vertex data in declaration order, one run of 32-bit words per vertex of the mesh: positions,
-// first normals, first texture coordinates and first colours replace what the mesh has. Data
-// whose size does not fit the elements and the vertex count is left unused (false).
-bool ApplyVertexData(RawMesh& mesh, const std::vector<VertexElement>& elements, const std::vector<std::uint32_t>& words) {
-    std::size_t stride = 0;
-    for (const VertexElement& e : elements) {
-        if (e.type >= std::size(DECLTYPE_BYTES)) throw ParseError("unknown vertex element type");
-        stride += DECLTYPE_BYTES[e.type] / 4;
-    }
-    const std::size_t count = mesh.positions.size();
-    if (stride == 0 || words.size() != stride * count) return false;
-    auto at = [&](std::size_t v, std::size_t offset, std::size_t k) { return std::bit_cast<float>(words[v * stride + offset + k]); };
-    std::size_t offset = 0;
-    for (const VertexElement& e : elements) {
-        const bool first = e.usageIndex == 0;
-        for (std::size_t v = 0; first && v < count; ++v) {
-            if (e.usage == DECLUSAGE_POSITION && e.type == DECLTYPE_FLOAT3) {
-                mesh.positions[v] = {at(v, offset, 0), at(v, offset, 1), at(v, offset, 2)};
-            } else if (e.usage == DECLUSAGE_NORMAL && e.type == DECLTYPE_FLOAT3) {
-                mesh.normals.resize(count);
-                mesh.normals[v] = {at(v, offset, 0), at(v, offset, 1), at(v, offset, 2)};
-            } else if (e.usage == DECLUSAGE_TEXCOORD && e.type == DECLTYPE_FLOAT2) {
-                mesh.texCoords.resize(count);
-                mesh.texCoords[v] = {at(v, offset, 0), at(v, offset, 1)};
-            } else if (e.usage == DECLUSAGE_COLOR && e.type == DECLTYPE_COLOR) {
-                mesh.colors.resize(count);
-                mesh.colors[v] = words[v * stride + offset];
-            }
-        }
-        if (first && e.usage == DECLUSAGE_NORMAL && e.type == DECLTYPE_FLOAT3) {
-            // Per-vertex normals: each face corner uses its vertex's normal.
-            mesh.normalFaces = mesh.faces;
-        }
-        offset += DECLTYPE_BYTES[e.type] / 4;
-    }
-    return true;
-}
 
 class Parser {
 public:
