@@ -17,9 +17,7 @@ void ClipPlayer::Close() {
 
 bool ClipPlayer::Open(std::string_view path, std::int32_t switchSlot, bool preload) {
     Close();
-    playPosition = 0.0f;
-    frameIndex = 0;
-    lastShownFrame = CLIP_NO_FRAME;
+    Rewind();
     lastSwitchFlag = 0;
     if (!IsClipFile(path)) return false;
     const ClipMovieParams params{std::string(path), switchSlot, preload};

@@ -34,45 +34,19 @@ TEST(ProgramEndToEndTest, LauncherFullScreenAndQuit) {
     const QImage launcher = Screenshot();
     ASSERT_FALSE(launcher.isNull());
     EXPECT_NE(launcher.pixel(viewCentre) & 0xFFFFFF, 0u) << "the render view shows a frame, not black";
-    EXPECT_GT(DistinctColours(launcher, view), 200) << "the render view shows the level, not a cleared view";
     // No strip of plain dialog background right of the view: every column from the view's last
     // quarter to the window's right edge shows the level.
     for (int x = left + 480; x < left + std::max(width, 640); ++x) {
         EXPECT_GT(DistinctColours(launcher, QRect(x, view.top(), 1, view.height())), 4) << "plain column at " << x - left;
     }
     // Left of the launcher, mid-height: inside the full-screen picture whatever its letterboxing.
-    const QPoint aside(left / 2, launcher.height() / 2);
     ASSERT_GT(left, 8);
-    const QRgb desktop = launcher.pixel(aside);
-
     // Without a window manager nothing gives the launcher the keyboard focus but us.
-    RunTool("xdotool", {"mousemove", QString::number(viewCentre.x()), QString::number(viewCentre.y())});
-    RunTool("xdotool", {"windowfocus", window});
-    HoldKey("f");
-    EXPECT_NE(Screenshot().pixel(aside), desktop) << "F covers the whole screen";
-    HoldKey("Escape");
-    EXPECT_EQ(Screenshot().pixel(aside), desktop) << "Esc gives the screen back";
-
-    // Left alone, only the jewels, arrows and clock move; a few seconds of pushing forward roll
-    // the ball (and the camera behind it) along the course, which changes far more of the view.
-    // The reset back to the window sends the camera far out again; let it sweep back in.
-    RunTool("xdotool", {"windowfocus", window});
-    QThread::msleep(4000);
-    const QImage still = Screenshot();
-    QThread::msleep(3000);
-    const double idleChange = ChangedShare(still, Screenshot(), view);
-    const QImage before = Screenshot();
-    RunTool("xdotool", {"keydown", "Up"});
-    QThread::msleep(3000);
-    RunTool("xdotool", {"keyup", "Up"});
-    EXPECT_GT(ChangedShare(before, Screenshot(), view), idleChange + 0.2) << "the arrow keys move the ball";
-
-    RunTool("xdotool", {"keydown", "alt+F4"});
-    const bool ended = AwaitEnd(game, 10000);
-    RunTool("xdotool", {"keyup", "alt+F4"});
-    ASSERT_TRUE(ended) << "Alt+F4 ends the program";
-    EXPECT_EQ(game.exitCode(), 0);
-    EXPECT_EQ(std::filesystem::file_size(config.Path() / "Norvanta" / "Tamrix" / "Settings"), 992u);
+    const auto focus = [&] {
+        RunTool("xdotool", {"mousemove", QString::number(viewCentre.x()), QString::number(viewCentre.y())});
+        RunTool("xdotool", {"windowfocus", window});
+    };
+    PlayInLauncher(game, view, QPoint(left / 2, launcher.height() / 2), config, focus);
 }
 
 // The start-up measurement: the program reports its first presented frame, which comes after

@@ -5,6 +5,9 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
 
 namespace tamrix::test {
 
@@ -109,6 +112,39 @@ bool AwaitEnd(QProcess& game, int timeoutMs) {
     game.kill();
     game.waitForFinished();
     return false;
+}
+
+void PlayInLauncher(QProcess& game, const QRect& view, const QPoint& aside, const TempDir& config,
+                    const std::function<void()>& focus, const QString& display) {
+    EXPECT_GT(DistinctColours(Screenshot(display), view), 200) << "the render view shows the level, not a cleared view";
+
+    // Left alone, only the jewels, arrows and clock move; a few seconds of pushing forward roll
+    // the ball (and the camera behind it) along the course, which changes far more of the view.
+    focus();
+    const QImage still = Screenshot(display);
+    QThread::msleep(3000);
+    const double idleChange = ChangedShare(still, Screenshot(display), view);
+    const QImage before = Screenshot(display);
+    RunTool("xdotool", {"keydown", "Up"}, display);
+    QThread::msleep(3000);
+    RunTool("xdotool", {"keyup", "Up"}, display);
+    EXPECT_GT(ChangedShare(before, Screenshot(display), view), idleChange + 0.2) << "the arrow keys move the ball";
+
+    const QRgb desktop = Screenshot(display).pixel(aside);
+    HoldKey("f", display);
+    QThread::msleep(1000);
+    EXPECT_NE(Screenshot(display).pixel(aside), desktop) << "F covers the whole screen";
+    HoldKey("Escape", display);
+    QThread::msleep(1000);
+    EXPECT_EQ(Screenshot(display).pixel(aside), desktop) << "Esc gives the screen back";
+
+    focus();
+    RunTool("xdotool", {"keydown", "alt+F4"}, display);
+    const bool ended = AwaitEnd(game, 10000);
+    RunTool("xdotool", {"keyup", "alt+F4"}, display);
+    ASSERT_TRUE(ended) << "Alt+F4 ends the program";
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_EQ(std::filesystem::file_size(config.Path() / "Norvanta" / "Tamrix" / "Settings"), 992u);
 }
 
 }  // namespace tamrix::test

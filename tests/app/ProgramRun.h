@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "tests/support/TempDir.h"
 
 namespace tamrix::test {
@@ -52,5 +54,11 @@ double ChangedShare(const QImage& a, const QImage& b, const QRect& area);
 void StartGame(QProcess& game, const TempDir& config, QProcessEnvironment environment, const QString& display = {});
 // Ends the program when it is still running after timeoutMs; true when it ended by itself.
 bool AwaitEnd(QProcess& game, int timeoutMs);
+// What the player does once the launcher shows the level in its view: the arrow keys roll the
+// ball, F covers the screen (seen at aside, a point outside the launcher) and Esc gives it back,
+// Alt+F4 ends the program with status 0 and a 992-byte settings record under config. focus gives
+// the launcher the keyboard, as the desktop under test lets a player do.
+void PlayInLauncher(QProcess& game, const QRect& view, const QPoint& aside, const TempDir& config,
+                    const std::function<void()>& focus, const QString& display = {});
 
 }  // namespace tamrix::test

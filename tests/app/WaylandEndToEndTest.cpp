@@ -9,7 +9,9 @@
 #include <QThread>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "tests/app/ProgramRun.h"
 
@@ -79,9 +81,8 @@ private:
 // The smallest rectangle holding every column and row with more than a cursor's worth of
 // pixels other than the background; empty when only the background shows.
 QRect WindowsOn(const QImage& screen) {
-    const QRect output(0, 0, OUTPUT_WIDTH, OUTPUT_HEIGHT);
     constexpr int CURSOR = 32;
-    int left = output.right() + 1, right = -1, top = output.bottom() + 1, bottom = -1;
+    int left = OUTPUT_WIDTH, right = -1, top = OUTPUT_HEIGHT, bottom = -1;
     std::vector<int> columns(OUTPUT_WIDTH, 0), rows(OUTPUT_HEIGHT, 0);
     for (int y = 0; y < OUTPUT_HEIGHT; ++y) {
         for (int x = 0; x < OUTPUT_WIDTH; ++x) {
@@ -99,49 +100,23 @@ QRect WindowsOn(const QImage& screen) {
     return right < 0 || bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-void ClickInto(const QRect& view, const QString& display) {
-    RunTool("xdotool", {"mousemove", QString::number(view.center().x()), QString::number(view.center().y()), "click", "1"},
-            display);
-    QThread::msleep(1000);
+// Weston gives the keyboard to the window clicked; the view itself ignores the click.
+std::function<void()> ClickInto(const QRect& view, const QString& display) {
+    return [view, display] {
+        RunTool("xdotool", {"mousemove", QString::number(view.center().x()), QString::number(view.center().y()),
+                            "click", "1"},
+                display);
+        QThread::msleep(1000);
+    };
 }
 
-// What the player sees and does once the launcher shows its view at view on the compositor's
-// output: the level drawn, the ball rolling on the arrow keys, full screen on F and off on Esc,
-// and Alt+F4 ending the program with its settings record written.
-void PlayInLauncher(QProcess& game, const QRect& view, const TempDir& config, const QString& display) {
+// The launcher's view at view on the compositor's output: the level, keys, full screen, Alt+F4.
+void PlayOnOutput(QProcess& game, const QRect& view, const TempDir& config, const QString& display) {
     // The camera sweeps in from far away; give it time to reach the ball.
     QThread::msleep(4000);
-    EXPECT_GT(DistinctColours(Screenshot(display), view), 200) << "the render view shows the level inside the launcher";
-
-    // A click gives the launcher the keyboard; the arrow keys roll the ball, which changes far
-    // more of the view than the jewels, arrows and clock moving on their own.
-    ClickInto(view, display);
-    const QImage still = Screenshot(display);
-    QThread::msleep(3000);
-    const double idleChange = ChangedShare(still, Screenshot(display), view);
-    const QImage before = Screenshot(display);
-    RunTool("xdotool", {"keydown", "Up"}, display);
-    QThread::msleep(3000);
-    RunTool("xdotool", {"keyup", "Up"}, display);
-    EXPECT_GT(ChangedShare(before, Screenshot(display), view), idleChange + 0.2) << "the arrow keys move the ball";
-
-    // F covers the whole output, Esc gives it back.
     const QPoint corner(4, OUTPUT_HEIGHT - 5);
     ASSERT_FALSE(view.adjusted(-8, -80, 8, 8).contains(corner));
-    HoldKey("f", display);
-    QThread::msleep(1000);
-    EXPECT_NE(Screenshot(display).pixel(corner) & 0xFFFFFF, BACKGROUND) << "F goes full screen";
-    HoldKey("Escape", display);
-    QThread::msleep(1000);
-    EXPECT_EQ(Screenshot(display).pixel(corner) & 0xFFFFFF, BACKGROUND) << "Esc leaves full screen";
-
-    ClickInto(view, display);
-    RunTool("xdotool", {"keydown", "alt+F4"}, display);
-    const bool ended = AwaitEnd(game, 10000);
-    RunTool("xdotool", {"keyup", "alt+F4"}, display);
-    ASSERT_TRUE(ended) << "Alt+F4 ends the program";
-    EXPECT_EQ(game.exitCode(), 0);
-    EXPECT_EQ(std::filesystem::file_size(config.Path() / "Norvanta" / "Tamrix" / "Settings"), 992u);
+    PlayInLauncher(game, view, corner, config, ClickInto(view, display), display);
 }
 
 TEST(WaylandEndToEndTest, NativeClient) {
@@ -175,7 +150,7 @@ TEST(WaylandEndToEndTest, NativeClient) {
     }
     ASSERT_TRUE(launcher) << "the launcher did not appear alone";
     EXPECT_TRUE(splashSeen) << "the splash shows before the launcher";
-    PlayInLauncher(game, QRect(launcher->left(), launcher->top() + 48, 640, 480), config, display);
+    PlayOnOutput(game, QRect(launcher->left(), launcher->top() + 48, 640, 480), config, display);
 }
 
 TEST(WaylandEndToEndTest, ThroughXWayland) {
@@ -199,7 +174,7 @@ TEST(WaylandEndToEndTest, ThroughXWayland) {
     ASSERT_FALSE(launcher.id.isEmpty()) << "the launcher did not appear";
     EXPECT_EQ(launcher.geometry.size(), QSize(640, 528));
     const QRect view(launcher.geometry.left(), launcher.geometry.top() + 48, 640, 480);
-    PlayInLauncher(game, view, config, display);
+    PlayOnOutput(game, view, config, display);
 }
 
 }  // namespace
