@@ -116,7 +116,13 @@ bool AwaitEnd(QProcess& game, int timeoutMs) {
 
 void PlayInLauncher(QProcess& game, const QRect& view, const QPoint& aside, const TempDir& config,
                     const std::function<void()>& focus, const QString& display) {
-    EXPECT_GT(DistinctColours(Screenshot(display), view), 200) << "the render view shows the level, not a cleared view";
+    // A loaded machine draws the camera's sweep in from far away slowly; wait for the level to fill the view.
+    int colours = 0;
+    for (int attempt = 0; attempt < 40 && colours <= 200; ++attempt) {
+        if (attempt > 0) QThread::msleep(500);
+        colours = DistinctColours(Screenshot(display), view);
+    }
+    EXPECT_GT(colours, 200) << "the render view shows the level, not a cleared view";
 
     // Left alone, only the jewels, arrows and clock move; a few seconds of pushing forward roll
     // the ball (and the camera behind it) along the course, which changes far more of the view.
