@@ -2,7 +2,8 @@
 // through GameLevel on the OpenGL device in a shown window, set up by the launcher's own scene
 // code, at 640 x 480 and 800 x 600. Prints frames per second (median and 1 % low), CPU
 // milliseconds per frame by phase, peak resident memory, the renderer, and the
-// clear-and-present-only rate of the same window.
+// clear-and-present-only rate of the same window. With --frame-hashes it also writes a hash of
+// every frame's pixels, so a change made for speed can be shown to leave every frame alone.
 #include <QGuiApplication>
 #include <QImage>
 #include <QOpenGLContext>
@@ -45,6 +46,8 @@ struct Options {
     // Game time to play; 0: the whole recording, and at least MINIMUM_GAME_SECONDS.
     double gameSeconds = 0;
     std::filesystem::path screenshots;
+    // Written with one line per frame: the size, the frame's number and a hash of its pixels.
+    std::filesystem::path frameHashes;
     // Back-buffer sizes to measure, in order.
     std::vector<std::pair<int, int>> sizes{{640, 480}, {800, 600}};
 };
@@ -258,6 +261,15 @@ std::unique_ptr<GlRenderDevice> DeviceInWindow(test::GlTestContext& gl, int widt
     return gl.CreateDevice(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
 }
 
+// FNV-1a over the back buffer's pixels.
+std::uint64_t HashBackBuffer(GlRenderDevice& device) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::uint32_t pixel : device.ReadBackBuffer().pixels) {
+        hash = (hash ^ pixel) * 1099511628211ull;
+    }
+    return hash;
+}
+
 void SaveScreenshot(GlRenderDevice& device, const std::filesystem::path& file) {
     const Image picture = device.ReadBackBuffer();
     QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
@@ -274,6 +286,8 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
     }
     result.bound = ClearAndPresent(*device);
 
+    std::ofstream hashes;
+    if (!options.frameHashes.empty()) hashes.open(options.frameHashes, std::ios::app);
     const std::filesystem::path previousDirectory = std::filesystem::current_path();
     std::filesystem::current_path(options.dataFolder);
     InputStateTable::Instance().Clear();
@@ -312,6 +326,10 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
             cost.wall = WallMs() - start;
             cost.process = ProcessCpuMs() - process;
             result.game.push_back(cost);
+            if (hashes.is_open()) {
+                hashes << width << 'x' << height << ' ' << result.game.size() << ' ' << std::hex
+                       << HashBackBuffer(*device) << std::dec << '\n';
+            }
             result.gameSeconds += previousStep;
         }
         if (!options.screenshots.empty()) {
@@ -383,6 +401,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.route = true;
         } else if (argument == "--seconds" && hasValue) {
             options.gameSeconds = std::atof(argv[++i]);
+        } else if (argument == "--frame-hashes" && hasValue) {
+            options.frameHashes = std::filesystem::absolute(argv[++i]);
+            std::filesystem::remove(options.frameHashes);
         } else if (argument == "--screenshots" && hasValue) {
             options.screenshots = std::filesystem::absolute(argv[++i]);
         } else if (int width = 0, height = 0;
@@ -394,12 +415,13 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         } else {
             std::fprintf(stderr,
                          "usage: %s [--recording FILE | --route] [--seconds GAME_SECONDS] [--data FOLDER]\n"
-                         "          [--screenshots FOLDER] [--size WxH ...]\n"
+                         "          [--screenshots FOLDER] [--frame-hashes FILE] [--size WxH ...]\n"
                          "  --recording FILE  input recording to play (default: the kept winning run)\n"
                          "  --route           the route player instead, paced by real time\n"
                          "  --seconds S       game time per size (default: the whole recording, at least 60)\n"
                          "  --data FOLDER     holds the Data folder and Route.txt (default: the build folder)\n"
                          "  --screenshots F   writes each size's last frame as a PNG into F\n"
+                         "  --frame-hashes F  writes a hash of every frame's pixels into F, one line per frame\n"
                          "  --size WxH        a back-buffer size to measure, repeatable (default: 640x480 and 800x600)\n",
                          argv[0]);
             return false;
