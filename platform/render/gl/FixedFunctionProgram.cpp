@@ -270,6 +270,23 @@ const FixedFunctionProgram::Variant* FixedFunctionProgram::Find(std::uint32_t ke
     return found->second.program ? &found->second : nullptr;
 }
 
+bool FixedFunctionProgram::FragmentAlphaIsOne(const DeviceState& state, bool hasDiffuse, bool texelOpaque) {
+    // The diffuse alpha: the vertex colour's when the vertices carry one; else, lit, the
+    // material's; else 1.
+    const bool diffuseOne = !hasDiffuse && (!state.renderStates[RS_LIGHTING] || state.material.diffuse.a == 1.0f);
+    const auto& stage = state.stageStates[0];
+    if (OperationClass(stage[TSS_COLOROP]) == TOP_DISABLE) return diffuseOne;
+    const auto argumentOne = [&](std::uint32_t argument) {
+        return stage[argument] == TA_TEXTURE ? texelOpaque : diffuseOne;
+    };
+    switch (OperationClass(stage[TSS_ALPHAOP])) {
+        case TOP_SELECTARG1: return argumentOne(TSS_ALPHAARG1);
+        case TOP_SELECTARG2: return argumentOne(TSS_ALPHAARG2);
+        case TOP_MODULATE: return argumentOne(TSS_ALPHAARG1) && argumentOne(TSS_ALPHAARG2);
+        default: return diffuseOne;
+    }
+}
+
 bool FixedFunctionProgram::Apply(const DeviceState& state, bool hasNormal, bool hasDiffuse, bool hasTexture) {
     const bool lit = state.renderStates[RS_LIGHTING] != 0;
     const LightUniforms lights = lit ? EnabledLights(state) : LightUniforms{};

@@ -26,6 +26,9 @@ public:
     // and hasNormal say what the vertices carry; hasTexture whether stage 0 has a texture bound
     // to unit 0. False when the variant does not compile (the draw is then skipped).
     bool Apply(const DeviceState& state, bool hasNormal, bool hasDiffuse, bool hasTexture);
+    // Whether every fragment the state draws has alpha 1, where texelOpaque says whether the
+    // texture read (if any) has full alpha everywhere. Vertex colours count as unknown alpha.
+    static bool FragmentAlphaIsOne(const DeviceState& state, bool hasDiffuse, bool texelOpaque);
 
 private:
     // The uniforms loaded from the device state; a variant that does not use one has no location.

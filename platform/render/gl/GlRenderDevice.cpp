@@ -310,13 +310,6 @@ bool GlRenderDevice::ApplyState(bool hasNormal, bool hasDiffuse) {
     } else {
         gl->glDisable(GL_CULL_FACE);
     }
-    if (rs[RS_ALPHABLENDENABLE]) {
-        gl->glEnable(GL_BLEND);
-        gl->glBlendEquation(GL_FUNC_ADD);
-        gl->glBlendFunc(BlendFactor(rs[RS_SRCBLEND]), BlendFactor(rs[RS_DESTBLEND]));
-    } else {
-        gl->glDisable(GL_BLEND);
-    }
     if (rs[RS_DITHERENABLE]) {
         gl->glEnable(GL_DITHER);
     } else {
@@ -336,6 +329,17 @@ bool GlRenderDevice::ApplyState(bool hasNormal, bool hasDiffuse) {
         gl->glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, AddressMode(s[SAMP_ADDRESSV]));
         gl->glSamplerParameteri(sampler, GL_TEXTURE_WRAP_R, AddressMode(s[SAMP_ADDRESSW]));
         gl->glBindSampler(0, sampler);
+    }
+    // Blending by source alpha changes nothing where that alpha is 1 everywhere, and skipping it
+    // spares the software rasterizer reading and mixing every covered pixel.
+    const bool alphaBlend = rs[RS_SRCBLEND] == BLEND_SRCALPHA && rs[RS_DESTBLEND] == BLEND_INVSRCALPHA;
+    if (rs[RS_ALPHABLENDENABLE] &&
+        !(alphaBlend && FixedFunctionProgram::FragmentAlphaIsOne(current, hasDiffuse, !texture || texture->Opaque()))) {
+        gl->glEnable(GL_BLEND);
+        gl->glBlendEquation(GL_FUNC_ADD);
+        gl->glBlendFunc(BlendFactor(rs[RS_SRCBLEND]), BlendFactor(rs[RS_DESTBLEND]));
+    } else {
+        gl->glDisable(GL_BLEND);
     }
     return program->Apply(current, hasNormal, hasDiffuse, texture != nullptr);
 }

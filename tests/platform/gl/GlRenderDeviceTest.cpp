@@ -196,6 +196,56 @@ TEST_F(GlRenderDeviceTest, OverlayAlphaBlendsSourceOverInverse) {
     EXPECT_NEAR(Blue(c), 127, 1);
 }
 
+// Blending by source alpha, which the device leaves out where alpha is surely 1, still happens
+// when the alpha comes from a texture rewritten translucent or from a lit material. The mesh has
+// no vertex colours, so the diffuse alpha is 1 unlit and the material's lit.
+TEST_F(GlRenderDeviceTest, SourceAlphaBlendsWhereverTheAlphaComesFrom) {
+    const std::string file = R"(xof 0303txt 0032
+Mesh { 4; -1.0;1.0;0.5;, 1.0;1.0;0.5;, -1.0;-1.0;0.5;, 1.0;-1.0;0.5;; 2; 3;0,1,2;, 3;2,1,3;;
+  MeshNormals { 1; 0.0;0.0;-1.0;; 2; 3;0,0,0;, 3;0,0,0;; }
+})";
+    const SceneLoadResult loaded =
+        LoadSceneFileFromMemory(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
+    ASSERT_TRUE(loaded.scene) << loaded.error;
+    const SceneMesh& source = loaded.scene->frames.at(0).meshes.at(0);
+    auto mesh = device->CreateMesh(source.vertices, source.indices, source.faceAttributes);
+    device->SetRenderState(RS_ALPHABLENDENABLE, 1);
+    device->SetRenderState(RS_SRCBLEND, BLEND_SRCALPHA);
+    device->SetRenderState(RS_DESTBLEND, BLEND_INVSRCALPHA);
+    device->SetTextureStageState(0, TSS_ALPHAOP, TOP_MODULATE);
+    device->SetTextureStageState(0, TSS_ALPHAARG2, TA_DIFFUSE);
+    const auto drawOverBlue = [&] {
+        device->Clear(CLEAR_TARGET, 0xFF0000FF, 1.0f);
+        EXPECT_EQ(device->DrawSubset(*mesh, 0), RESULT_OK);
+        return PixelAt(32, 32);
+    };
+    const auto expectHalfRedOverBlue = [](std::uint32_t c, const char* what) {
+        EXPECT_NEAR(Red(c), 128, 1) << what;
+        EXPECT_EQ(Green(c), 0) << what;
+        EXPECT_NEAR(Blue(c), 127, 1) << what;
+    };
+
+    auto texture = MakeTexture(2, 2, std::vector<std::uint32_t>(4, 0xFFFF0000));
+    device->SetTexture(0, texture);
+    EXPECT_EQ(drawOverBlue(), 0xFFFF0000u) << "opaque texture";
+    LockedRect locked;
+    ASSERT_EQ(texture->LockRect(locked), RESULT_OK);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x) reinterpret_cast<std::uint32_t*>(locked.bits + y * locked.pitch)[x] = 0x80FF0000;
+    }
+    texture->UnlockRect();
+    expectHalfRedOverBlue(drawOverBlue(), "texture rewritten translucent");
+
+    Material material;
+    material.diffuse = {1, 0, 0, 0.5f};
+    material.ambient = {1, 0, 0, 1};
+    device->SetMaterial(material);
+    device->SetTexture(0, nullptr);
+    device->SetRenderState(RS_LIGHTING, 1);
+    device->SetRenderState(RS_AMBIENT, 0xFFFFFFFF);
+    expectHalfRedOverBlue(drawOverBlue(), "lit material");
+}
+
 // Stage 0's colour and alpha operations drawn one after another: texel 0x80FF8000 under vertex
 // colour 0xFF0080FF, blended source-alpha over black so the alpha operation shows in the colour.
 TEST_F(GlRenderDeviceTest, StageOperationsPickAndModulateTheirArguments) {
