@@ -40,6 +40,24 @@ const AttributeRange* Mesh::FindSubset(std::uint32_t attributeId) const {
     return nullptr;
 }
 
+const MeshBounds& Mesh::SubsetBounds(const AttributeRange& range) {
+    if (boundsDirty) {
+        subsetBounds.clear();
+        for (const AttributeRange& subset : attributeTable) {
+            MeshBounds box{vertices[indices[subset.faceStart * 3]].position, vertices[indices[subset.faceStart * 3]].position};
+            const std::size_t end = (static_cast<std::size_t>(subset.faceStart) + subset.faceCount) * 3;
+            for (std::size_t i = static_cast<std::size_t>(subset.faceStart) * 3; i < end; ++i) {
+                const Vector3& p = vertices[indices[i]].position;
+                box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y), std::min(box.min.z, p.z)};
+                box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y), std::max(box.max.z, p.z)};
+            }
+            subsetBounds.push_back(box);
+        }
+        boundsDirty = false;
+    }
+    return subsetBounds[static_cast<std::size_t>(&range - attributeTable.data())];
+}
+
 std::uint32_t Mesh::Fvf() const { return FVF_XYZ | FVF_NORMAL | FVF_TEX1 | (vertexColors ? FVF_DIFFUSE : 0u); }
 
 }  // namespace tamrix

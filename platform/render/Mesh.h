@@ -26,6 +26,12 @@ struct AttributeRange {
     std::uint32_t faceCount = 0;
 };
 
+// An axis-aligned box in the mesh's own space.
+struct MeshBounds {
+    Vector3 min;
+    Vector3 max;
+};
+
 class Mesh {
 public:
     // indices holds three per face; faceAttributes one per face (missing ones read as 0).
@@ -51,9 +57,15 @@ public:
     const std::vector<AttributeRange>& AttributeTable() const { return attributeTable; }
     // The face run of an attribute id, or null when no face has it.
     const AttributeRange* FindSubset(std::uint32_t attributeId) const;
+    // The box around the vertices the faces of range (one of this mesh's subsets) use, as the
+    // vertices are now.
+    const MeshBounds& SubsetBounds(const AttributeRange& range);
 
     MeshVertex* LockVertices() { return vertices.data(); }
-    void UnlockVertices() { dirty = true; }
+    void UnlockVertices() {
+        dirty = true;
+        boundsDirty = true;
+    }
 
     // True once after each vertex write; used by device backends.
     bool TakeDirty() {
@@ -66,6 +78,9 @@ private:
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<AttributeRange> attributeTable;
+    // One box per entry of attributeTable, rebuilt on the first request after a vertex write.
+    std::vector<MeshBounds> subsetBounds;
+    bool boundsDirty = true;
     bool dirty = true;
     bool vertexColors = false;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/ClipVolume.h"
 #include "platform/render/gl/GlDriverProbe.h"
 
 namespace tamrix {
@@ -366,6 +367,11 @@ Result GlRenderDevice::DrawSubset(Mesh& mesh, std::uint32_t attributeId) {
     if (!glMesh || !glMesh->BelongsTo(*link)) return ERR_INVALIDCALL;
     const AttributeRange* range = mesh.FindSubset(attributeId);
     if (!range || CheckLost()) return RESULT_OK;
+    // A subset wholly outside the view would only cost the rasterizer its vertices and set-up.
+    const DeviceState& current = State();
+    if (BoxOutsideClipVolume(mesh.SubsetBounds(*range), current.world * current.view * current.projection)) {
+        return RESULT_OK;
+    }
     if (!ApplyState(true, mesh.HasVertexColors())) return ERR_NOTAVAILABLE;
     glMesh->Prepare(*gl);
     gl->glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range->faceCount * 3), GL_UNSIGNED_INT,

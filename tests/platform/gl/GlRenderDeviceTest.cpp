@@ -402,6 +402,18 @@ TEST_F(GlRenderDeviceTest, SubsetsDrawTheirOwnFacesAndRewrittenVerticesShow) {
     mesh->UnlockVertices();
     device->DrawSubset(*mesh, 1);
     EXPECT_EQ(PixelAt(16, 32), 0xFF000000u);
+
+    // A mesh first drawn off screen and then written into view shows: the draw follows the
+    // vertices, not where they were when last drawn.
+    for (MeshVertex& vertex : vertices) vertex.position.z = 5.0f;
+    auto moving = device->CreateMesh(vertices, {0, 1, 2, 2, 1, 3}, {});
+    device->DrawSubset(*moving, 0);
+    EXPECT_EQ(PixelAt(16, 32), 0xFF000000u);
+    written = moving->LockVertices();
+    for (int i = 0; i < 4; ++i) written[i].position.z = 0.5f;
+    moving->UnlockVertices();
+    device->DrawSubset(*moving, 0);
+    EXPECT_EQ(PixelAt(16, 32), 0xFFFFFFFFu);
 }
 
 // Textures and vertices rewritten in every frame, before and after their draws, the way
