@@ -1,8 +1,10 @@
 // Frame rate of the whole game: an input recording (by default the kept winning run) played
 // through GameLevel on the OpenGL device in a shown window, set up by the launcher's own scene
 // code, at 640 x 480 and 800 x 600. Prints frames per second (median and 1 % low), CPU
-// milliseconds per frame by phase, peak resident memory, the renderer, and the
-// clear-and-present-only rate of the same window. With --frame-hashes it also writes a hash of
+// milliseconds per frame by phase, peak resident memory (also after the first minute of play),
+// the renderer, and the clear-and-present-only rate of the same window. With --window the
+// back buffer is presented scaled into a window of another size, as the full-screen mode
+// presents its 800 x 600 back buffer on the whole screen. With --frame-hashes it also writes a hash of
 // every frame's pixels, so a change made for speed can be shown to leave every frame alone.
 #include <QGuiApplication>
 #include <QImage>
@@ -38,6 +40,7 @@ namespace {
 constexpr double SETTLE_SECONDS = 1.5;      // the route player lets the ball drop onto the start first
 constexpr double BOUND_WALL_SECONDS = 3.0;  // clear-and-present-only measurement
 constexpr double MINIMUM_GAME_SECONDS = 60.0;
+constexpr double PEAK_MEMORY_GAME_SECONDS = 60.0;
 
 struct Options {
     std::filesystem::path dataFolder = TAMRIX_BUILD_DIR;
@@ -50,6 +53,8 @@ struct Options {
     std::filesystem::path frameHashes;
     // Back-buffer sizes to measure, in order.
     std::vector<std::pair<int, int>> sizes{{640, 480}, {800, 600}};
+    // The window's size, when it differs from the back buffer's.
+    std::optional<std::pair<int, int>> window;
 };
 
 double ThreadCpuMs() {
@@ -252,12 +257,14 @@ struct RunResult {
     std::vector<FrameCost> game;
     double gameSeconds = 0;
     long peakKilobytes = 0;
+    long peakAfterMinuteKilobytes = 0;
 };
 
-std::unique_ptr<GlRenderDevice> DeviceInWindow(test::GlTestContext& gl, int width, int height) {
-    gl.Window()->resize(width, height);
+std::unique_ptr<GlRenderDevice> DeviceInWindow(test::GlTestContext& gl, std::pair<int, int> window, int width,
+                                               int height) {
+    gl.Window()->resize(window.first, window.second);
     gl.Window()->show();
-    while (!gl.Window()->isExposed() || gl.Window()->width() != width) QGuiApplication::processEvents();
+    while (!gl.Window()->isExposed() || gl.Window()->width() != window.first) QGuiApplication::processEvents();
     return gl.CreateDevice(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
 }
 
@@ -279,7 +286,7 @@ void SaveScreenshot(GlRenderDevice& device, const std::filesystem::path& file) {
 
 RunResult Run(test::GlTestContext& gl, int width, int height, const Options& options, Player& player) {
     RunResult result;
-    auto device = DeviceInWindow(gl, width, height);
+    auto device = DeviceInWindow(gl, options.window.value_or(std::pair{width, height}), width, height);
     if (!device) {
         std::fprintf(stderr, "no OpenGL device: %s\n", gl.Describe().c_str());
         std::exit(1);
@@ -331,6 +338,9 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
                        << HashBackBuffer(*device) << std::dec << '\n';
             }
             result.gameSeconds += previousStep;
+            if (result.peakAfterMinuteKilobytes == 0 && result.gameSeconds >= PEAK_MEMORY_GAME_SECONDS) {
+                result.peakAfterMinuteKilobytes = StatusKilobytes("VmHWM");
+            }
         }
         if (!options.screenshots.empty()) {
             SaveScreenshot(*device, options.screenshots / ("frame_rate_" + std::to_string(width) + "x" +
@@ -385,11 +395,21 @@ void Report(const RunResult& result) {
     PrintCosts("slowest 1 %", slowest);
     std::printf("  clear + present only: whole process %.3f CPU ms per frame\n",
                 Mean(result.bound, [](const FrameCost& frame) { return frame.process; }));
+    if (result.peakAfterMinuteKilobytes > 0) {
+        std::printf("  peak resident memory after %.0f s of play (VmHWM): %.1f MB\n", PEAK_MEMORY_GAME_SECONDS,
+                    result.peakAfterMinuteKilobytes / 1024.0);
+    }
     std::printf("  peak resident memory so far (VmHWM): %.1f MB\n", result.peakKilobytes / 1024.0);
+}
+
+// "WxH" with both sides positive.
+bool ParseSize(const char* text, std::pair<int, int>& size) {
+    return std::sscanf(text, "%dx%d", &size.first, &size.second) == 2 && size.first > 0 && size.second > 0;
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
     bool sizeGiven = false;
+    std::pair<int, int> size;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -406,23 +426,26 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             std::filesystem::remove(options.frameHashes);
         } else if (argument == "--screenshots" && hasValue) {
             options.screenshots = std::filesystem::absolute(argv[++i]);
-        } else if (int width = 0, height = 0;
-                   argument == "--size" && hasValue && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2 &&
-                   width > 0 && height > 0) {
+        } else if (argument == "--window" && hasValue && ParseSize(argv[++i], size)) {
+            options.window = size;
+        } else if (argument == "--size" && hasValue && ParseSize(argv[++i], size)) {
             if (!sizeGiven) options.sizes.clear();
             sizeGiven = true;
-            options.sizes.emplace_back(width, height);
+            options.sizes.push_back(size);
         } else {
             std::fprintf(stderr,
                          "usage: %s [--recording FILE | --route] [--seconds GAME_SECONDS] [--data FOLDER]\n"
-                         "          [--screenshots FOLDER] [--frame-hashes FILE] [--size WxH ...]\n"
+                         "          [--screenshots FOLDER] [--frame-hashes FILE] [--size WxH ...] [--window WxH]\n"
                          "  --recording FILE  input recording to play (default: the kept winning run)\n"
                          "  --route           the route player instead, paced by real time\n"
                          "  --seconds S       game time per size (default: the whole recording, at least 60)\n"
                          "  --data FOLDER     holds the Data folder and Route.txt (default: the build folder)\n"
                          "  --screenshots F   writes each size's last frame as a PNG into F\n"
                          "  --frame-hashes F  writes a hash of every frame's pixels into F, one line per frame\n"
-                         "  --size WxH        a back-buffer size to measure, repeatable (default: 640x480 and 800x600)\n",
+                         "  --size WxH        a back-buffer size to measure, repeatable (default: 640x480 and 800x600)\n"
+                         "  --window WxH      presents into a window of this size, scaled as full screen does\n"
+                         "                    (default: the back buffer's size); full screen on a 1280 x 1024\n"
+                         "                    screen is --size 800x600 --window 1280x1024\n",
                          argv[0]);
             return false;
         }
@@ -468,7 +491,11 @@ int main(int argc, char** argv) {
     std::printf("renderer: %s\nload average at start: %s\ninput: %s\n", gl.Describe().c_str(),
                 LoadAverage().c_str(), player->Describe().c_str());
     for (const auto& [width, height] : options.sizes) {
-        std::printf("%d x %d\n", width, height);
+        if (options.window) {
+            std::printf("%d x %d in a %d x %d window\n", width, height, options.window->first, options.window->second);
+        } else {
+            std::printf("%d x %d\n", width, height);
+        }
         Report(Run(gl, width, height, options, *player));
     }
     std::printf("load average at end: %s\n", LoadAverage().c_str());

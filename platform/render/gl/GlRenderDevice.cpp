@@ -403,12 +403,24 @@ Result GlRenderDevice::Present() {
         const int x = (windowWidth - w) / 2;
         const int y = (windowHeight - h) / 2;
         gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context->defaultFramebufferObject());
-        // Black bars where the scaled image leaves part of the window uncovered.
+        // Black bars where the scaled image leaves part of the window uncovered. Only the bars
+        // are cleared: the image covers the rest, and a whole-screen clear costs the software
+        // rasterizer a pass over every pixel of a full-screen window each frame.
         if (w != windowWidth || h != windowHeight) {
-            gl->glViewport(0, 0, windowWidth, windowHeight);
             gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-            gl->glClear(GL_COLOR_BUFFER_BIT);
+            gl->glEnable(GL_SCISSOR_TEST);
+            // Left, right, bottom and top of the image, as x, y, width, height from GL's origin.
+            const int bars[4][4] = {{0, 0, x, windowHeight},
+                                    {x + w, 0, windowWidth - x - w, windowHeight},
+                                    {0, 0, windowWidth, y},
+                                    {0, y + h, windowWidth, windowHeight - y - h}};
+            for (const auto& bar : bars) {
+                if (bar[2] <= 0 || bar[3] <= 0) continue;
+                gl->glScissor(bar[0], bar[1], bar[2], bar[3]);
+                gl->glClear(GL_COLOR_BUFFER_BIT);
+            }
+            gl->glDisable(GL_SCISSOR_TEST);
         }
         gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
         const bool sameSize = w == static_cast<int>(parameters.backBufferWidth) &&

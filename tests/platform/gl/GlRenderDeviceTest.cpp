@@ -9,6 +9,8 @@
 
 #include <QGuiApplication>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QScreen>
 #include <QWindow>
 
 #include "platform/scenefile/SceneFile.h"
@@ -447,6 +449,35 @@ TEST_F(GlRenderDeviceTest, ResourcesRewrittenEachFrameShowTheLatestContents) {
         EXPECT_EQ(PixelAt(48, 32), colors[(frame + 1) % 3]);
         ASSERT_EQ(device->Present(), RESULT_OK);
     }
+}
+
+// A back buffer half as wide as its window shows in the middle, black bars left and right of it
+// and nothing of what the window held before.
+TEST(GlRenderDevicePresent, ScaledPictureGetsBlackBarsBeside) {
+    GlTestContext& gl = GlTestContext::Get();
+    ASSERT_TRUE(gl.IsCore33()) << gl.Describe();
+    QWindow& window = *gl.Window();
+    const QSize previousSize = window.size();
+    window.resize(128, 64);
+    window.show();
+    for (int i = 0; i < 1000 && !(window.isExposed() && window.width() == 128); ++i) QGuiApplication::processEvents();
+    ASSERT_TRUE(window.isExposed());
+    auto device = gl.CreateDevice(64, 64);
+    ASSERT_NE(device, nullptr);
+    ASSERT_EQ(device->Clear(CLEAR_TARGET, 0xFF00FF00, 1.0f), RESULT_OK);
+    // Red where the bars go: they must be painted over.
+    QOpenGLFunctions* functions = gl.Context()->functions();
+    functions->glBindFramebuffer(GL_FRAMEBUFFER, gl.Context()->defaultFramebufferObject());
+    functions->glClearColor(1, 0, 0, 1);
+    functions->glClear(GL_COLOR_BUFFER_BIT);
+    ASSERT_EQ(device->Present(), RESULT_OK);
+
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    window.hide();
+    window.resize(previousSize);
+    ASSERT_EQ(shown.width(), 128);
+    for (const int x : {0, 31, 96, 127}) EXPECT_EQ(shown.pixel(x, 32) & 0xFFFFFF, 0x000000u) << "bar at x " << x;
+    for (const int x : {32, 64, 95}) EXPECT_EQ(shown.pixel(x, 32) & 0xFFFFFF, 0x00FF00u) << "picture at x " << x;
 }
 
 TEST_F(GlRenderDeviceTest, ResetRebuildsBackBufferAndKeepsResources) {
