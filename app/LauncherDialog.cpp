@@ -105,7 +105,7 @@ QWindow* LauncherDialog::RenderWindow() const {
     return renderWindow;
 }
 
-void LauncherDialog::Initialize(const SplashClock& splashClock, std::unique_ptr<GraphicsDriver> graphicsDriver) {
+void LauncherDialog::Initialize(const SplashClock& splashClock, const GraphicsDriverFactory& makeDriver) {
     SplashWindow splash(RESOURCE_SPLASH, SPLASH_COLOR_KEY, splashClock);
     splash.Show();
 
@@ -142,10 +142,13 @@ void LauncherDialog::Initialize(const SplashClock& splashClock, std::unique_ptr<
     SetFocusWindow(fullScreenFrame.get());
     SetFatalHandler([this] { PostQuit(EXIT_FATAL); });
 
-    if (Create(std::move(graphicsDriver)) >= 0) {
+    if (Create(makeDriver()) >= 0) {
         Settings().fullScreenPart.displayMode.width = FULL_SCREEN_WIDTH;
         Settings().fullScreenPart.displayMode.height = FULL_SCREEN_HEIGHT;
         ReapplyStoredSettings();
+        // The first frame drawn once into the back buffer, unseen, while the splash waits: a
+        // software rasterizer compiles the shaders its states need now, not on the first frame.
+        if (Device()) scene.Render(*Device());
     }
     splash.CloseAfter(std::chrono::milliseconds(SPLASH_MINIMUM_MS));
 }

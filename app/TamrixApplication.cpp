@@ -44,10 +44,10 @@ TamrixApplication::TamrixApplication(SettingsStore settingsStore, LauncherScene:
 
 TamrixApplication::~TamrixApplication() = default;
 
-bool TamrixApplication::InitInstance(const SplashClock& splashClock, std::unique_ptr<GraphicsDriver> driver) {
+bool TamrixApplication::InitInstance(const SplashClock& splashClock, const GraphicsDriverFactory& makeDriver) {
     ReadSettings(store, settings);
     launcher = std::make_unique<LauncherDialog>(settings, messages, levelFactory);
-    launcher->Initialize(splashClock, std::move(driver));
+    launcher->Initialize(splashClock, makeDriver);
     if (launcher->QuitRequested()) {
         return false;
     }
@@ -67,8 +67,8 @@ int TamrixApplication::ExitInstance(int loopResult) {
     return loopResult;
 }
 
-int TamrixApplication::Run(const SplashClock& splashClock, std::unique_ptr<GraphicsDriver> driver) {
-    if (!InitInstance(splashClock, std::move(driver))) {
+int TamrixApplication::Run(const SplashClock& splashClock, const GraphicsDriverFactory& makeDriver) {
+    if (!InitInstance(splashClock, makeDriver)) {
         return ExitInstance(launcher != nullptr ? launcher->QuitRequested().value_or(LauncherDialog::EXIT_FATAL)
                                                 : LauncherDialog::EXIT_FATAL);
     }

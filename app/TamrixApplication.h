@@ -31,14 +31,14 @@ public:
 
     // Reads the settings, creates, initialises and shows the launcher on the graphics driver,
     // and starts the idle loop.
-    bool InitInstance(const SplashClock& splashClock, std::unique_ptr<GraphicsDriver> driver);
+    bool InitInstance(const SplashClock& splashClock, const GraphicsDriverFactory& makeDriver);
     // One idle pass; false while the launcher cannot produce frames.
     bool OnIdle();
     // Writes the settings and destroys the launcher. Returns the exit code.
     int ExitInstance(int loopResult);
     // The whole program: InitInstance, the event loop unless the launcher was asked to end
     // during its start (a fatal error box there), then ExitInstance. Returns the exit status.
-    int Run(const SplashClock& splashClock, std::unique_ptr<GraphicsDriver> driver);
+    int Run(const SplashClock& splashClock, const GraphicsDriverFactory& makeDriver);
 
     SettingsRecord& Settings() { return settings; }
     LauncherDialog* Launcher() const { return launcher.get(); }

@@ -36,5 +36,5 @@ int main(int argc, char** argv) {
         return new tamrix::GameLevel(&device);
     };
     tamrix::TamrixApplication game(tamrix::SettingsStore::ForCurrentUser(), makeLevel);
-    return game.Run(tamrix::SplashClock::Steady(), tamrix::QtGraphicsDriver::Create());
+    return game.Run(tamrix::SplashClock::Steady(), [] { return tamrix::QtGraphicsDriver::Create(); });
 }

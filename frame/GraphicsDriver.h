@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -78,5 +79,8 @@ public:
                                 std::uint32_t behaviourFlags, PresentParameters& parameters,
                                 std::shared_ptr<RenderDevice>& device) = 0;
 };
+
+// Makes the driver when start-up needs it; null when the graphics system cannot start.
+using GraphicsDriverFactory = std::function<std::unique_ptr<GraphicsDriver>()>;
 
 }  // namespace tamrix

@@ -26,7 +26,7 @@ protected:
         test::EnsureApplication();
         launcher = std::make_unique<LauncherDialog>(settings, reporter, [](RenderDevice&) { return new SceneNode; });
         launcher->Initialize({[this] { return now; }, [this](std::chrono::milliseconds step) { now += step; }},
-                             FakeGraphicsDriver::Typical());
+                             [] { return FakeGraphicsDriver::Typical(); });
         launcher->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher.get()));
         // Plugged in after the launcher started: the frame picks it up as it runs.

@@ -46,7 +46,7 @@ TEST(LauncherScreensTest, FullScreenGoesToTheChosenAdaptersScreenAndTheLauncherS
     LauncherDialog launcher(settings, reporter, [](RenderDevice&) { return new SceneNode; });
     milliseconds now{0};
     launcher.Initialize({[&now] { return now; }, [&now](milliseconds step) { now += step; }},
-                        QtGraphicsDriver::Create());
+                        [] { return QtGraphicsDriver::Create(); });
     ASSERT_FALSE(launcher.QuitRequested());
     launcher.show();
     QCoreApplication::processEvents();

@@ -75,7 +75,7 @@ TEST_F(TamrixApplicationTest, FatalErrorDuringTheSplashEndsTheProgramAfterItsBox
     DismissBoxes();
     TamrixApplication game(SettingsStore(config.Path()), &TamrixApplicationTest::MakeLevel);
     // No graphics driver: the graphics system cannot start.
-    const int status = game.Run(ProcessingClock(), nullptr);
+    const int status = game.Run(ProcessingClock(), [] { return std::unique_ptr<GraphicsDriver>(); });
     EXPECT_EQ(status, LauncherDialog::EXIT_FATAL);
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_NE(boxTexts[0].find("This program will now exit."), std::string::npos) << boxTexts[0];
@@ -90,7 +90,7 @@ TEST_F(TamrixApplicationTest, ClosingTheLauncherEndsTheEventLoopWithSuccess) {
         ASSERT_NE(game.Launcher(), nullptr);
         game.Launcher()->close();
     });
-    const int status = game.Run(ProcessingClock(), FakeGraphicsDriver::Typical());
+    const int status = game.Run(ProcessingClock(), [] { return FakeGraphicsDriver::Typical(); });
     EXPECT_EQ(status, LauncherDialog::EXIT_CLOSED);
     EXPECT_TRUE(boxTexts.empty());
     EXPECT_EQ(StoredBytes(), 992u);
