@@ -146,9 +146,6 @@ void LauncherDialog::Initialize(const SplashClock& splashClock, const GraphicsDr
         Settings().fullScreenPart.displayMode.width = FULL_SCREEN_WIDTH;
         Settings().fullScreenPart.displayMode.height = FULL_SCREEN_HEIGHT;
         ReapplyStoredSettings();
-        // The first frame drawn once into the back buffer, unseen, while the splash waits: a
-        // software rasterizer compiles the shaders its states need now, not on the first frame.
-        if (Device()) scene.Render(*Device());
     }
     splash.CloseAfter(std::chrono::milliseconds(SPLASH_MINIMUM_MS));
 }
