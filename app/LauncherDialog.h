@@ -53,8 +53,9 @@ public:
 
     // The start-up sequence: splash up, icons and tooltips, render view placed, full-screen
     // window made, frame created on the driver with the first device and game, stored device
-    // settings re-applied; the splash stays at least SPLASH_MINIMUM_MS. The driver is made once the splash is up (probing it
-    // takes a while); a null driver is a graphics system that cannot start (a fatal report).
+    // settings re-applied; the splash stays at least SPLASH_MINIMUM_MS. The driver is made once
+    // the splash is up (probing it takes a while); a null driver is a graphics system that
+    // cannot start (a fatal report).
     void Initialize(const SplashClock& splashClock, const GraphicsDriverFactory& makeDriver);
 
     // One pass of the idle loop: at most one frame, none while the launcher is minimized or a

@@ -221,8 +221,14 @@ void GameLevel::Render() {
     device->SetRenderState(RS_ZWRITEENABLE, 1);
     device->SetRenderState(RS_ZENABLE, ZB_TRUE);
     device->SetRenderState(RS_LIGHTING, 1);
+    // The sky box is drawn first, and the ground hides most of it. Once the ground covers what
+    // lies behind it, drawing the ground first gives the same picture, and the depth test then
+    // spares the rasterizer the hidden part of the sky.
+    const bool groundFirst = world && world->worldModel && world->worldModel->DrawsOpaque();
+    if (groundFirst) world->RenderGround();
     if (skyBox) skyBox->Render();
-    if (world) world->Render();
+    if (world && !groundFirst) world->RenderGround();
+    if (world) world->RenderPieces();
     if (ball) ball->Render();
     if (hud) hud->Render();
 }

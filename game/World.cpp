@@ -102,8 +102,11 @@ void World::Update(float dt) {
     ShowWhenStopped(jewelModel, dt);
 }
 
-void World::Render() {
+void World::RenderGround() {
     if (worldModel) worldModel->Render();
+}
+
+void World::RenderPieces() {
     if (arrowsModel) arrowsModel->Render();
     if (!jewelModel) return;
     for (int i = 0; i < jewelCount; ++i) {

@@ -39,7 +39,9 @@ public:
     // jewel nearer than the pick-up radius.
     void UpdateJewels(float bx, float by, float bz);
     void Update(float dt);
-    void Render();
+    // The level's own model, then the arrows and jewels; drawn in this order.
+    void RenderGround();
+    void RenderPieces();
     // Every jewel back in place and active, the count to 0, the music from the start.
     void Reset();
     void StopMusic();

@@ -165,6 +165,26 @@ void ModelHierarchy::DrawFrameTree(ModelFrame* frame, bool clipAllowed, bool tex
     }
 }
 
+bool ModelHierarchy::DrawsOpaque(bool lit) const {
+    std::vector<const ModelFrame*> pending{rootFrame.get()};
+    while (!pending.empty()) {
+        const ModelFrame* frame = pending.back();
+        pending.pop_back();
+        if (!frame) continue;
+        for (const ModelMeshContainer* c = frame->meshContainer.get(); c; c = c->nextMeshContainer.get()) {
+            if (c->mesh->HasVertexColors()) return false;
+            for (std::size_t i = 0; i < c->materials.size(); ++i) {
+                const float alpha = (c->materials[i].diffuse.a - baseAlphaOffset - fade) * alphaScale;
+                if ((lit && !(alpha >= 1.0f)) || (!lit && !(alpha > 0.0f))) return false;
+                if (i < c->textures.size() && c->textures[i] && !c->textures[i]->Opaque()) return false;
+            }
+        }
+        pending.push_back(frame->frameFirstChild.get());
+        pending.push_back(frame->frameSibling.get());
+    }
+    return true;
+}
+
 void ModelHierarchy::DrawContainer(ModelMeshContainer& container, const ModelFrame& frame, bool clipAllowed,
                                    bool textAllowed) {
     auto drawSubset = [&](std::uint32_t subset) {

@@ -36,6 +36,10 @@ public:
     void Advance(float t, float dt);
     // Draws every mesh with the device's current states; nothing without a root frame.
     void DrawHierarchy();
+    // Whether each mesh's base pass, as DrawHierarchy would draw it now, fully covers what lies
+    // behind it: alpha 1 from the material (lit) or none (unlit), no vertex colours, textures
+    // without translucent texels. Clip and text passes draw over the base pass and do not count.
+    bool DrawsOpaque(bool lit) const;
     // combined = local x parent (local alone without parent) over frame, its siblings and children.
     static void ComputeCombinedTransforms(ModelFrame* frame, const Matrix* parent);
     // Replaces the clip overlay by the clip in the file, or by none when it is not a clip file.

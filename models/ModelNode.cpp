@@ -225,6 +225,10 @@ void ModelNode::Update(float dt) {
     }
 }
 
+bool ModelNode::DrawsOpaque() const {
+    return !hierarchy || !Visible() || hierarchy->DrawsOpaque(lightingEnabled);
+}
+
 void ModelNode::Render() {
     if (!hierarchy) return;
     if (!Visible()) return;

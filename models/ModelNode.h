@@ -49,6 +49,9 @@ public:
     void Update(float elapsedSeconds) override;
     void Render() override;
     std::int32_t GetTag() const override { return tag; }
+    // Whether what Render draws now replaces whatever was behind it (true when it draws nothing),
+    // so that the order against other opaque drawing changes no pixel.
+    bool DrawsOpaque() const;
 
     void Show();
     void Hide();

@@ -44,7 +44,8 @@ const MeshBounds& Mesh::SubsetBounds(const AttributeRange& range) {
     if (boundsDirty) {
         subsetBounds.clear();
         for (const AttributeRange& subset : attributeTable) {
-            MeshBounds box{vertices[indices[subset.faceStart * 3]].position, vertices[indices[subset.faceStart * 3]].position};
+            const Vector3& first = vertices[indices[subset.faceStart * 3]].position;
+            MeshBounds box{first, first};
             const std::size_t end = (static_cast<std::size_t>(subset.faceStart) + subset.faceCount) * 3;
             for (std::size_t i = static_cast<std::size_t>(subset.faceStart) * 3; i < end; ++i) {
                 const Vector3& p = vertices[indices[i]].position;

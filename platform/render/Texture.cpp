@@ -31,6 +31,7 @@ Result Texture::UnlockRect() {
     if (!lockedRect) return ERR_INVALIDCALL;
     const Rect r = *lockedRect;
     lockedRect.reset();
+    opaque.reset();
     if (dirtyRect) {
         dirtyRect = Rect{std::min(dirtyRect->left, r.left), std::min(dirtyRect->top, r.top),
                          std::max(dirtyRect->right, r.right), std::max(dirtyRect->bottom, r.bottom)};
@@ -38,6 +39,14 @@ Result Texture::UnlockRect() {
         dirtyRect = r;
     }
     return RESULT_OK;
+}
+
+bool Texture::Opaque() {
+    if (!opaque) {
+        opaque = format == FORMAT_X8R8G8B8 ||
+                 std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t pixel) { return (pixel >> 24) == 0xFF; });
+    }
+    return *opaque;
 }
 
 std::optional<Rect> Texture::TakeDirtyRect() {

@@ -41,6 +41,9 @@ public:
 
     // The area written since the last call, if any; used by device backends.
     std::optional<Rect> TakeDirtyRect();
+    // Whether every texel samples with full alpha: always for X8R8G8B8, else when every alpha
+    // byte is 0xFF. Worked out again after each write.
+    bool Opaque();
 
 private:
     std::uint32_t width;
@@ -50,6 +53,7 @@ private:
     std::vector<std::uint32_t> pixels;
     std::optional<Rect> lockedRect;
     std::optional<Rect> dirtyRect;
+    std::optional<bool> opaque;
 };
 
 }  // namespace tamrix

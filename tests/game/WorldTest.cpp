@@ -77,7 +77,7 @@ TEST_F(WorldTest, CollectedJewelShrinksAwayInFourTenthsOfASecondAndResetBringsIt
     w.Update(0.1f);
     const float sizes[] = {0.75f, 0.5f, 0.25f, 0.0f, 0.0f};
     for (const float size : sizes) {
-        w.Render();
+        w.RenderPieces();
         EXPECT_NEAR(w.jewels[0].size, size, 1e-5f);
     }
     EXPECT_EQ(w.jewels[1].size, 1.0f);

@@ -120,6 +120,43 @@ TEST_F(ModelHierarchyTest, PassAlphasFollowOffsetsFadeAndScale) {
     h->Release();
 }
 
+// Opaque only while every base pass covers what lies behind it: the material alpha (lit) after
+// offsets, fade and scale, the textures' texels and the vertex colours all count.
+TEST_F(ModelHierarchyTest, DrawsOpaqueWhileEveryBasePassCoversWhatIsBehind) {
+    ModelHierarchy* h = Load(Frame("A", Triangle(1.0f, "a.png")) + Frame("B", Triangle(1.0f)));
+    ShowAll(*h, device);
+    const std::shared_ptr<Texture> texture = h->rootFrame->meshContainer->textures.at(0);
+    ASSERT_NE(texture, nullptr);
+    const auto fill = [&texture](std::uint32_t texel) {
+        LockedRect locked;
+        ASSERT_EQ(texture->LockRect(locked), RESULT_OK);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) reinterpret_cast<std::uint32_t*>(locked.bits + y * locked.pitch)[x] = texel;
+        }
+        texture->UnlockRect();
+    };
+    fill(0xFF804020);
+    // The clip and text textures ShowAll made are clear, but they go over the base pass.
+    EXPECT_TRUE(h->DrawsOpaque(true));
+
+    h->fade = 0.25f;
+    EXPECT_FALSE(h->DrawsOpaque(true)) << "fading";
+    EXPECT_TRUE(h->DrawsOpaque(false)) << "unlit, the material's alpha does not show";
+    h->fade = 0.0f;
+    h->alphaScale = 0.0f;
+    EXPECT_FALSE(h->DrawsOpaque(false)) << "unlit but not drawn: its overlays would show what is behind";
+    h->alphaScale = 1.0f;
+
+    fill(0xFE804020);
+    EXPECT_FALSE(h->DrawsOpaque(true)) << "a translucent texel";
+    fill(0xFF804020);
+    EXPECT_TRUE(h->DrawsOpaque(true)) << "written opaque again";
+
+    h->rootFrame->frameSibling->meshContainer->mesh->SetVertexColors(true);
+    EXPECT_FALSE(h->DrawsOpaque(true)) << "vertex colours";
+    h->Release();
+}
+
 TEST_F(ModelHierarchyTest, MaterialsKeepTheirDiffuseAndTakeTheOverrides) {
     ModelHierarchy* h = Load(Frame("A", Triangle(0.5f)));
     ShowAll(*h, device);

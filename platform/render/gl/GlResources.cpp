@@ -75,19 +75,6 @@ GlTexture::~GlTexture() { HandBackNames(); }
 
 void GlTexture::HandBackNames() { DropTexture(name); }
 
-void GlTexture::NoteAlpha(const Rect& uploaded) {
-    if (GetFormat() == FORMAT_X8R8G8B8 || !opaque) return;
-    for (std::int32_t y = uploaded.top; y < uploaded.bottom && opaque; ++y) {
-        const std::uint32_t* row = Pixels() + static_cast<std::size_t>(y) * Width();
-        for (std::int32_t x = uploaded.left; x < uploaded.right; ++x) {
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-}
-
 void GlTexture::Prepare(QOpenGLFunctions_3_3_Core& gl) {
     const std::optional<Rect> dirty = TakeDirtyRect();
     if (dirty && DrawnThisFrame()) DropTexture(name);
@@ -107,13 +94,10 @@ void GlTexture::Prepare(QOpenGLFunctions_3_3_Core& gl) {
         const GLint internalFormat = GetFormat() == FORMAT_X8R8G8B8 ? GL_RGB8 : GL_RGBA8;
         gl.glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, Pixels());
         gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, HasMips() ? 1000 : 0);
-        opaque = true;
-        NoteAlpha({0, 0, static_cast<std::int32_t>(w), static_cast<std::int32_t>(h)});
     } else {
         gl.glBindTexture(GL_TEXTURE_2D, name);
         gl.glTexSubImage2D(GL_TEXTURE_2D, 0, dirty->left, dirty->top, dirty->Width(), dirty->Height(), GL_BGRA,
                            GL_UNSIGNED_BYTE, Pixels() + static_cast<std::size_t>(dirty->top) * Width() + dirty->left);
-        NoteAlpha(*dirty);
     }
     gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     if (HasMips()) gl.glGenerateMipmap(GL_TEXTURE_2D);

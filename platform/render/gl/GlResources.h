@@ -71,17 +71,10 @@ public:
     // marks the texture as drawn in this frame. Leaves the texture bound to GL_TEXTURE_2D of the active unit.
     void Prepare(QOpenGLFunctions_3_3_Core& gl);
     bool HasMips() const { return Levels() != 1; }
-    // Whether every texel sampled so far has full alpha: known after the first Prepare.
-    bool Opaque() const { return opaque; }
     void HandBackNames() override;
 
 private:
-    // Folds the alpha of the rectangle just uploaded into opaque; a texture that lost full
-    // alpha somewhere stays not opaque, which only costs blending.
-    void NoteAlpha(const Rect& uploaded);
-
     GLuint name = 0;
-    bool opaque = false;
 };
 
 class GlVertexBuffer : public VertexBuffer, public GlResource {
