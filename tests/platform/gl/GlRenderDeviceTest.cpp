@@ -11,6 +11,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
 
 #include "platform/scenefile/SceneFile.h"
@@ -460,19 +461,31 @@ TEST(GlRenderDevicePresent, ScaledPictureGetsBlackBarsBeside) {
     const QSize previousSize = window.size();
     window.resize(128, 64);
     window.show();
-    for (int i = 0; i < 1000 && !(window.isExposed() && window.width() == 128); ++i) QGuiApplication::processEvents();
+    for (int i = 0; i < 500 && !(window.isExposed() && window.width() == 128); ++i) {
+        QGuiApplication::processEvents();
+        QThread::msleep(10);
+    }
     ASSERT_TRUE(window.isExposed());
     auto device = gl.CreateDevice(64, 64);
     ASSERT_NE(device, nullptr);
     ASSERT_EQ(device->Clear(CLEAR_TARGET, 0xFF00FF00, 1.0f), RESULT_OK);
-    // Red where the bars go: they must be painted over.
-    QOpenGLFunctions* functions = gl.Context()->functions();
-    functions->glBindFramebuffer(GL_FRAMEBUFFER, gl.Context()->defaultFramebufferObject());
-    functions->glClearColor(1, 0, 0, 1);
-    functions->glClear(GL_COLOR_BUFFER_BIT);
-    ASSERT_EQ(device->Present(), RESULT_OK);
+    // A few frames: the driver may learn the window's new size one swap late.
+    for (int frame = 0; frame < 3; ++frame) {
+        // Red where the bars go: they must be painted over.
+        QOpenGLFunctions* functions = gl.Context()->functions();
+        functions->glBindFramebuffer(GL_FRAMEBUFFER, gl.Context()->defaultFramebufferObject());
+        functions->glClearColor(1, 0, 0, 1);
+        functions->glClear(GL_COLOR_BUFFER_BIT);
+        ASSERT_EQ(device->Present(), RESULT_OK);
+    }
 
-    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    // The X server may show the swap a moment later: read until the picture is there.
+    QImage shown;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        shown = window.screen()->grabWindow(window.winId()).toImage();
+        if (shown.width() == 128 && (shown.pixel(64, 32) & 0xFFFFFF) == 0x00FF00u) break;
+        QThread::msleep(20);
+    }
     window.hide();
     window.resize(previousSize);
     ASSERT_EQ(shown.width(), 128);
