@@ -174,7 +174,7 @@ bool ModelHierarchy::DrawsOpaque(bool lit) const {
         for (const ModelMeshContainer* c = frame->meshContainer.get(); c; c = c->nextMeshContainer.get()) {
             if (c->mesh->HasVertexColors()) return false;
             for (std::size_t i = 0; i < c->materials.size(); ++i) {
-                const float alpha = (c->materials[i].diffuse.a - baseAlphaOffset - fade) * alphaScale;
+                const float alpha = BasePassAlpha(c->materials[i].diffuse.a);
                 if ((lit && !(alpha >= 1.0f)) || (!lit && !(alpha > 0.0f))) return false;
                 if (i < c->textures.size() && c->textures[i] && !c->textures[i]->Opaque()) return false;
             }
@@ -201,7 +201,7 @@ void ModelHierarchy::DrawContainer(ModelMeshContainer& container, const ModelFra
             device.SetTexture(0, texture);
             device.DrawSubset(*container.mesh, subset);
         };
-        material.diffuse.a = (diffuse.a - baseAlphaOffset - fade) * alphaScale;
+        material.diffuse.a = BasePassAlpha(diffuse.a);
         pass(container.textures[subset]);
         if (clipAllowed && clipTexture) {
             material.diffuse = {1.0f, 1.0f, 1.0f, (diffuse.a - clipAlphaOffset - fade) * alphaScale};

@@ -94,6 +94,8 @@ private:
     Result PrepareSkinnedMesh(ModelMeshContainer& container);
     // Plays the clip forward by dt and uploads its frame when it changed.
     void StepClip(float dt);
+    // The alpha a base pass draws with for a material of diffuse alpha materialAlpha.
+    float BasePassAlpha(float materialAlpha) const { return (materialAlpha - baseAlphaOffset - fade) * alphaScale; }
     void DrawFrameTree(ModelFrame* frame, bool clipAllowed, bool textAllowed);
     void DrawContainer(ModelMeshContainer& container, const ModelFrame& frame, bool clipAllowed, bool textAllowed);
 };
