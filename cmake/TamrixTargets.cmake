@@ -40,7 +40,7 @@ function(tamrix_keep_platform_out target)
 endfunction()
 
 # tamrix_test(name SOURCES... [DEPS ...] [GL [SCREENS "..."]]): a GoogleTest program registered
-# with CTest. GL tests need a display and run under xvfb-run on the xcb platform, with the X
+# with CTest. GL tests need a display and run on an Xvfb of their own (scripts/with-xvfb.sh) on the xcb platform, with the X
 # server's screen options SCREENS (one 1280 x 1024 screen by default); they carry the label "gl".
 # Leak checks skip what system libraries keep for the life of the process (tests/lsan.supp).
 set(TAMRIX_LSAN_OPTIONS "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
@@ -52,7 +52,7 @@ function(tamrix_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tamrix_options tamrix_test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   if(ARG_GL)
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "${ARG_SCREENS}" $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh "${ARG_SCREENS}" $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS gl ENVIRONMENT "QT_QPA_PLATFORM=xcb;${TAMRIX_LSAN_OPTIONS}")
   else()
     add_test(NAME ${name} COMMAND ${name})
