@@ -141,8 +141,8 @@ void ModelHierarchy::DrawHierarchy() {
 
 // A frame's meshes are drawn first, then its whole sibling chain, then its first child; both
 // get the frame's flags. A named frame decides both overlay passes by its own name; an unnamed
-// frame keeps the flags of the frame walked just before it (its previous sibling, else its
-// parent). The walk keeps its own stack, so long sibling chains cannot exhaust the call stack.
+// frame (an empty name, or none for the loader's frame of loose meshes) keeps the flags of the
+// frame walked just before it (its previous sibling, else its parent). The walk keeps its own stack, so long sibling chains cannot exhaust the call stack.
 void ModelHierarchy::DrawFrameTree(ModelFrame* frame, bool clipAllowed, bool textAllowed) {
     struct Pending {
         ModelFrame* frame;
@@ -153,7 +153,7 @@ void ModelHierarchy::DrawFrameTree(ModelFrame* frame, bool clipAllowed, bool tex
         Pending next = pending.back();
         pending.pop_back();
         if (!next.frame) continue;
-        if (next.frame->name) {
+        if (next.frame->name && !next.frame->name->empty()) {
             next.clipAllowed = next.frame->name->find(TAG_NO_CLIP) == std::string::npos;
             next.textAllowed = next.frame->name->find(TAG_NO_TEXT) == std::string::npos;
         }

@@ -69,7 +69,10 @@ AnimationController::AnimationController(std::vector<AnimationSet> animationSets
     }
 }
 
-void AnimationController::RegisterFrame(const std::string& name, Matrix* transform) { targets[name] = transform; }
+void AnimationController::RegisterFrame(const std::string& name, Matrix* transform) {
+    // An animation that names no frame has the empty name too, and moves nothing.
+    if (!name.empty()) targets[name] = transform;
+}
 
 void AnimationController::SetTime(double seconds) {
     if (sets.empty() || !std::isfinite(seconds)) return;

@@ -57,7 +57,8 @@ public:
     std::size_t AnimationSetCount() const { return sets.size(); }
     const AnimationSet& GetAnimationSet(std::size_t i) const { return sets[i]; }
 
-    // Lets the controller write transform for every animation of the frame with this name.
+    // Lets the controller write transform for every animation of the frame with this name; a
+    // frame without a name (the empty name) is never animated.
     void RegisterFrame(const std::string& name, Matrix* transform);
     // Plays the first set at an absolute time in seconds, looping over its period, and writes
     // the transform of every registered frame it animates.

@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::size_t MAX_FILE_BYTES = 256u * 1024u * 1024u;
 constexpr int MAX_NESTING = 128;
+// Vertices and indices that references may place in frames, all references together.
+constexpr std::size_t MAX_PLACED_ELEMENTS = std::size_t{1} << 22;
 
 class Parser {
 public:
@@ -28,7 +30,7 @@ public:
 
     SceneFile Parse() {
         SceneFile file;
-        std::vector<SceneMesh> loose;
+        std::vector<std::size_t> frameStarts;
         while (position < tokens.size()) {
             const XToken& token = Next();
             // A reference or an unnamed block at the top names nothing the model uses.
@@ -39,9 +41,10 @@ public:
                 file.skippedTemplates.push_back(Peek().kind == XToken::NAME ? Peek().text : std::string());
                 SkipObject(0);
             } else if (type == "Frame") {
-                file.frames.push_back(ParseFrame(1));
+                frameStarts.push_back(position);
+                SkipObject(1);
             } else if (type == "Mesh") {
-                loose.push_back(BuildMesh(ParseMesh(1)));
+                AddTopLevelMesh(BuildMesh(ParseMesh(1)));
             } else if (type == "Material") {
                 std::optional<std::string> name = OpenObject();
                 SceneMaterial material = ParseMaterialBody(1);
@@ -56,12 +59,19 @@ public:
                 SkipObject(1);
             }
         }
-        // Meshes outside any frame hang on an unnamed frame of their own after the others.
-        if (!loose.empty()) {
-            SceneFrame holder;
-            holder.meshes = std::move(loose);
-            file.frames.push_back(std::move(holder));
+        // Frames are read once every top-level mesh is known, so that a frame may refer to a mesh
+        // the file writes after it.
+        for (std::size_t start : frameStarts) {
+            position = start;
+            file.frames.push_back(ParseFrame(1));
         }
+        // Meshes outside any frame that no frame refers to hang on a frame of their own, without a
+        // name, after the others.
+        SceneFrame holder;
+        for (TopLevelMesh& top : topLevelMeshes) {
+            if (!top.referenced) holder.meshes.push_back(std::move(top.mesh));
+        }
+        if (!holder.meshes.empty()) file.frames.push_back(std::move(holder));
         if (file.frames.empty()) throw ParseError("no frames or meshes");
         for (auto& set : animationSets) set.ticksPerSecond = ticksPerSecond;
         if (!animationSets.empty()) file.animation = std::make_unique<AnimationController>(std::move(animationSets));
@@ -185,8 +195,9 @@ private:
     SceneFrame ParseFrame(int depth) {
         Enter(depth);
         SceneFrame frame;
-        frame.name = OpenObject();
-        while (auto child = NextChild()) {
+        frame.name = OpenObject().value_or(std::string());
+        std::string reference;
+        while (auto child = NextChild(&reference)) {
             if (*child == "FrameTransformMatrix") {
                 OpenObject();
                 frame.transform = ReadMatrix();
@@ -196,11 +207,34 @@ private:
             } else if (*child == "Mesh") {
                 SceneMesh mesh = BuildMesh(ParseMesh(depth + 1));
                 if (mesh.FaceCount() > 0) frame.meshes.push_back(std::move(mesh));
-            } else if (!child->empty()) {
+            } else if (child->empty()) {
+                PlaceReferencedMesh(frame, reference);
+            } else {
                 SkipObject(depth + 1);
             }
         }
         return frame;
+    }
+
+    void AddTopLevelMesh(SceneMesh mesh) {
+        if (!mesh.name.empty()) topLevelMeshByName.try_emplace(mesh.name, topLevelMeshes.size());
+        topLevelMeshes.push_back({std::move(mesh), false});
+    }
+
+    // A reference inside a frame places the top-level mesh of that name there, as if the frame
+    // wrote it; a reference to anything else, or to a name the file does not define, is passed
+    // over. Only top-level meshes are placed, and they hold no frames, so references cannot cycle.
+    void PlaceReferencedMesh(SceneFrame& frame, const std::string& name) {
+        const auto found = topLevelMeshByName.find(name);
+        if (found == topLevelMeshByName.end()) return;
+        TopLevelMesh& top = topLevelMeshes[found->second];
+        top.referenced = true;
+        if (top.mesh.FaceCount() == 0) return;
+        // Each reference is a copy, so a few bytes of references could otherwise ask for more
+        // memory than any machine has.
+        placedElements += top.mesh.vertices.size() + top.mesh.indices.size();
+        if (placedElements > MAX_PLACED_ELEMENTS) throw ParseError("meshes referred to too often");
+        frame.meshes.push_back(top.mesh);
     }
 
     RawMesh ParseMesh(int depth) {
@@ -316,6 +350,7 @@ private:
     SceneMaterial ParseMaterialBody(int depth) {
         Enter(depth);
         SceneMaterial material;
+        material.ambient = {0.0f, 0.0f, 0.0f, 1.0f};
         const float r = Float(), g = Float(), b = Float();
         material.diffuse = {r, g, b, Float()};
         material.power = Float();
@@ -434,8 +469,16 @@ private:
         return q;
     }
 
+    struct TopLevelMesh {
+        SceneMesh mesh;
+        bool referenced;  // placed in a frame by a reference (or would be, were it not empty)
+    };
+
     std::vector<XToken> tokens;
     std::size_t position = 0;
+    std::vector<TopLevelMesh> topLevelMeshes;
+    std::map<std::string, std::size_t> topLevelMeshByName;  // the first top-level mesh of each name
+    std::size_t placedElements = 0;                         // vertices and indices placed by references
     std::map<std::string, SceneMaterial> globalMaterials;
     std::vector<AnimationSet> animationSets;
     double ticksPerSecond = ANIMATION_DEFAULT_TICKS_PER_SECOND;

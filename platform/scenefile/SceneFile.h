@@ -22,7 +22,7 @@ constexpr std::uint32_t SCENE_NO_NEIGHBOUR = 0xFFFFFFFFu;
 
 struct SceneMaterial {
     ColorValue diffuse;   // with the file's alpha
-    ColorValue ambient;   // the file format has none: always 0
+    ColorValue ambient;   // the file format has none: always (0, 0, 0, 1)
     ColorValue specular;  // alpha 1
     ColorValue emissive;  // alpha 1
     float power = 0.0f;
@@ -55,15 +55,20 @@ struct SceneMesh {
 // SCENE_NO_NEIGHBOUR. Computed on request; loading does not, since drawing never needs it.
 std::vector<std::uint32_t> MeshAdjacency(const SceneMesh& mesh);
 
+// A frame holds the meshes the file writes in it and, in their place, those it refers to by
+// name ("{ Name }") among the meshes written outside any frame.
 struct SceneFrame {
-    std::optional<std::string> name;  // none when the file gives none
+    // Empty for a frame the file leaves unnamed; none only for the frame the loader makes to hold
+    // the meshes outside any frame that no frame refers to.
+    std::optional<std::string> name;
     Matrix transform;
     std::vector<SceneMesh> meshes;
     std::vector<SceneFrame> children;
 };
 
 struct SceneFile {
-    // The top-level frames in file order; the first is the root, the others its siblings.
+    // The top-level frames in file order, then the loader's own frame for loose meshes, if any;
+    // the first is the root, the others its siblings.
     std::vector<SceneFrame> frames;
     // Null when the file has no animation.
     std::unique_ptr<AnimationController> animation;

@@ -8,6 +8,7 @@
 #include "models/ModelHierarchy.h"
 #include "platform/render/recording/RecordingRenderDevice.h"
 #include "tests/support/MatrixMatchers.h"
+#include "tests/support/ReferencedCubeX.h"
 #include "tests/support/TempDir.h"
 
 namespace tamrix {
@@ -55,7 +56,8 @@ struct ModelHierarchyTest : ::testing::Test {
     static void MeshNames(const ModelFrame* frame, std::map<const Mesh*, std::string>& names) {
         for (; frame; frame = frame->frameSibling.get()) {
             for (auto* c = frame->meshContainer.get(); c; c = c->nextMeshContainer.get()) {
-                names[c->mesh.get()] = frame->name.value_or("(unnamed)");
+                const std::string name = frame->name.value_or("");
+                names[c->mesh.get()] = name.empty() ? "(unnamed)" : name;
             }
             MeshNames(frame->frameFirstChild.get(), names);
         }
@@ -319,6 +321,30 @@ TEST_F(ModelHierarchyTest, AnimationWritesLocalTransformsAtTheGivenTime) {
     ASSERT_TRUE(h->animationController);
     h->Advance(1.0f, 0.0f);
     EXPECT_TRUE(MatrixNear(h->rootFrame->combined, MatrixTranslation(2, 0, 0)));
+    h->Release();
+}
+
+// The cube the file writes outside any frame is drawn once, with the matrix of the frame that
+// refers to it, which its animation moves.
+TEST_F(ModelHierarchyTest, ReferencedMeshIsDrawnInItsFrameAndMovesWithIt) {
+    const auto path = dir.Write("cube.x", test::REFERENCED_CUBE_X);
+    auto* h = new ModelHierarchy(path.string(), "Data", device, true, cache);
+    h->AddRef();
+    ASSERT_TRUE(h->rootFrame);
+    EXPECT_EQ(h->rootFrame->name, "CubeFrame");
+    EXPECT_FALSE(h->rootFrame->frameSibling);
+    ASSERT_TRUE(h->rootFrame->meshContainer);
+    EXPECT_EQ(h->rootFrame->meshContainer->name, "CubeMesh");
+    h->alphaScale = 1.0f;
+    h->baseAlphaOffset = 0.0f;
+    h->world = MatrixTranslation(0, 0, 100);
+    h->Advance(1.5f, 0.0f);  // half way from (10, 0, 0) to (10, 5, 0)
+    h->DrawHierarchy();
+    ASSERT_EQ(device.Draws().size(), 2u);  // one per material
+    for (const DrawRecord& draw : device.Draws()) {
+        EXPECT_EQ(draw.mesh, h->rootFrame->meshContainer->mesh.get());
+        EXPECT_TRUE(MatrixNear(draw.state.world, MatrixTranslation(10, 2.5f, 100)));
+    }
     h->Release();
 }
 

@@ -15,6 +15,8 @@
 namespace tamrix::inspect {
 namespace {
 
+// A frame the file leaves unnamed shows its empty name; "(unnamed)" is the loader's own frame for
+// meshes outside any frame.
 std::string NameOf(const SceneFrame& frame) { return frame.name ? "\"" + *frame.name + "\"" : "(unnamed)"; }
 
 void PrintMatrix(const char* label, const Matrix& m, int depth) {

@@ -94,5 +94,17 @@ TEST(AnimationController, KindsOfKeysMissingLeaveThatPartAtRest) {
     EXPECT_TRUE(MatrixNear(a, MatrixScaling(2, 2, 2)));
 }
 
+// An animation that names no frame must not move the frames the file leaves unnamed, which
+// have the empty name.
+TEST(AnimationController, AnimationWithoutAFrameMovesNoUnnamedFrame) {
+    auto animation = LoadAnimation("xof 0303txt 0032\nFrame { }\n"
+                                   "AnimationSet { Animation { AnimationKey { 2; 1; 0;3;4.0,0.0,0.0;;; } } }\n");
+    ASSERT_TRUE(animation);
+    Matrix unnamed;
+    animation->RegisterFrame("", &unnamed);
+    animation->SetTime(0.0);
+    EXPECT_TRUE(MatrixNear(unnamed, MatrixIdentity()));
+}
+
 }  // namespace
 }  // namespace tamrix

@@ -11,6 +11,7 @@
 
 #include "platform/scenefile/SceneFile.h"
 #include "tests/support/MatrixMatchers.h"
+#include "tests/support/ReferencedCubeX.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/XFileFixtures.h"
 
@@ -61,7 +62,8 @@ TEST(SceneFile, FramesAreTheFilesInOrderWithMatricesAsWritten) {
     EXPECT_TRUE(MatrixNear(frames[1].transform, MatrixIdentity()));
     ASSERT_EQ(frames[0].children.size(), 2u);
     EXPECT_EQ(frames[0].children[0].name, "Arm");
-    EXPECT_FALSE(frames[0].children[1].name.has_value());
+    // An unnamed frame has the empty name; only the loader's own frame for loose meshes has none.
+    EXPECT_EQ(frames[0].children[1].name, "");
     EXPECT_TRUE(MatrixNear(frames[0].children[0].transform, MatrixTranslation(0, 2, 0)));
 }
 
@@ -91,6 +93,8 @@ TEST(SceneFile, MeshKeepsPositionsCoordinatesSubsetsAndMaterials) {
     EXPECT_EQ(mesh.materials[0].textureFileName, "..\\\\art\\\\wood.dds");
     EXPECT_EQ(mesh.materials[1].diffuse, (ColorValue{0.1f, 0.2f, 0.3f, 0.4f}));
     EXPECT_EQ(mesh.materials[1].textureFileName, "");
+    // The file format has no ambient colour: both the inline and the referenced material get black.
+    for (const SceneMaterial& material : mesh.materials) EXPECT_EQ(material.ambient, (ColorValue{0, 0, 0, 1}));
     // Faces 0-1 and 1-2 share edges; edge 0-3 of the quad's first triangle has no neighbour.
     const std::vector<std::uint32_t> adjacency = MeshAdjacency(mesh);
     ASSERT_EQ(adjacency.size(), 9u);
@@ -131,6 +135,112 @@ Frame A { }
     EXPECT_EQ(result.scene->frames[0].name, "A");
     EXPECT_FALSE(result.scene->frames[1].name);
     EXPECT_EQ(result.scene->frames[1].meshes.at(0).name, "Loose");
+}
+
+// The hand-written cube in every encoding: the frame holds the mesh it refers to, no frame of
+// loose meshes is left over, and the frame's animation moves the mesh's vertices.
+TEST(SceneFile, MeshReferredToByAFrameIsPlacedInThatFrameInEveryEncoding) {
+    const std::string binary32 = ConvertXTextToBinary(test::REFERENCED_CUBE_X, 32);
+    const std::string binary64 = ConvertXTextToBinary(test::REFERENCED_CUBE_X, 64);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"text", test::REFERENCED_CUBE_X},
+        {"binary, 32-bit floats", binary32},
+        {"binary, 64-bit floats", binary64},
+        {"compressed binary", CompressXFile(binary32, 200)},
+        {"compressed text", CompressXFile(test::REFERENCED_CUBE_X)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SceneLoadResult result = LoadText(c.bytes);
+        ASSERT_TRUE(result.scene) << result.error;
+        ASSERT_EQ(result.scene->frames.size(), 1u);
+        const SceneFrame& frame = result.scene->frames[0];
+        EXPECT_EQ(frame.name, "CubeFrame");
+        ASSERT_EQ(frame.meshes.size(), 1u);
+        const SceneMesh& mesh = frame.meshes[0];
+        EXPECT_EQ(mesh.name, "CubeMesh");
+        EXPECT_EQ(mesh.vertices.size(), 24u);
+        EXPECT_EQ(mesh.FaceCount(), 12u);
+        ASSERT_EQ(mesh.materials.size(), 2u);
+        EXPECT_EQ(mesh.materials[1].textureFileName, "crate.png");
+
+        ASSERT_TRUE(result.scene->animation);
+        Matrix local = frame.transform;
+        result.scene->animation->RegisterFrame("CubeFrame", &local);
+        result.scene->animation->SetTime(0.5);  // halfway from (0, 0, 0) to (10, 0, 0)
+        for (const MeshVertex& v : mesh.vertices) {
+            EXPECT_TRUE(VectorNear(TransformCoord(v.position, local), v.position + Vector3{5, 0, 0}));
+        }
+    }
+}
+
+// Each frame in walk order as "name:mesh,mesh", "-" for the loader's frame without a name and
+// "?" for an unnamed mesh.
+std::string Placement(const SceneFile& file) {
+    std::string out;
+    std::function<void(const SceneFrame&)> frame = [&](const SceneFrame& f) {
+        out += (out.empty() ? "" : " ") + f.name.value_or("-") + ":";
+        for (std::size_t i = 0; i < f.meshes.size(); ++i) {
+            out += (i ? "," : "") + (f.meshes[i].name.empty() ? std::string("?") : f.meshes[i].name);
+        }
+        for (const SceneFrame& child : f.children) frame(child);
+    };
+    for (const SceneFrame& f : file.frames) frame(f);
+    return out;
+}
+
+TEST(SceneFile, FrameReferencesPlaceTopLevelMeshesAndPassOverAnythingElse) {
+    const std::string tri = "3; 0.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;;";
+    const std::string material = "Material Paint { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; }\n";
+    const char* const cases[][2] = {
+        // Written before or after the frames, with or without a GUID, from nested frames, among
+        // meshes the frame writes itself; meshes no frame refers to keep a frame of their own.
+        {"Frame Left { { Wheel } Frame Hub { { Wheel <10a0b0c0-0102-0304-0506-0708090a0b0c> } } }\n"
+         "Mesh Wheel { TRI }\nFrame Right { Mesh Own { TRI } { Wheel } }\nMesh Spare { TRI }\nMesh { TRI }\n",
+         "Left:Wheel Hub:Wheel Right:Own,Wheel -:Spare,?"},
+        {"Frame A { { Nowhere } { } Mesh M { TRI } }\n", "A:M"},
+        {"MATERIAL Frame B { }\nFrame A { { Paint } { B } { A } Mesh M { TRI MeshMaterialList { 1; 1; 0;; { Paint } } } }\n",
+         "B: A:M"},
+        // A frame that refers to the frame holding it, or to itself.
+        {"Frame Outer { Frame Inner { { Outer } { Inner } } { Inner } }\n", "Outer: Inner:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        std::string text = std::string("xof 0303txt 0032\n") + c[0];
+        for (std::size_t at; (at = text.find("TRI")) != std::string::npos;) text.replace(at, 3, tri);
+        if (const std::size_t at = text.find("MATERIAL"); at != std::string::npos) text.replace(at, 8, material);
+        const SceneLoadResult result = LoadText(text);
+        ASSERT_TRUE(result.scene) << result.error;
+        EXPECT_EQ(Placement(*result.scene), c[1]);
+    }
+}
+
+// Of two top-level meshes with one name, a reference places the first; the second is loose.
+TEST(SceneFile, ReferenceToANameTwoMeshesShareTakesTheFirst) {
+    const SceneLoadResult result = LoadText(
+        "xof 0303txt 0032\nMesh Twin { 3; 0.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;; }\n"
+        "Mesh Twin { 3; 0.0;0.0;0.0;, 0.0;2.0;0.0;, 2.0;0.0;0.0;; 1; 3;0,1,2;; }\nFrame F { { Twin } }\n");
+    ASSERT_TRUE(result.scene) << result.error;
+    ASSERT_EQ(result.scene->frames.size(), 2u);
+    EXPECT_TRUE(VectorNear(result.scene->frames[0].meshes.at(0).vertices.at(1).position, {0, 1, 0}));
+    EXPECT_TRUE(VectorNear(result.scene->frames[1].meshes.at(0).vertices.at(1).position, {0, 2, 0}));
+}
+
+// Every reference is a copy of its mesh: a short file that refers to a large mesh over and over
+// is refused rather than let grow without bound.
+TEST(SceneFile, ReferencesThatWouldCopyAMeshWithoutBoundRefuseTheFile) {
+    std::string text = "xof 0303txt 0032\nMesh Big { 3; 0.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 50000;";
+    for (int f = 0; f < 50000; ++f) text += " 3;0,1,2;";
+    text += "; }\nFrame F {";
+    for (int r = 0; r < 100; ++r) text += " { Big }";
+    text += " }\n";
+    const SceneLoadResult result = LoadText(text);
+    EXPECT_FALSE(result.scene);
+    EXPECT_FALSE(result.error.empty());
 }
 
 // The same small model in the binary encoding.

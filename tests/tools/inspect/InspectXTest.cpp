@@ -1,6 +1,7 @@
 // `inspect x` on the kinds of `.x` files found in the wild: every encoding, several top-level
-// frames, unnamed frames, a mesh outside any frame, matrix and separate keys, no
-// AnimTicksPerSecond, absolute Windows texture paths; and a file that does not load.
+// frames, unnamed frames, a mesh outside any frame or placed in one by reference, matrix and
+// separate keys, no AnimTicksPerSecond, absolute Windows texture paths; and a file that does
+// not load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 #include <string>
 
+#include "tests/support/ReferencedCubeX.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/XFileFixtures.h"
 
@@ -71,7 +73,7 @@ TEST(InspectX, TextFileWithSeveralTopFramesAndMatrixKeys) {
     const char* expected[] = {
         "encoding: text, 32-bit floats\n",
         "frame \"Hull\" depth 0\n  local [1 0 0 0] [0 1 0 0] [0 0 1 0] [0 3 0 1]\n",
-        "  frame (unnamed) depth 1\n",
+        "  frame \"\" depth 1\n",
         "    mesh \"Deck\": vertices 3, faces 1, materials 1, normals computed\n",
         "      subset 0: faces 1, diffuse 0.8 0.7 0.6 1, specular 0.2 0.2 0.2, power 12, texture "
         "\"C:\\Models\\Boat\\deck.png\"\n",
@@ -105,6 +107,28 @@ TEST(InspectX, BinaryAndCompressedFilesWithSkinAndSeparateKeys) {
                   std::string::npos)
             << run.output;
         EXPECT_NE(run.output.find("  frame \"Hand\" depth 1\n    combined [1 0 0 0] [0 1 0 0] [0 0 1 0] [0 3 0 1]\n"),
+                  std::string::npos)
+            << run.output;
+    }
+}
+
+// A frame that refers to a mesh written outside any frame shows that mesh, and its pose moves
+// with the animation; no frame of loose meshes is left over.
+TEST(InspectX, MeshReferredToByAFrameIsShownInThatFrame) {
+    test::TempDir dir;
+    const std::string binary = ConvertXTextToBinary(test::REFERENCED_CUBE_X, 32);
+    for (const auto& [file, bytes] : {std::pair{"cube.x", test::REFERENCED_CUBE_X},
+                                      std::pair{"cubez.x", test::CompressXFile(binary)}}) {
+        SCOPED_TRACE(file);
+        const ToolRun run = Inspect(dir.Write(file, bytes).string() + " --at 0.5");
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("frame \"CubeFrame\" depth 0\n  local [1 0 0 0] [0 1 0 0] [0 0 1 0] [0 0 0 1]\n"
+                                  "  mesh \"CubeMesh\": vertices 24, faces 12, materials 2, normals from file\n"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("(unnamed)"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("pose at 0.5 s:\nframe \"CubeFrame\" depth 0\n"
+                                  "  combined [1 0 0 0] [0 1 0 0] [0 0 1 0] [5 0 0 1]\n"),
                   std::string::npos)
             << run.output;
     }
