@@ -9,6 +9,8 @@ ModelFrame::~ModelFrame() {
 }
 
 ModelFrame* FindFrame(ModelFrame* frame, const std::string& name) {
+    // Unnamed frames carry the empty name; none of them is the one a name asks for.
+    if (name.empty()) return nullptr;
     for (; frame; frame = frame->frameSibling.get()) {
         if (frame->name && *frame->name == name) return frame;
         if (ModelFrame* found = FindFrame(frame->frameFirstChild.get(), name)) return found;

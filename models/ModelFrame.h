@@ -47,7 +47,8 @@ struct ModelFrame {
     Matrix combined;  // local x parent's combined
 };
 
-// The frame with this name below and after frame (its children and following siblings), or null.
+// The frame with this name below and after frame (its children and following siblings), or null;
+// null for the empty name, which unnamed frames carry.
 ModelFrame* FindFrame(ModelFrame* frame, const std::string& name);
 
 }  // namespace tamrix

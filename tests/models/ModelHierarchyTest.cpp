@@ -300,6 +300,16 @@ TEST_F(ModelHierarchyTest, VertexColoursSurviveSkinningAndSetTheLayout) {
     h->Release();
 }
 
+// A bone with the empty name is not bound to a frame the file leaves unnamed.
+TEST_F(ModelHierarchyTest, BoneWithTheEmptyNameFindsNoUnnamedFrame) {
+    std::string model = SkinnedModel("");
+    model.replace(model.find("\"Lower\""), 7, "\"\"");
+    ModelHierarchy* h = Load(model);
+    ASSERT_EQ(h->rootFrame->frameFirstChild->name, "");
+    EXPECT_EQ(h->BindBoneFrames(), ERR_FAIL);
+    h->Release();
+}
+
 TEST_F(ModelHierarchyTest, BoneWithoutAFrameIsDrawnWithTheIdentity) {
     ModelHierarchy* h = Load(SkinnedModel("Elbow"));
     EXPECT_EQ(h->BindBoneFrames(), ERR_FAIL);
