@@ -99,7 +99,8 @@ private:
     void StoreDeviceChoice();
     // After a failed rebuild in full-screen mode: back to the render view at its place.
     void FallBackToWindowed();
-    // Rebinds the keyboard to window; shows the keyboard failure box when that fails.
+    // Rebinds the keyboard to window, keys held staying down; shows the keyboard failure box
+    // when that fails.
     bool BindKeyboard(QWindow* window);
     // Ends the event loop with status; the program then writes its settings and exits. The
     // request is also kept, because an exit posted while no event loop runs (during the
