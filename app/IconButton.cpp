@@ -97,12 +97,14 @@ void IconButton::DrawIcon(QPainter& painter, const QRect& iconArea) const {
 }
 
 void IconButton::DrawCaption(QPainter& painter, const QRect& captionArea) const {
-    // Measure the wrapped, centred lines, then centre the measured block in the caption area.
+    // Measure the wrapped lines, then centre their block in the caption area. Each line centres
+    // itself across the area's full width, so the text wraps where it was measured: a block only
+    // as wide as the measured text may wrap a line that just fitted (a mnemonic's text does).
     const bool underline = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) != 0;
     const int flags = Qt::AlignHCenter | Qt::TextWordWrap | (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
-    QRect measured = painter.fontMetrics().boundingRect(captionArea, flags, text());
-    measured.moveTo(captionArea.left() + (captionArea.width() - measured.width()) / 2,
-                    captionArea.top() + (captionArea.height() - measured.height()) / 2);
+    const int height = painter.fontMetrics().boundingRect(captionArea, flags, text()).height();
+    const QRect measured(captionArea.left(), captionArea.top() + (captionArea.height() - height) / 2,
+                         captionArea.width(), height);
     const QPalette& colours = palette();
     if (!isEnabled()) {
         painter.setPen(colours.color(QPalette::Light));

@@ -11,6 +11,7 @@
 
 #include "app/IconButton.h"
 #include "app/Resources.h"
+#include "frame/DialogUnits.h"
 #include "tests/app/QtTestApplication.h"
 
 namespace tamrix {
@@ -218,17 +219,23 @@ TEST_F(IconButtonTest, MnemonicPressesAndKeyboardFocusIsFramed) {
     EXPECT_EQ(clicks.count(), 1) << "only Alt and the mnemonic press it";
 }
 
-TEST_F(IconButtonTest, MnemonicMarkIsNotDrawn) {
+// In the launcher's font and size; there the text of a caption with a mnemonic is just as wide
+// as its room, and no word may wrap out of sight.
+TEST_F(IconButtonTest, MnemonicMarkIsNotDrawnAndTheCaptionStaysWhole) {
     IconButton plain("Full Screen");
     IconButton marked("&Full Screen");
-    plain.resize(BUTTON_SIZE);
-    marked.resize(BUTTON_SIZE);
+    for (IconButton* button : {&plain, &marked}) {
+        button->setFont(DialogUnits::FitFont(QFont("MS Shell Dlg", 8)));
+        button->resize(104, 37);
+        ASSERT_TRUE(button->SetIcon(RESOURCE_FULL_SCREEN_ICON));
+    }
     const QRgb face = Colour(plain, QPalette::Button);
-    const QRect plainText = Drawn(Render(plain), plain.rect(), face);
-    const QRect markedText = Drawn(Render(marked), marked.rect(), face);
-    // At most the underline's pixel more on either side, not the width of a drawn "&".
-    EXPECT_LE(std::abs(markedText.left() - plainText.left()), 1);
-    EXPECT_LE(std::abs(markedText.right() - plainText.right()), 1);
+    const QRect plainText = Drawn(Render(plain), plain.CaptionRect(), face);
+    const QRect markedText = Drawn(Render(marked), marked.CaptionRect(), face);
+    // Within the few pixels the hidden mark shifts the centred line by; a drawn "&" or a lost
+    // word would change the width by far more.
+    EXPECT_LE(std::abs(markedText.width() - plainText.width()), 3);
+    EXPECT_LE(std::abs(markedText.left() - plainText.left()), 3);
 }
 
 TEST_F(IconButtonTest, DisablingMovesTheFocusToTheNextTabStop) {
