@@ -64,7 +64,7 @@ public:
 
     // Binds the keyboard to the full-screen window and switches to it.
     void EnterFullScreen();
-    // Switches back to the render view and binds the keyboard to the launcher again. Returns the
+    // Gives the keyboard back to the launcher and switches back to the render view. Returns the
     // switch's result (success when already windowed).
     Result LeaveFullScreen();
     // The "Direct3D Settings" dialog; a confirmed choice is stored and rebuilds the device.
