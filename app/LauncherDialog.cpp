@@ -96,8 +96,8 @@ void LauncherDialog::CreateControls() {
     renderView->setFocusPolicy(Qt::StrongFocus);
     renderView->setAccessibleName("Game");
     renderView->setAccessibleDescription(
-        "The ball game. Arrow keys or the keypad push the ball, A and D turn, Space jumps, R restarts, "
-        "F plays full screen.");
+        "The ball game. Arrow keys or keypad 8, 2, 4 and 6 push the ball, A and D or keypad 7 and 9 turn it, "
+        "Space jumps, R restarts, F plays full screen.");
 
     auto* separator = new QFrame(this);
     separator->setObjectName(CONTROL_SEPARATOR);
