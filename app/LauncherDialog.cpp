@@ -80,7 +80,7 @@ void LauncherDialog::CreateControls() {
     deviceButton->setAccessibleName("Direct 3D Device");
     deviceButton->setAccessibleDescription("Chooses the display adapter, the full-screen mode and the device options.");
     aboutButton->setAccessibleName("About");
-    aboutButton->setAccessibleDescription("Shows who made Tamrix.");
+    aboutButton->setAccessibleDescription("Opens the About box.");
 
     // A picture control takes the size of its picture.
     auto* logo = new QLabel(this);
