@@ -68,6 +68,9 @@ void IconButton::paintEvent(QPaintEvent*) {
     if (!text().isEmpty()) {
         DrawCaption(painter, CaptionRect());
     }
+    if (ShowsFocusFrame()) {
+        DrawFocusFrame(painter, area);
+    }
 }
 
 void IconButton::DrawBackground(QPainter& painter, const QRect& area) const {
@@ -94,11 +97,14 @@ void IconButton::DrawIcon(QPainter& painter, const QRect& iconArea) const {
 }
 
 void IconButton::DrawCaption(QPainter& painter, const QRect& captionArea) const {
-    // Measure the wrapped, centred lines, then centre the measured block in the caption area.
-    const int flags = Qt::AlignHCenter | Qt::TextWordWrap;
-    QRect measured = painter.fontMetrics().boundingRect(captionArea, flags, text());
-    measured.moveTo(captionArea.left() + (captionArea.width() - measured.width()) / 2,
-                    captionArea.top() + (captionArea.height() - measured.height()) / 2);
+    // Measure the wrapped lines, then centre their block in the caption area. Each line centres
+    // itself across the area's full width, so the text wraps where it was measured: a block only
+    // as wide as the measured text may wrap a line that just fitted (a mnemonic's text does).
+    const bool underline = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) != 0;
+    const int flags = Qt::AlignHCenter | Qt::TextWordWrap | (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
+    const int height = painter.fontMetrics().boundingRect(captionArea, flags, text()).height();
+    const QRect measured(captionArea.left(), captionArea.top() + (captionArea.height() - height) / 2,
+                         captionArea.width(), height);
     const QPalette& colours = palette();
     if (!isEnabled()) {
         painter.setPen(colours.color(QPalette::Light));
@@ -108,6 +114,12 @@ void IconButton::DrawCaption(QPainter& painter, const QRect& captionArea) const 
         painter.setPen(colours.color(QPalette::Active, QPalette::ButtonText));
     }
     painter.drawText(measured, flags, text());
+}
+
+void IconButton::DrawFocusFrame(QPainter& painter, const QRect& area) const {
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(FOCUS_INSET, FOCUS_INSET, -FOCUS_INSET - 1, -FOCUS_INSET - 1));
 }
 
 void IconButton::mouseMoveEvent(QMouseEvent* event) {
@@ -131,6 +143,12 @@ void IconButton::leaveEvent(QEvent* event) {
     ClearHover();
 }
 
+void IconButton::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    QPushButton::focusInEvent(event);
+}
+
 void IconButton::focusOutEvent(QFocusEvent* event) {
     QPushButton::focusOutEvent(event);
     ClearHover();
@@ -147,7 +165,8 @@ void IconButton::changeEvent(QEvent* event) {
 }
 
 // Keys belong to the game while the launcher is up: a focused button is not pressed by Space
-// or Enter, which are the jump and restart keys.
+// or Enter, which are the jump and restart keys. The keyboard reaches a button through its
+// mnemonic or shortcut (Alt and a letter), which Qt delivers as a shortcut, not as these keys.
 void IconButton::keyPressEvent(QKeyEvent* event) {
     event->ignore();
 }

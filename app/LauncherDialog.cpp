@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QScreen>
 #include <QWindow>
@@ -62,15 +63,24 @@ void LauncherDialog::CreateControls() {
     const QRect view = RENDER_VIEW_GEOMETRY;
     setFixedSize(std::max(DialogUnits::X(426), view.right() + 1), std::max(DialogUnits::Y(322), view.bottom() + 1));
 
-    fullScreenButton = new IconButton("Full Screen", this);
+    // Space and Enter are the game's, so the keyboard reaches the buttons through Alt and a
+    // letter the game does not read (F, the full-screen key, does the same as its button).
+    fullScreenButton = new IconButton("&Full Screen", this);
     fullScreenButton->setObjectName(CONTROL_FULL_SCREEN);
     fullScreenButton->setGeometry(DialogUnits::Map(2, 3, 69, 23));
-    deviceButton = new IconButton("Direct 3D\nDevice", this);
+    deviceButton = new IconButton("D&irect 3D\nDevice", this);
     deviceButton->setObjectName(CONTROL_DEVICE);
     deviceButton->setGeometry(DialogUnits::Map(172, 3, 64, 23));
     aboutButton = new IconButton(QString(), this);
     aboutButton->setObjectName(CONTROL_ABOUT);
     aboutButton->setGeometry(DialogUnits::Map(313, 3, 28, 23));
+    aboutButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
+    fullScreenButton->setAccessibleName("Full Screen");
+    fullScreenButton->setAccessibleDescription("Plays the game on the whole screen. Esc comes back.");
+    deviceButton->setAccessibleName("Direct 3D Device");
+    deviceButton->setAccessibleDescription("Chooses the display adapter, the full-screen mode and the device options.");
+    aboutButton->setAccessibleName("About");
+    aboutButton->setAccessibleDescription("Opens the About box.");
 
     // A picture control takes the size of its picture.
     auto* logo = new QLabel(this);
@@ -84,6 +94,10 @@ void LauncherDialog::CreateControls() {
     renderView->setObjectName(CONTROL_RENDER_VIEW);
     renderView->setGeometry(DialogUnits::Map(0, 35, 427, 286));
     renderView->setFocusPolicy(Qt::StrongFocus);
+    renderView->setAccessibleName("Game");
+    renderView->setAccessibleDescription(
+        "The ball game. Arrow keys or keypad 8, 2, 4 and 6 push the ball, A and D or keypad 7 and 9 turn it, "
+        "Space jumps, R restarts, F plays full screen.");
 
     auto* separator = new QFrame(this);
     separator->setObjectName(CONTROL_SEPARATOR);
@@ -209,7 +223,6 @@ void LauncherDialog::EnterFullScreen() {
     if (!IsWindowed()) {
         return;
     }
-    keyboard.Destroy();
     if (!BindKeyboard(fullScreenWindow.get())) {
         return;
     }
@@ -220,11 +233,10 @@ Result LauncherDialog::LeaveFullScreen() {
     if (IsWindowed()) {
         return RESULT_OK;
     }
-    keyboard.Destroy();
-    const Result result = ToggleFullScreen();
-    keyboard.Destroy();
+    // The launcher takes the keyboard before the full-screen window hides, which would let go
+    // of the keys held through the switch.
     BindKeyboard(windowHandle());
-    return result;
+    return ToggleFullScreen();
 }
 
 bool LauncherDialog::BindKeyboard(QWindow* window) {
@@ -300,8 +312,9 @@ Result LauncherDialog::ApplyWindowMode() {
 
 Result LauncherDialog::OnCreateDevice() {
     scene.CreateDeviceObjects(*Device(), levelFactory);
-    keyboard.Destroy();
-    BindKeyboard(windowHandle());
+    // The keys go with the window that shows the game, full screen too when the switch to it
+    // needed a new device; keys held through the rebuild stay down.
+    BindKeyboard(IsWindowed() ? windowHandle() : fullScreenWindow.get());
     return RESULT_OK;
 }
 

@@ -64,7 +64,7 @@ public:
 
     // Binds the keyboard to the full-screen window and switches to it.
     void EnterFullScreen();
-    // Switches back to the render view and binds the keyboard to the launcher again. Returns the
+    // Gives the keyboard back to the launcher and switches back to the render view. Returns the
     // switch's result (success when already windowed).
     Result LeaveFullScreen();
     // The "Direct3D Settings" dialog; a confirmed choice is stored and rebuilds the device.
@@ -99,7 +99,8 @@ private:
     void StoreDeviceChoice();
     // After a failed rebuild in full-screen mode: back to the render view at its place.
     void FallBackToWindowed();
-    // Rebinds the keyboard to window; shows the keyboard failure box when that fails.
+    // Rebinds the keyboard to window, keys held staying down; shows the keyboard failure box
+    // when that fails.
     bool BindKeyboard(QWindow* window);
     // Ends the event loop with status; the program then writes its settings and exits. The
     // request is also kept, because an exit posted while no event loop runs (during the

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 
+#include "frame/AdapterName.h"
 #include "frame/DeviceEnumeration.h"
 #include "platform/render/gl/GlDriverProbe.h"
 #include "platform/render/gl/GlRenderDevice.h"
@@ -28,6 +29,18 @@ bool IsSoftwareRenderer(const std::string& name) {
     const QString lower = QString::fromStdString(name).toLower();
     return lower.contains("llvmpipe") || lower.contains("softpipe") || lower.contains("software rasterizer") ||
            lower.contains("swrast") || lower.contains("swiftshader");
+}
+
+// The screen's own name ("HDMI-1"), or its place in Qt's order when it has no name of its own
+// or shares it with another screen.
+QString ScreenName(std::uint32_t adapter) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const QString name = screens[static_cast<int>(adapter)]->name();
+    const auto named = [&name](const QScreen* screen) { return screen->name() == name; };
+    if (name.isEmpty() || std::count_if(screens.begin(), screens.end(), named) > 1) {
+        return QString("screen %1").arg(adapter + 1);
+    }
+    return name;
 }
 
 Format DesktopFormat(const QScreen& screen) {
@@ -82,7 +95,7 @@ std::uint32_t QtGraphicsDriver::GetAdapterCount() { return static_cast<std::uint
 
 Result QtGraphicsDriver::GetAdapterIdentifier(std::uint32_t adapter, AdapterIdentifier& identifier) {
     if (!Screen(adapter)) return ERR_INVALIDCALL;
-    identifier.description = renderer;
+    identifier.description = AdapterDescription(renderer, ScreenName(adapter).toStdString());
     return RESULT_OK;
 }
 

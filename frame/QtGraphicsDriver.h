@@ -1,5 +1,5 @@
 // The graphics driver of the program, answering from Qt and OpenGL: one adapter per screen,
-// named by the OpenGL renderer; the screen's own mode and the standard smaller sizes; sample
+// named by the OpenGL renderer and the screen; the screen's own mode and the standard smaller sizes; sample
 // counts and depth formats the driver really allocates; a software renderer reported as the
 // reference device type. Devices are GlRenderDevices sharing the driver's one OpenGL context.
 #pragma once

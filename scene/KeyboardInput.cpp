@@ -11,7 +11,6 @@ KeyboardInput::KeyboardInput() = default;
 KeyboardInput::~KeyboardInput() = default;
 
 std::int32_t KeyboardInput::Create(KeyWindow window) {
-    Destroy();
     KeyEventSource::Handlers handlers;
     handlers.key = [this](int evdevCode, bool pressed) {
         if (const std::uint8_t key = DirectInputKeyFromEvdev(evdevCode); key != 0) {
@@ -20,8 +19,13 @@ std::int32_t KeyboardInput::Create(KeyWindow window) {
         }
     };
     handlers.focusLost = [this] { liveState.fill(0); };
-    source = KeyEventSource::Attach(window, std::move(handlers));
-    return source ? 0 : KEYBOARDERR_NO_WINDOW;
+    std::unique_ptr<KeyEventSource> attached = KeyEventSource::Attach(window, std::move(handlers));
+    if (!attached) {
+        Destroy();
+        return KEYBOARDERR_NO_WINDOW;
+    }
+    source = std::move(attached);
+    return 0;
 }
 
 void KeyboardInput::Destroy() {

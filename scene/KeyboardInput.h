@@ -22,10 +22,12 @@ public:
     KeyboardInput(const KeyboardInput&) = delete;
     KeyboardInput& operator=(const KeyboardInput&) = delete;
 
-    // Binds the keyboard to window (replacing an earlier binding) with every key up. 0 or
-    // KEYBOARDERR_NO_WINDOW.
+    // Binds the keyboard to window. Replacing an earlier binding keeps the keys held: the program
+    // hands the keyboard from one of its windows to another, and a key held through the switch is
+    // still down until its release reaches one of them. A first binding, or one after Destroy,
+    // starts with every key up. 0, or KEYBOARDERR_NO_WINDOW with the keyboard destroyed.
     std::int32_t Create(KeyWindow window);
-    // Unbinds; safe to repeat and on a keyboard never created.
+    // Unbinds and lets every key go up; safe to repeat and on a keyboard never created.
     void Destroy();
     bool IsCreated() const { return source != nullptr; }
     // Copies the live state into KeyState(); unbound, every key reads up. A key pressed since the

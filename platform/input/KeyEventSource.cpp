@@ -37,20 +37,20 @@ public:
 
     bool eventFilter(QObject* receiver, QEvent* event) override {
         auto* target = qobject_cast<QWindow*>(receiver);
-        if (target == nullptr || window.isNull() || TopLevel(target) != TopLevel(window.data())) {
+        if (target == nullptr || window.isNull()) {
+            return false;
+        }
+        if (TopLevel(target) != TopLevel(window.data())) {
+            if (event->type() == QEvent::KeyRelease) {
+                ReportKey(static_cast<const QKeyEvent&>(*event), false);
+            }
             return false;
         }
         switch (event->type()) {
         case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            const auto& key = static_cast<const QKeyEvent&>(*event);
-            // A held key stays down between the repeats the system sends.
-            const int code = key.isAutoRepeat() ? 0 : EvdevCode(key);
-            if (code != 0 && handlers.key) {
-                handlers.key(code, event->type() == QEvent::KeyPress);
-            }
+        case QEvent::KeyRelease:
+            ReportKey(static_cast<const QKeyEvent&>(*event), event->type() == QEvent::KeyPress);
             break;
-        }
         case QEvent::FocusOut:
         case QEvent::WindowDeactivate:
         case QEvent::Hide:
@@ -65,6 +65,14 @@ public:
     }
 
 private:
+    void ReportKey(const QKeyEvent& key, bool pressed) const {
+        // A held key stays down between the repeats the system sends.
+        const int code = key.isAutoRepeat() ? 0 : EvdevCode(key);
+        if (code != 0 && handlers.key) {
+            handlers.key(code, pressed);
+        }
+    }
+
     QPointer<QWindow> window;
     Handlers handlers;
 };

@@ -1,5 +1,7 @@
 // Key events of one Qt window and the windows inside it, reported as Linux input (evdev) key
-// codes, with a notice whenever that window or one inside it loses the keyboard focus.
+// codes, with a notice whenever that window or one inside it loses the keyboard focus. Key
+// releases reaching any other window of the program are reported too: a key pressed in one
+// window and let go after the focus moved to another is up.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,8 @@
-// The flat icon buttons rendered in each state, their hover tracking, double clicks and focus.
+// The flat icon buttons rendered in each state, their hover tracking, double clicks, mnemonics
+// and focus.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <QImage>
 #include <QMouseEvent>
@@ -8,6 +11,7 @@
 
 #include "app/IconButton.h"
 #include "app/Resources.h"
+#include "frame/DialogUnits.h"
 #include "tests/app/QtTestApplication.h"
 
 namespace tamrix {
@@ -172,6 +176,66 @@ TEST_F(IconButtonTest, DoubleClickActsAsTwoClicksAndSpaceDoesNotClick) {
     QTest::keyClick(&button, Qt::Key_Space);
     QTest::keyClick(&button, Qt::Key_Return);
     EXPECT_EQ(clicks.count(), 2);
+}
+
+// Space and Enter stay the game's; Alt and the caption's mnemonic press the button, and a focus
+// the keyboard gave is framed, one a click gave is not.
+TEST_F(IconButtonTest, MnemonicPressesAndKeyboardFocusIsFramed) {
+    QWidget dialog;
+    auto* first = new IconButton("&One", &dialog);
+    auto* second = new IconButton("&Two", &dialog);
+    first->resize(BUTTON_SIZE);
+    second->setGeometry(QRect(QPoint(0, 40), BUTTON_SIZE));
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const QRgb ink = Colour(*second, QPalette::ButtonText);
+    const auto framePixels = [&](IconButton& button) {
+        const QImage image = Render(button);
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x) count += image.pixel(x, IconButton::FOCUS_INSET) == ink ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(framePixels(*second), 0);
+
+    first->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(first->ShowsFocusFrame()) << "a click's focus is not framed";
+    EXPECT_EQ(framePixels(*first), 0);
+    QTest::keyClick(&dialog, Qt::Key_Tab);
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_TRUE(second->ShowsFocusFrame());
+    EXPECT_GT(framePixels(*second), BUTTON_SIZE.width() / 4) << "a dotted line along the top";
+
+    // The mnemonic clicks the button and leaves the focus where it was.
+    QSignalSpy clicks(first, &QPushButton::clicked);
+    QTest::keyClick(&dialog, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(clicks.wait(2000));
+    EXPECT_TRUE(second->ShowsFocusFrame());
+    first->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(framePixels(*second), 0) << "the frame goes with the focus";
+    QTest::keyClick(first, Qt::Key_Space);
+    QTest::keyClick(first, Qt::Key_O);
+    QTest::qWait(300);
+    EXPECT_EQ(clicks.count(), 1) << "only Alt and the mnemonic press it";
+}
+
+// In the launcher's font and size; there the text of a caption with a mnemonic is just as wide
+// as its room, and no word may wrap out of sight.
+TEST_F(IconButtonTest, MnemonicMarkIsNotDrawnAndTheCaptionStaysWhole) {
+    IconButton plain("Full Screen");
+    IconButton marked("&Full Screen");
+    for (IconButton* button : {&plain, &marked}) {
+        button->setFont(DialogUnits::FitFont(QFont("MS Shell Dlg", 8)));
+        button->resize(104, 37);
+        ASSERT_TRUE(button->SetIcon(RESOURCE_FULL_SCREEN_ICON));
+    }
+    const QRgb face = Colour(plain, QPalette::Button);
+    const QRect plainText = Drawn(Render(plain), plain.CaptionRect(), face);
+    const QRect markedText = Drawn(Render(marked), marked.CaptionRect(), face);
+    // Within the few pixels the hidden mark shifts the centred line by; a drawn "&" or a lost
+    // word would change the width by far more.
+    EXPECT_LE(std::abs(markedText.width() - plainText.width()), 3);
+    EXPECT_LE(std::abs(markedText.left() - plainText.left()), 3);
 }
 
 TEST_F(IconButtonTest, DisablingMovesTheFocusToTheNextTabStop) {

@@ -2,6 +2,7 @@
 // loop's pauses and the full-screen window.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -66,16 +67,20 @@ protected:
         return control;
     }
 
-    // Runs `action` once the modal box that `open` shows is up; fails the test instead of
-    // hanging when the box does not close.
+    // Runs `action` once the modal box that `open` shows, at once or a little later (a button
+    // pressed from the keyboard clicks after showing itself down), is up; fails the test instead
+    // of hanging when the box does not come or does not close.
     void WithModalBox(const std::function<void(QWidget*)>& action, const std::function<void()>& open) {
         bool acted = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            ASSERT_NE(box, nullptr);
-            acted = true;
-            action(box);
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (QWidget* box = QApplication::activeModalWidget(); box != nullptr && !acted) {
+                acted = true;
+                watch.stop();
+                action(box);
+            }
         });
+        watch.start(0);
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [] {
@@ -86,7 +91,7 @@ protected:
         });
         guard.start(3000);
         open();
-        EXPECT_TRUE(acted);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return acted; }, 3000)) << "no box came";
     }
 
     milliseconds now{0};
@@ -136,8 +141,8 @@ TEST_F(LauncherDialogTest, ButtonsCarryIconsCaptionsAndTooltips) {
         const char* caption;
         const char* tooltip;
     } buttons[] = {
-        {LauncherDialog::CONTROL_FULL_SCREEN, "Full Screen", "Start Playing - Full screen mode"},
-        {LauncherDialog::CONTROL_DEVICE, "Direct 3D\nDevice", "Select D3D Device and options"},
+        {LauncherDialog::CONTROL_FULL_SCREEN, "&Full Screen", "Start Playing - Full screen mode"},
+        {LauncherDialog::CONTROL_DEVICE, "D&irect 3D\nDevice", "Select D3D Device and options"},
         {LauncherDialog::CONTROL_ABOUT, "", "About"},
     };
     for (const auto& expected : buttons) {
@@ -150,6 +155,70 @@ TEST_F(LauncherDialogTest, ButtonsCarryIconsCaptionsAndTooltips) {
     EXPECT_FALSE(Control<CarryingGroupBox>(LauncherDialog::CONTROL_GROUP_BOX)->isVisible());
     EXPECT_TRUE(Control<IconButton>(LauncherDialog::CONTROL_ABOUT)->isVisible());
     EXPECT_TRUE(Control<QLabel>(LauncherDialog::CONTROL_LOGO)->isVisible());
+}
+
+// What a screen reader finds: each button and the view named and described, and each button's
+// key, which is none the game reads.
+TEST_F(LauncherDialogTest, ButtonsAndViewCarryAccessibleNamesDescriptionsAndKeys) {
+    const struct {
+        const char* name;
+        QAccessible::Role role;
+        const char* accessibleName;
+        const char* key;
+    } controls[] = {
+        {LauncherDialog::CONTROL_FULL_SCREEN, QAccessible::Button, "Full Screen", "Alt+F"},
+        {LauncherDialog::CONTROL_DEVICE, QAccessible::Button, "Direct 3D Device", "Alt+I"},
+        {LauncherDialog::CONTROL_ABOUT, QAccessible::Button, "About", "Alt+B"},
+        {LauncherDialog::CONTROL_RENDER_VIEW, QAccessible::Client, "Game", ""},
+    };
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(launcher.get());
+    ASSERT_NE(dialog, nullptr);
+    for (const auto& expected : controls) {
+        QWidget* control = Control<QWidget>(expected.name);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(reader, nullptr) << expected.name;
+        EXPECT_EQ(reader->role(), expected.role) << expected.name;
+        EXPECT_EQ(reader->text(QAccessible::Name), expected.accessibleName);
+        EXPECT_GT(reader->text(QAccessible::Description).size(), 10) << expected.name;
+        EXPECT_NE(reader->text(QAccessible::Description), reader->text(QAccessible::Name));
+        QAccessibleActionInterface* actions = reader->actionInterface();
+        const QStringList keys =
+            actions != nullptr ? actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()) : QStringList();
+        EXPECT_EQ(QKeySequence(keys.value(0)), QKeySequence(expected.key)) << expected.name;
+        EXPECT_EQ(reader->parent(), dialog) << expected.name << " is reached from the launcher";
+        EXPECT_GE(dialog->indexOfChild(reader), 0) << expected.name;
+    }
+}
+
+// A player without a mouse reaches the settings dialog and the About box with Alt and a letter,
+// and sees which button Tab has put the focus on.
+TEST_F(LauncherDialogTest, MnemonicsOpenTheSettingsDialogAndTheAboutBox) {
+    launcher->show();
+    const struct {
+        Qt::Key key;
+        const char* title;
+    } boxes[] = {{Qt::Key_I, "Direct3D Settings"}, {Qt::Key_B, ""}};
+    for (const auto& expected : boxes) {
+        launcher->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(launcher.get()));
+        WithModalBox(
+            [&](QWidget* box) {
+                EXPECT_EQ(box->windowTitle(), expected.title);
+                static_cast<QDialog*>(box)->reject();
+            },
+            [&] { QTest::keyClick(launcher.get(), expected.key, Qt::AltModifier); });
+    }
+    EXPECT_EQ(levelsMade, 1);
+    EXPECT_TRUE(reporter.boxes.empty());
+
+    launcher->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(launcher.get()));
+    auto* fullScreen = Control<IconButton>(LauncherDialog::CONTROL_FULL_SCREEN);
+    auto* device = Control<IconButton>(LauncherDialog::CONTROL_DEVICE);
+    fullScreen->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(fullScreen->ShowsFocusFrame());
+    QTest::keyClick(launcher.get(), Qt::Key_Tab);
+    EXPECT_TRUE(device->ShowsFocusFrame());
 }
 
 TEST_F(LauncherDialogTest, SplashIsHeldForTwoSecondsOfStartUp) {
@@ -318,6 +387,8 @@ TEST_F(LauncherDialogTest, FAndEscKeysSwitchFullScreenAndTheWindowLeavesOnClose)
     StepOneFrame();
     EXPECT_FALSE(launcher->IsWindowed());
     EXPECT_TRUE(window->isVisible());
+    // F held on would bring full screen back after Esc; it is let go on the window in front.
+    QTest::keyRelease(window, Qt::Key_F);
     EXPECT_EQ(window->geometry(), window->screen()->geometry());
     EXPECT_EQ(levelsMade, 1) << "a toggle on the same device keeps the game";
 
@@ -332,6 +403,51 @@ TEST_F(LauncherDialogTest, FAndEscKeysSwitchFullScreenAndTheWindowLeavesOnClose)
     QCoreApplication::sendEvent(window, &close);
     EXPECT_TRUE(launcher->IsWindowed());
     EXPECT_EQ(launcher->FullScreen(), window) << "closing it keeps the window for the next switch";
+    EXPECT_TRUE(reporter.boxes.empty());
+}
+
+// Holding Up while pressing F keeps the ball rolling: the keys held go with the keyboard to the
+// full-screen window and back, and through a new device in either mode.
+TEST_F(LauncherDialogTest, KeysHeldThroughSwitchesAndRebuildsStayDown) {
+    launcher->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher.get()));
+    FullScreenWindow* window = launcher->FullScreen();
+    ASSERT_NE(window, nullptr);
+    const auto upDown = [] { return InputStateTable::Instance().Row(0)[DIK_UP] == KEY_DOWN_BIT; };
+
+    QTest::keyPress(launcher->windowHandle(), Qt::Key_Up);
+    QTest::keyClick(launcher->windowHandle(), Qt::Key_F);
+    StepOneFrame();
+    ASSERT_FALSE(launcher->IsWindowed());
+    QCoreApplication::processEvents();  // the launcher's loss of the focus to the full-screen window
+    StepOneFrame();
+    EXPECT_TRUE(upDown()) << "held into full screen";
+
+    launcher->TearDownDevice();
+    ASSERT_EQ(launcher->BuildDevice(), RESULT_OK);
+    EXPECT_EQ(levelsMade, 2);
+    StepOneFrame();
+    EXPECT_TRUE(upDown()) << "held through a new device in full screen";
+    QTest::keyPress(window, Qt::Key_A);
+    StepOneFrame();
+    EXPECT_EQ(InputStateTable::Instance().Row(0)[DIK_A], KEY_DOWN_BIT) << "the full-screen window keeps the keys";
+    QTest::keyRelease(window, Qt::Key_A);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    StepOneFrame();
+    ASSERT_TRUE(launcher->IsWindowed());
+    QCoreApplication::processEvents();
+    StepOneFrame();
+    EXPECT_TRUE(upDown()) << "held back into the launcher";
+
+    launcher->TearDownDevice();
+    ASSERT_EQ(launcher->BuildDevice(), RESULT_OK);
+    StepOneFrame();
+    EXPECT_TRUE(upDown()) << "held through a new device in the launcher";
+
+    QTest::keyRelease(launcher->windowHandle(), Qt::Key_Up);
+    StepOneFrame();
+    EXPECT_FALSE(upDown());
     EXPECT_TRUE(reporter.boxes.empty());
 }
 

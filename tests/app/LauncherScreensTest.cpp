@@ -1,7 +1,9 @@
-// The launcher on an X server with two screens: full screen goes to the screen of the adapter
-// chosen for it, with that screen's mode, and the launcher stays where it is.
+// The launcher on an X server with two screens: the adapters have names of their own, full
+// screen goes to the screen of the adapter chosen for it, with that screen's mode, and the
+// launcher stays where it is.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSurfaceFormat>
@@ -10,6 +12,7 @@
 #include "app/LauncherDialog.h"
 #include "app/SettingsRecord.h"
 #include "app/SplashWindow.h"
+#include "frame/DeviceSettingsDialog.h"
 #include "frame/QtGraphicsDriver.h"
 #include "scene/SceneNode.h"
 #include "tests/app/ProgramRun.h"
@@ -53,9 +56,27 @@ TEST(LauncherScreensTest, FullScreenGoesToTheChosenAdaptersScreenAndTheLauncherS
     const QPoint launcherPlace = launcher.pos();
     EXPECT_EQ(launcher.screen(), screens[0]);
 
-    // The second adapter, as the settings dialog sets it: its screen's own mode.
+    // The settings dialog names the two adapters apart, each by the renderer and its screen, and
+    // the stored settings keep each name exactly.
     const DeviceEnumeration& enumeration = launcher.Enumeration();
     ASSERT_EQ(enumeration.Adapters().size(), 2u);
+    {
+        DeviceSettingsDialog dialog(enumeration, launcher.Settings(), &launcher);
+        const QComboBox* adapters = dialog.Combo(DeviceSettingsDialog::ID_ADAPTER);
+        ASSERT_EQ(adapters->count(), 2);
+        EXPECT_NE(adapters->itemText(0), adapters->itemText(1));
+        const auto* driver = static_cast<const QtGraphicsDriver*>(launcher.Driver());
+        for (int index = 0; index < 2; ++index) {
+            const std::string name = adapters->itemText(index).toStdString();
+            EXPECT_EQ(name, enumeration.Adapters()[static_cast<std::size_t>(index)].identifier.description);
+            EXPECT_EQ(name.rfind(driver->RendererName() + " on ", 0), 0u) << name;
+            SettingsRecord stored;
+            stored.SetAdapterDescription(name);
+            EXPECT_EQ(stored.AdapterDescription(), name);
+        }
+    }
+
+    // The second adapter, as the settings dialog sets it: its screen's own mode.
     const AdapterEntry& second = enumeration.Adapters()[1];
     DeviceSettings::Part& part = launcher.Settings().fullScreenPart;
     ASSERT_NE(part.adapter, nullptr);

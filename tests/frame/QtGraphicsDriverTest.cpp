@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "frame/AdapterName.h"
 #include "frame/DevicePicks.h"
 #include "frame/GameFrame.h"
 #include "frame/QtFrameWindow.h"
@@ -43,7 +44,11 @@ TEST(QtGraphicsDriverTest, EnumerationAgreesWithTheScreensAndTheRenderer) {
     ASSERT_EQ(enumeration.Adapters().size(), static_cast<std::size_t>(QGuiApplication::screens().size()));
     const AdapterEntry& adapter = enumeration.Adapters()[0];
     EXPECT_FALSE(driver->RendererName().empty());
-    EXPECT_EQ(adapter.identifier.description, driver->RendererName());
+    // The adapter is named by the renderer and its screen (the launcher's screens test has two).
+    ASSERT_EQ(QGuiApplication::screens().size(), 1);
+    const QString screenName = QGuiApplication::primaryScreen()->name();
+    const std::string screen0Name = screenName.isEmpty() ? "screen 1" : screenName.toStdString();
+    EXPECT_EQ(adapter.identifier.description, AdapterDescription(driver->RendererName(), screen0Name));
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen->size() * screen->devicePixelRatio();

@@ -1,6 +1,6 @@
 // The keyboard state from a bound window's key events: DirectInput codes from native and Qt key
-// values, snapshots taken by Poll (a tap between polls kept for one poll), every key up on focus
-// loss and after Destroy.
+// values, snapshots taken by Poll (a tap between polls kept for one poll), keys held through a
+// change of window, every key up on focus loss and after Destroy.
 #include <gtest/gtest.h>
 
 #include <linux/input-event-codes.h>
@@ -85,6 +85,49 @@ TEST_F(KeyboardInputTest, TapBetweenTwoPollsReadsDownForOnePoll) {
     Send(QEvent::KeyPress, Qt::Key_F, KEY_F + 8);
     Send(QEvent::KeyRelease, Qt::Key_F, KEY_F + 8);
     keyboard.Destroy();
+    ASSERT_EQ(keyboard.Create(KeyWindow(&window)), 0);
+    keyboard.Poll();
+    EXPECT_EQ(DownCount(), 0);
+}
+
+// The launcher hands the keyboard between its window and the full-screen window; the old window
+// loses the focus only after the switch, and a key may be let go while either has the focus.
+TEST_F(KeyboardInputTest, KeysHeldThroughAChangeOfWindowStayDown) {
+    QWindow fullScreen;
+    ASSERT_EQ(keyboard.Create(KeyWindow(&window)), 0);
+    Send(QEvent::KeyPress, Qt::Key_Up, KEY_UP + 8);
+    Send(QEvent::KeyPress, Qt::Key_A, KEY_A + 8);
+    keyboard.Poll();
+    ASSERT_EQ(DownCount(), 2);
+
+    ASSERT_EQ(keyboard.Create(KeyWindow(&fullScreen)), 0);
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QCoreApplication::sendEvent(&window, &focusOut);
+    QHideEvent hide;
+    QCoreApplication::sendEvent(&window, &hide);
+    keyboard.Poll();
+    EXPECT_TRUE(Down(DIK_UP)) << "the old window's focus loss after the switch is not the program's";
+    EXPECT_TRUE(Down(DIK_A));
+
+    // A release still on its way to the old window counts, as does one at the new window.
+    Send(QEvent::KeyRelease, Qt::Key_A, KEY_A + 8);
+    keyboard.Poll();
+    EXPECT_FALSE(Down(DIK_A));
+    EXPECT_TRUE(Down(DIK_UP));
+
+    // And back again: still held until let go at the window in front.
+    ASSERT_EQ(keyboard.Create(KeyWindow(&window)), 0);
+    keyboard.Poll();
+    EXPECT_TRUE(Down(DIK_UP));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, KEY_UP + 8, 0, 0);
+    QCoreApplication::sendEvent(&window, &release);
+    keyboard.Poll();
+    EXPECT_EQ(DownCount(), 0);
+
+    // A binding that fails lets every key go up.
+    Send(QEvent::KeyPress, Qt::Key_D, KEY_D + 8);
+    EXPECT_EQ(keyboard.Create(KeyWindow()), KEYBOARDERR_NO_WINDOW);
+    EXPECT_FALSE(keyboard.IsCreated());
     ASSERT_EQ(keyboard.Create(KeyWindow(&window)), 0);
     keyboard.Poll();
     EXPECT_EQ(DownCount(), 0);

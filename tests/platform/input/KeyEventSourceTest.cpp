@@ -1,5 +1,5 @@
-// Key events of a window and its child windows become evdev codes; other windows, repeats and
-// focus changes are handled as the keyboard state needs.
+// Key events of a window and its child windows become evdev codes; releases at other windows,
+// repeats and focus changes are handled as the keyboard state needs.
 #include <gtest/gtest.h>
 
 #include <linux/input-event-codes.h>
@@ -72,6 +72,15 @@ TEST_F(KeyEventSourceTest, ReportsKeysOfTheWindowAndItsChildrenOnly) {
     SendKey(window, QEvent::KeyRelease, Qt::Key_A, KEY_A + 8, Qt::NoModifier, true);
     SendKey(window, QEvent::KeyRelease, Qt::Key_A, KEY_A + 8);
     const std::vector<std::pair<int, bool>> expected = {{KEY_A, true}, {KEY_LEFT, true}, {KEY_A, false}};
+    EXPECT_EQ(keys, expected);
+}
+
+TEST_F(KeyEventSourceTest, ReleasesAtAnotherWindowOfTheProgramAreReported) {
+    SendKey(other, QEvent::KeyPress, Qt::Key_Up, KEY_UP + 8);
+    SendKey(other, QEvent::KeyRelease, Qt::Key_Up, KEY_UP + 8, Qt::NoModifier, true);
+    SendKey(other, QEvent::KeyRelease, Qt::Key_Up, KEY_UP + 8);
+    SendKey(other, QEvent::KeyRelease, Qt::Key_Space, 0);
+    const std::vector<std::pair<int, bool>> expected = {{KEY_UP, false}, {KEY_SPACE, false}};
     EXPECT_EQ(keys, expected);
 }
 
