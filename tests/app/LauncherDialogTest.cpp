@@ -307,7 +307,7 @@ TEST_F(LauncherDialogTest, DeviceChoiceStopsWhenLeavingFullScreenFails) {
     launcher->Pause(false);
 }
 
-TEST_F(LauncherDialogTest, FAndEscKeysSwitchFullScreenAndTheWindowLeavesOnClose) {
+TEST_F(LauncherDialogTest, FAndEscKeysSwitchFullScreenAndClosingTheWindowQuits) {
     launcher->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher.get()));
     FullScreenWindow* window = launcher->FullScreen();
@@ -326,13 +326,19 @@ TEST_F(LauncherDialogTest, FAndEscKeysSwitchFullScreenAndTheWindowLeavesOnClose)
     EXPECT_TRUE(launcher->IsWindowed());
     EXPECT_FALSE(window->isVisible());
 
+    EXPECT_FALSE(launcher->QuitRequested()) << "Esc only leaves full screen";
+
+    // What a window manager sends the focused window for Alt+F4.
     launcher->EnterFullScreen();
     ASSERT_FALSE(launcher->IsWindowed());
     QCloseEvent close;
     QCoreApplication::sendEvent(window, &close);
-    EXPECT_TRUE(launcher->IsWindowed());
-    EXPECT_EQ(launcher->FullScreen(), window) << "closing it keeps the window for the next switch";
+    EXPECT_EQ(launcher->QuitRequested(), LauncherDialog::EXIT_CLOSED);
+    EXPECT_TRUE(window->isVisible()) << "the window stays until the program ends";
+    EXPECT_EQ(launcher->FullScreen(), window);
     EXPECT_TRUE(reporter.boxes.empty());
+    // The posted exit finds no event loop here, not a later test's.
+    QCoreApplication::processEvents();
 }
 
 TEST_F(LauncherDialogTest, KeysTappedBetweenTwoFramesStillAct) {
