@@ -10,16 +10,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "tests/support/StreamText.h"
 
 namespace tamrix {
 namespace {
-
-std::string Contents(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text += static_cast<char>(c);
-    return text;
-}
 
 const std::string VERSION_LINE = "tamrix " TAMRIX_VERSION "\n";
 
@@ -52,8 +46,8 @@ TEST(CommandLineTest, AnswersOrRefusesEachCommandLine) {
         ASSERT_NE(out, nullptr);
         ASSERT_NE(errors, nullptr);
         EXPECT_EQ(ParseCommandLine(c.arguments, out, errors).exitStatus, c.exitStatus) << shown;
-        EXPECT_EQ(Contents(out), c.out == "usage" ? UsageText() : c.out) << shown;
-        const std::string complaint = Contents(errors);
+        EXPECT_EQ(test::WrittenText(out), c.out == "usage" ? UsageText() : c.out) << shown;
+        const std::string complaint = test::WrittenText(errors);
         if (c.errors.empty()) {
             EXPECT_EQ(complaint, "") << shown;
         } else {

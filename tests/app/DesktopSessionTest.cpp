@@ -1,8 +1,8 @@
 // The real program inside a desktop session: under a stacking window manager (openbox, started
 // by scripts/with-openbox.sh with its default configuration), which takes Alt+F4 for itself,
 // gives the focus and stacks the windows. Alt+F4 quits from the launcher and from full screen,
-// F and Esc switch full screen back and forth, and a fatal box at start-up shows above
-// everything.
+// F enters full screen and Esc or the window manager's Alt+Tab leave it, and a fatal box at
+// start-up shows above everything.
 #include <gtest/gtest.h>
 
 #include <QHash>
@@ -66,7 +66,7 @@ TEST_F(DesktopSessionTest, AltF4QuitsFromTheLauncher) {
     QuitsOnAltF4(game, config);
 }
 
-TEST_F(DesktopSessionTest, FullScreenRoundTripThenAltF4Quits) {
+TEST_F(DesktopSessionTest, FullScreenLeftOnEscAndAltTabThenAltF4Quits) {
     TempDir config;
     QProcess game;
     const WindowPlace launcher = StartLauncher(game, config);
@@ -85,8 +85,15 @@ TEST_F(DesktopSessionTest, FullScreenRoundTripThenAltF4Quits) {
     EXPECT_TRUE(AwaitScreen([&](const QImage& screen) { return !covered(screen); }, 5000)) << "Esc gives it back";
     EXPECT_TRUE(AwaitFocus(launcher.id)) << "the launcher has the keyboard again";
 
+    // The window manager's own window switch takes the focus away from full screen.
     HoldKey("f");
     ASSERT_TRUE(AwaitScreen(covered, 5000)) << "F covers the whole screen again";
+    RunTool("xdotool", {"key", "alt+Tab"});
+    EXPECT_TRUE(AwaitScreen([&](const QImage& screen) { return !covered(screen); }, 5000))
+        << "Alt+Tab gives the screen back";
+
+    HoldKey("f");
+    ASSERT_TRUE(AwaitScreen(covered, 5000)) << "F covers the whole screen once more";
     QuitsOnAltF4(game, config);
 }
 

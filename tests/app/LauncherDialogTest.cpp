@@ -20,6 +20,7 @@
 #include "tests/app/QtTestApplication.h"
 #include "tests/frame/FakeGraphicsDriver.h"
 #include "tests/frame/FrameTestSupport.h"
+#include "tests/frame/ModalBox.h"
 
 namespace tamrix {
 namespace {
@@ -64,29 +65,6 @@ protected:
         auto* control = launcher->findChild<Widget*>(name);
         EXPECT_NE(control, nullptr) << name;
         return control;
-    }
-
-    // Runs `action` once the modal box that `open` shows is up; fails the test instead of
-    // hanging when the box does not close.
-    void WithModalBox(const std::function<void(QWidget*)>& action, const std::function<void()>& open) {
-        bool acted = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            ASSERT_NE(box, nullptr);
-            acted = true;
-            action(box);
-        });
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "the box stayed open";
-                box->close();
-            }
-        });
-        guard.start(3000);
-        open();
-        EXPECT_TRUE(acted);
     }
 
     milliseconds now{0};

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 
 #include "frame/QtMessageReporter.h"
+#include "tests/frame/ModalBox.h"
 #include "tests/frame/QtTestApplication.h"
 
 namespace tamrix {
@@ -19,30 +19,18 @@ TEST(QtMessageReporterTest, SplashGoesDownBeforeTheBoxAndOtherWindowsStay) {
     splash.show();
     window.show();
 
-    bool boxSeen = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        boxSeen = true;
-        EXPECT_EQ(box->text(), "Could not initialize.");
-        EXPECT_EQ(box->windowTitle(), "Tamrix");
-        EXPECT_EQ(box->icon(), QMessageBox::Critical);
-        EXPECT_FALSE(splash.isVisible()) << "the splash is down while the box is up";
-        EXPECT_TRUE(window.isVisible());
-        box->close();
-    });
-    // Fails the test instead of hanging when the box stays open.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            ADD_FAILURE() << "the box stayed open";
+    WithModalBox(
+        [&](QWidget* shown) {
+            auto* box = qobject_cast<QMessageBox*>(shown);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), "Could not initialize.");
+            EXPECT_EQ(box->windowTitle(), "Tamrix");
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            EXPECT_FALSE(splash.isVisible()) << "the splash is down while the box is up";
+            EXPECT_TRUE(window.isVisible());
             box->close();
-        }
-    });
-    guard.start(3000);
-    QtMessageReporter().ShowMessage("Could not initialize.", "Tamrix", MessageReporter::ICON_ERROR);
-    EXPECT_TRUE(boxSeen);
+        },
+        [] { QtMessageReporter().ShowMessage("Could not initialize.", "Tamrix", MessageReporter::ICON_ERROR); });
 }
 
 }  // namespace
