@@ -2,6 +2,10 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/SplashWindow.h"
 #include "app/TamrixApplication.h"
@@ -11,6 +15,10 @@
 #include "platform/text/FontRasterizer.h"
 
 int main(int argc, char** argv) {
+    // Options that only print something need no display: they are answered before Qt starts.
+    const tamrix::CommandLine commandLine = tamrix::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (commandLine.exitStatus) return *commandLine.exitStatus;
+
     QSurfaceFormat format;
     format.setVersion(3, 3);
     format.setProfile(QSurfaceFormat::CoreProfile);

@@ -1,0 +1,31 @@
+// The program's command-line options, read before any window system is touched, so --help and
+// --version work without a display.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tamrix {
+
+// What the options ask of the program.
+struct CommandLine {
+    // Set when the program ends right after reading its options, with this exit status.
+    std::optional<int> exitStatus;
+};
+
+// Exit status of a command line the program does not understand.
+constexpr int EXIT_USAGE = 2;
+
+// The usage text: the synopsis and one line per option.
+std::string UsageText();
+
+// Reads arguments (without the program name). --help prints the usage and --version the
+// version on out, each ending the program with status 0 (the first of them answers); an
+// argument that is not an option of the program prints a complaint and the usage on errors and
+// ends it with EXIT_USAGE, whatever else was given.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::FILE* out = stdout,
+                             std::FILE* errors = stderr);
+
+}  // namespace tamrix
