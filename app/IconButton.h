@@ -13,6 +13,8 @@ class IconButton : public QPushButton {
 public:
     static constexpr int ICON_MARGIN = 3;
     static constexpr QPoint PRESS_OFFSET{1, 1};
+    // Tooltip lines wrap at spaces to stay within this many pixels.
+    static constexpr int TOOLTIP_MAX_WIDTH = 400;
 
     explicit IconButton(const QString& caption = {}, QWidget* parent = nullptr);
 
@@ -29,6 +31,7 @@ public:
     QRect CaptionRect() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
