@@ -398,7 +398,7 @@ TEST_F(OverlayClipTest, ATextWorkerThatCannotStartLeavesTheTextAndTheClipGoesOn)
             WaitForText(clip);
         }
     }
-    const Texture* shown = clip.TextTexture();
+    const std::shared_ptr<Texture> shown = clip.TextTexture();
     ASSERT_NE(shown, nullptr);
     const std::int32_t frame = clip.FrameIndex();
     {
