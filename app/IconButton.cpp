@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
+#include <QToolTip>
 
 namespace tamrix {
 namespace {
@@ -15,6 +17,27 @@ void Draw3dRect(QPainter& painter, const QRect& area, const QColor& topLeft, con
     painter.fillRect(QRect(area.left(), area.top(), 1, area.height() - 1), topLeft);
     painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), bottomRight);
     painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), bottomRight);
+}
+
+// The text with its lines broken at spaces so that none is wider than maxWidth pixels in font;
+// a word wider than that keeps a line of its own.
+QString WrapToWidth(const QString& text, const QFont& font, int maxWidth) {
+    QStringList lines;
+    for (const QString& paragraph : text.split('\n')) {
+        const qsizetype linesBefore = lines.size();
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(maxWidth);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (lines.size() == linesBefore) lines << QString();
+    }
+    return lines.join('\n');
 }
 
 }  // namespace
@@ -37,6 +60,16 @@ void IconButton::SetTooltipText(const QString& text, bool activate) {
         return;
     }
     setToolTip(activate ? text : QString());
+}
+
+bool IconButton::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), WrapToWidth(toolTip(), QToolTip::font(), TOOLTIP_MAX_WIDTH), this,
+                           QRect(), toolTipDuration());
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 QRect IconButton::IconRect() const {

@@ -16,6 +16,8 @@ public:
     static constexpr QPoint PRESS_OFFSET{1, 1};
     // How far inside the edge the focus frame runs: inside the 3D edge, clear of the icon.
     static constexpr int FOCUS_INSET = 1;
+    // Tooltip lines wrap at spaces to stay within this many pixels.
+    static constexpr int TOOLTIP_MAX_WIDTH = 400;
 
     explicit IconButton(const QString& caption = {}, QWidget* parent = nullptr);
 
@@ -34,6 +36,7 @@ public:
     QRect CaptionRect() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;

@@ -62,11 +62,8 @@ SplashClock SplashClock::Steady() {
                 return std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::steady_clock::now().time_since_epoch());
             },
-            [](std::chrono::milliseconds duration) {
-                // Keep painting (an uncovered splash repaints) but take no input meanwhile.
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                std::this_thread::sleep_for(duration);
-            }};
+            // Nothing is handled while the splash is up: its only painting is the one from Show.
+            [](std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }};
 }
 
 SplashWindow::SplashWindow(const QString& pictureFile, QRgb key, SplashClock splashClock)
@@ -94,19 +91,25 @@ void SplashWindow::Show() {
         window->setMask(QBitmap::fromImage(keyMask));
         if (QGuiApplication::platformName().startsWith("wayland")) shown.ShowKeyAsTransparent(colorKey);
     }
-    if (!picture.isNull()) {
-        // Paint once the window is really on screen, so the picture shows before start-up goes on.
-        window->show();
-        QElapsedTimer waited;
-        waited.start();
-        while (window->windowHandle() != nullptr && !window->windowHandle()->isExposed() &&
-               waited.elapsed() < EXPOSE_WAIT_MS) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-        }
-        window->repaint();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (picture.isNull()) {
+        shownAt = clock.now();
+        return;
     }
+    window->show();
+    // The minimum display time counts from here, however long the window system takes below.
     shownAt = clock.now();
+    // Paint once the window is really on screen, so the picture shows before start-up goes on.
+    // Only what puts it there is handled: no input and no timers of the rest of the program.
+    constexpr QEventLoop::ProcessEventsFlags windowSystemOnly{QEventLoop::ExcludeUserInputEvents |
+                                                              QEventLoop::X11ExcludeTimers};
+    QElapsedTimer waited;
+    waited.start();
+    while (window->windowHandle() != nullptr && !window->windowHandle()->isExposed() &&
+           waited.elapsed() < EXPOSE_WAIT_MS) {
+        QCoreApplication::processEvents(windowSystemOnly, 10);
+    }
+    window->repaint();
+    QCoreApplication::processEvents(windowSystemOnly);
 }
 
 bool SplashWindow::Close() {

@@ -32,8 +32,8 @@ public:
     SplashWindow(const SplashWindow&) = delete;
     SplashWindow& operator=(const SplashWindow&) = delete;
 
-    // Creates the window centred on the screen's work area, replacing an earlier one, paints it
-    // once and notes the time it went up.
+    // Creates the window centred on the screen's work area, replacing an earlier one, notes the
+    // time it went up, and paints it once the window system shows it (waiting up to 1 s).
     void Show();
     // Destroys the window; false when there was none.
     bool Close();

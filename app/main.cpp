@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 
     QApplication application(argc, argv);
-    // Destroyed before the application: a text worker still running then cannot reach the fonts.
-    const tamrix::FontSystemScope fonts;
+    // Closed before the application goes: a text worker still running then cannot reach the fonts.
+    tamrix::FontSystemScope fonts;
     // The launcher is hidden and shown around full-screen play; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // The game names its files relative to the folder that holds Data; without one it runs on
@@ -44,5 +44,8 @@ int main(int argc, char** argv) {
         return new tamrix::GameLevel(&device);
     };
     tamrix::TamrixApplication game(tamrix::SettingsStore::ForCurrentUser(), makeLevel);
-    return game.Run(tamrix::SplashClock::Steady(), [] { return tamrix::QtGraphicsDriver::Create(); });
+    const int exitCode = game.Run(tamrix::SplashClock::Steady(), [] { return tamrix::QtGraphicsDriver::Create(); });
+    // Settings are written and the scene is gone; a worker still drawing ends the process here.
+    fonts.CloseOrEndProcess(exitCode);
+    return exitCode;
 }

@@ -9,6 +9,9 @@
 namespace tamrix {
 namespace {
 
+// Reaches beyond every canvas, so the next upload clears the texture first.
+constexpr ClipRect NOTHING_SHOWN{0, 9999, 0, 9999};
+
 bool Inside(const ClipRect& inner, const ClipRect& outer) {
     return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 && inner.y1 <= outer.y1;
 }
@@ -16,7 +19,7 @@ bool Inside(const ClipRect& inner, const ClipRect& outer) {
 }  // namespace
 
 void ModelHierarchy::AttachClip(std::string_view path) {
-    lastRect1 = lastRect2 = ClipRect{0, 9999, 0, 9999};
+    lastRect1 = lastRect2 = NOTHING_SHOWN;
     clipTexture.reset();
     clipPlayer.Open(path, clipSwitchSlot, true);
 }
@@ -29,6 +32,9 @@ void ModelHierarchy::StepClip(float dt) {
                                            static_cast<std::uint32_t>(clipPlayer.TextureHeight()), 1, clip->PixelFormat());
         // Tried again next frame; the clip waits rather than skip frames it could not show.
         if (!clipTexture) return;
+        // A new texture holds nothing yet: the current frame is due whatever was shown before.
+        clipPlayer.lastShownFrame = CLIP_NO_FRAME;
+        lastRect1 = lastRect2 = NOTHING_SHOWN;
     }
     if (clipPlayer.FrameCount() > 1) clipPlayer.PlayRound(static_cast<float>(clipFramesPerSecond) * dt);
     const std::optional<ClipPlayer::Due> due = clipPlayer.TakeDueFrame();

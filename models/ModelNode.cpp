@@ -198,11 +198,11 @@ void ModelNode::Update(float dt) {
     if (!hierarchy) return;
     ModelHierarchy& h = *hierarchy;
     FinishTextWorker();
-    if (TextWorkerMayStart()) {
-        h.textPassSuspended = true;
-        StartTextWorker([style = textStyle, rect = textRect, small = smallTextTexture] {
+    // A worker that cannot start leaves the text as it is for the next update to try again.
+    if (TextWorkerMayStart() && StartTextWorker([style = textStyle, rect = textRect, small = smallTextTexture] {
             return RasterizeModelText(style, rect, small);
-        });
+        })) {
+        h.textPassSuspended = true;
         return;
     }
     StepFades(dt);

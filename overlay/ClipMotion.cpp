@@ -115,10 +115,11 @@ bool ClipMotion::TextWorkerMayStart() const {
     return textDirty && !rasterizing && textWorker.MayStart() && *levels.text == textHidden;
 }
 
-void ClipMotion::StartTextWorker(TextWorker::Job job) {
+bool ClipMotion::StartTextWorker(TextWorker::Job job) {
+    if (!textWorker.Start(std::move(job))) return false;
     rasterizing = true;
     textDirty = false;
-    textWorker.Start(std::move(job));
+    return true;
 }
 
 bool ClipMotion::TakeTextImage(std::optional<Image>& image) {

@@ -62,7 +62,9 @@ public:
     // True when a new text may be rasterized: it changed, the old text has faded out and no
     // worker of this kind runs.
     bool TextWorkerMayStart() const;
-    void StartTextWorker(TextWorker::Job job);
+    // Marks the text as being rasterized and starts the worker; false, with nothing changed,
+    // when its thread cannot be started.
+    bool StartTextWorker(TextWorker::Job job);
     // When the worker is done: true, rasterizing cleared and image set to its result.
     bool TakeTextImage(std::optional<Image>& image);
     // The text texture from a worker's image: an empty image releases it, another replaces it

@@ -142,11 +142,11 @@ std::span<const std::uint8_t> ClipMovie::ImageBytes(std::span<const std::uint8_t
 void ClipMovie::Upload(const ClipFrame& frame, Texture& texture, std::int32_t originX, std::int32_t originY) {
     const bool second = secondImages && SwitchFlag() != 0;
     std::vector<std::uint8_t> scratch;
+    // The two images are independent: one whose bytes cannot be had leaves only its own area.
     const std::span<const std::uint8_t> first = ImageBytes(frame.data1, frame.offset1, frame.size1, scratch);
-    if (first.empty()) return;
     const std::int32_t w = frame.rect1.x1 - frame.rect1.x0;
     const std::int32_t h = frame.rect1.y1 - frame.rect1.y0;
-    if (w > 0 && h > 0) {
+    if (!first.empty() && w > 0 && h > 0) {
         const Rect source{0, 0, w, h};
         const Rect destination{originX, originY, originX + w, originY + h};
         LoadTextureRectFromMemory(texture, &destination, first, &source);

@@ -171,10 +171,10 @@ void OverlayClip::Update(float dt) {
     FinishTextWorker();
 
     // 1. Text refresh, once the old text has faded out.
-    if (TextWorkerMayStart()) {
-        StartTextWorker([style = textStyle, width = textRect[2], height = textRect[3]] {
+    // A worker that cannot start leaves the text as it is for the next update to try again.
+    if (TextWorkerMayStart() && StartTextWorker([style = textStyle, width = textRect[2], height = textRect[3]] {
             return RasterizeText(style, width, height);
-        });
+        })) {
         return;
     }
 

@@ -3,8 +3,17 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
+#include <utility>
 
 namespace tamrix {
+namespace {
+
+std::thread StartStdThread(std::function<void()> body) { return std::thread(std::move(body)); }
+
+TextWorker::ThreadStarter threadStarter = StartStdThread;
+
+}  // namespace
 
 struct TextWorker::Shared {
     std::mutex mutex;
@@ -19,20 +28,29 @@ TextWorker::~TextWorker() { WaitOrLeave(); }
 
 bool TextWorker::MayStart() const { return !thread.joinable() && !busy; }
 
-void TextWorker::Start(Job job) {
+bool TextWorker::Start(Job job) {
     WaitOrLeave();
+    // Set before the thread exists: the thread clears it as the last thing it does.
     busy = true;
     shared = std::make_shared<Shared>();
-    thread = std::thread([state = shared, work = std::move(job), &flag = busy] {
-        std::optional<Image> image = work();
-        {
-            std::lock_guard<std::mutex> guard(state->mutex);
-            state->result = std::move(image);
-            state->done = true;
-        }
-        state->finished.notify_all();
-        flag = false;
-    });
+    try {
+        thread = threadStarter([state = shared, work = std::move(job), &flag = busy] {
+            std::optional<Image> image = work();
+            {
+                std::lock_guard<std::mutex> guard(state->mutex);
+                state->result = std::move(image);
+                state->done = true;
+            }
+            state->finished.notify_all();
+            flag = false;
+        });
+    } catch (const std::system_error&) {
+        // No thread: the owner keeps its text and tries again later.
+        shared.reset();
+        busy = false;
+        return false;
+    }
+    return true;
 }
 
 bool TextWorker::TryTake(std::optional<Image>& image) {
@@ -60,6 +78,10 @@ void TextWorker::WaitOrLeave(std::chrono::milliseconds limit) {
         thread.detach();
     }
     shared.reset();
+}
+
+TextWorker::ThreadStarter TextWorker::SetThreadStarter(ThreadStarter starter) {
+    return std::exchange(threadStarter, starter);
 }
 
 }  // namespace tamrix

@@ -13,16 +13,15 @@
 namespace tamrix {
 
 std::unique_ptr<DataFile> DataFile::Open(std::string_view path) {
-    const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that opening a FIFO or a device returns at once; it is then refused.
+    const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {
         ::close(fd);
         return nullptr;
     }
-    const bool known = S_ISREG(status.st_mode) && status.st_size > 0;
-    const std::uint64_t size = known ? static_cast<std::uint64_t>(status.st_size) : 0;
-    return std::unique_ptr<DataFile>(new DataFile(fd, size));
+    return std::unique_ptr<DataFile>(new DataFile(fd, static_cast<std::uint64_t>(status.st_size)));
 }
 
 DataFile::~DataFile() { ::close(fd); }

@@ -2,9 +2,10 @@
 #include "platform/fs/FileSystem.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <system_error>
+
+#include "platform/fs/DataFile.h"
 
 namespace tamrix {
 namespace {
@@ -62,12 +63,6 @@ std::filesystem::path ResolvePath(std::string_view path) {
     return resolved;
 }
 
-bool FileExists(std::string_view path) {
-    const std::filesystem::path resolved = ResolvePath(path);
-    std::error_code error;
-    if (std::filesystem::is_directory(resolved, error)) return false;
-    std::ifstream file(resolved, std::ios::binary);
-    return file.good();
-}
+bool FileExists(std::string_view path) { return DataFile::Open(path) != nullptr; }
 
 }  // namespace tamrix

@@ -12,7 +12,8 @@ namespace tamrix {
 // what the path itself names. Without a match the converted path is returned unchanged.
 std::filesystem::path ResolvePath(std::string_view path);
 
-// True when the file can be opened for reading.
+// True when the path names a regular file that can be opened for reading; anything else (a
+// folder, a FIFO, a device) is absent, and the answer comes without waiting.
 bool FileExists(std::string_view path);
 
 }  // namespace tamrix

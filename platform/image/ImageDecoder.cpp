@@ -9,11 +9,11 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <new>
 #include <vector>
 
-#include "platform/fs/FileSystem.h"
+#include "platform/fs/DataFile.h"
 #include "platform/image/internal/DdsReader.h"
 #include "platform/image/internal/ImageLimits.h"
 #include "platform/image/internal/TgaReader.h"
@@ -147,14 +147,10 @@ std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, ImageInfo*
 }
 
 std::optional<Image> DecodeImageFile(std::string_view path, ImageInfo* info) try {
-    std::ifstream file(ResolvePath(path), std::ios::binary);
-    if (!file) return std::nullopt;
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size <= 0 || static_cast<std::uintmax_t>(size) > IMAGE_MAX_FILE_BYTES) return std::nullopt;
-    file.seekg(0, std::ios::beg);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    const std::unique_ptr<DataFile> file = DataFile::Open(path);
+    if (!file || file->Size() == 0 || file->Size() > IMAGE_MAX_FILE_BYTES) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->Size()));
+    if (file->ReadAt(0, bytes) != bytes.size()) return std::nullopt;
     return DecodeImage(bytes, info);
 } catch (const std::bad_alloc&) {
     // Too large for this machine's memory: refused like any other bad file.

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -147,6 +149,12 @@ bool FontSystemScope::Close() {
     fontSystemClosed = true;
     std::unique_lock<std::shared_timed_mutex> whole(fontGate, std::defer_lock);
     return whole.try_lock_for(limit);
+}
+
+void FontSystemScope::CloseOrEndProcess(int exitCode) {
+    if (Close()) return;
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }
 
 }  // namespace tamrix

@@ -66,6 +66,11 @@ public:
 
     // Closes now; false when a rasterizer was still in use at the limit.
     bool Close();
+    // Closes as Close does; when a rasterizer is still in use at the limit, ends the process at
+    // once with exitCode instead of returning, so that the application object, and the font
+    // system with it, is never torn down under a text worker still drawing. For the program's
+    // end, after everything worth keeping is saved.
+    void CloseOrEndProcess(int exitCode);
 
 private:
     std::chrono::milliseconds limit;

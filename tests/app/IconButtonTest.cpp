@@ -4,10 +4,13 @@
 
 #include <cstdlib>
 
+#include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include "app/IconButton.h"
 #include "app/Resources.h"
@@ -256,6 +259,38 @@ TEST_F(IconButtonTest, DisablingMovesTheFocusToTheNextTabStop) {
     EXPECT_TRUE(third->hasFocus());
     third->setEnabled(false);
     EXPECT_FALSE(third->hasFocus());
+}
+
+TEST_F(IconButtonTest, TooltipsWrapAtSpacesToStayWithinFourHundredPixels) {
+    IconButton button("Full Screen");
+    button.resize(BUTTON_SIZE);
+    button.show();
+    const QString longText = "Start Playing - Full screen mode, with the keyboard steering the ball across the "
+                             "level and the clock running against you until every jewel is found";
+    struct Case {
+        QString text;
+        bool wraps;
+    } cases[] = {{"Start Playing - Full screen mode", false}, {longText, true}};
+    for (const Case& c : cases) {
+        button.SetTooltipText(c.text, true);
+        const QPoint at(5, 5);
+        QHelpEvent help(QEvent::ToolTip, at, button.mapToGlobal(at));
+        QApplication::sendEvent(&button, &help);
+        const QLabel* tip = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible()) tip = qobject_cast<QLabel*>(widget);
+        }
+        ASSERT_NE(tip, nullptr) << c.text.toStdString();
+        const QStringList lines = tip->text().split('\n');
+        EXPECT_EQ(lines.size() > 1, c.wraps) << tip->text().toStdString();
+        const QFontMetrics metrics(tip->font());
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), IconButton::TOOLTIP_MAX_WIDTH) << line.toStdString();
+        }
+        EXPECT_EQ(lines.join(' '), c.text) << "broken at spaces, nothing lost";
+        QToolTip::hideText();
+    }
+    EXPECT_EQ(button.toolTip(), longText) << "the button keeps its text as given";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
+
+#include <vector>
 
 #include "app/Resources.h"
 #include "app/SplashWindow.h"
@@ -89,6 +92,38 @@ TEST(SplashWindowTest, MissingPictureGivesAnEmptyInvisibleSplash) {
     EXPECT_FALSE(splash.Window()->isVisible());
     EXPECT_EQ(splash.CloseAfter(milliseconds(2000)), 200);
     EXPECT_EQ(splash.Window(), nullptr);
+}
+
+TEST(SplashWindowTest, NotesTheTimeAsTheWindowGoesUpAndHandlesNothingWhileUp) {
+    test::EnsureApplication();
+    // A timer due at every pass of the event loop counts the passes.
+    int passes = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&passes] { ++passes; });
+    timer.start(0);
+    const SplashClock steady = SplashClock::Steady();
+    std::vector<int> passesWhenTimed;
+    const SplashClock clock{[&] {
+                                passesWhenTimed.push_back(passes);
+                                return steady.now();
+                            },
+                            steady.sleep};
+    SplashWindow splash(RESOURCE_SPLASH, 0x808080, clock);
+    splash.Show();
+    // Qt itself runs one pass when it shows a splash-type window before the program's event loop
+    // runs; the splash adds none before noting the time, and none of its own lets timers run.
+    ASSERT_EQ(passesWhenTimed.size(), 1u);
+    EXPECT_LE(passesWhenTimed[0], 1) << "timed as the window went up, before waiting for it to appear";
+    const int passesOfShow = passes;
+    EXPECT_LE(passesOfShow, 1);
+
+    bool posted = false;
+    QMetaObject::invokeMethod(&timer, [&posted] { posted = true; }, Qt::QueuedConnection);
+    splash.CloseAfter(milliseconds(30));
+    EXPECT_FALSE(posted) << "the wait handles no events";
+    EXPECT_EQ(passes, passesOfShow) << "nor timers";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(posted);
 }
 
 }  // namespace

@@ -115,6 +115,21 @@ TEST_F(ModelClipOverlayTest, SingleFrameClipIsUploadedOnce) {
     EXPECT_EQ(Pixel(0, 0), MARK);
 }
 
+TEST_F(ModelClipOverlayTest, ATextureMadeAgainGetsTheFrameShownBefore) {
+    // The model node drops the texture while the model is invisible; a one-frame clip never
+    // changes its frame, and a longer one may come back on the frame it left.
+    for (const std::size_t frameCount : {std::size_t{1}, std::size_t{3}}) {
+        Attach(std::vector<Image>(frameCount, Frame(4, 4, 1, 1, 3, 3)));
+        model->Advance(0.0f, 0.0f);
+        ASSERT_TRUE(model->clipTexture);
+        model->clipTexture.reset();
+        model->Advance(0.0f, 0.0f);
+        ASSERT_TRUE(model->clipTexture);
+        EXPECT_EQ(Pixel(1, 1), INK) << frameCount << " frames";
+        EXPECT_EQ(Pixel(0, 0), 0u) << frameCount << " frames";
+    }
+}
+
 TEST_F(ModelClipOverlayTest, NotAClipFileLeavesNoClipAndNoTexture) {
     Attach({Frame(4, 4, 0, 0, 4, 4)});
     model->Advance(0.0f, 0.1f);

@@ -13,6 +13,7 @@
 #include "scene/InputStateTable.h"
 #include "tests/support/MatrixMatchers.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextWorkerStartFailure.h"
 
 namespace tamrix {
 namespace {
@@ -243,6 +244,34 @@ TEST_F(ModelNodeTest, TextWorkerRunsAloneAndItsStartingUpdateDoesNothingElse) {
     EXPECT_FALSE(first->hierarchy->textPassSuspended);
     second->Update(0.1f);
     EXPECT_TRUE(second->rasterizing) << "the second starts once the first has finished";
+}
+
+TEST_F(ModelNodeTest, ATextWorkerThatCannotStartLeavesTheTextAndTheNodeGoesOn) {
+    WriteModel(0);
+    auto node = Make();
+    node->Show();
+    TextStyle style = node->textStyle;
+    style.SetText("Jewels");
+    node->Command(COMMAND_SET_CONTENT, &style);
+    node->hierarchy->textFade = 1.0f;  // the old text has faded out
+    {
+        test::TextWorkersCannotStart noThreads;
+        node->Update(0.1f);
+    }
+    EXPECT_FALSE(node->rasterizing);
+    EXPECT_FALSE(ModelTextWorkerBusy);
+    EXPECT_TRUE(node->textDirty);
+    EXPECT_FALSE(node->hierarchy->textPassSuspended);
+    EXPECT_STREQ(node->textStyle.text, "Jewels");
+    EXPECT_GT(node->hierarchy->alphaScale, 0.0f) << "the node faded in as on any update";
+
+    node->Update(0.1f);
+    EXPECT_TRUE(node->rasterizing) << "tried again";
+    for (int i = 0; i < 400 && node->rasterizing; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        node->Update(0.01f);
+    }
+    EXPECT_TRUE(node->hierarchy->textTexture);
 }
 
 TEST_F(ModelNodeTest, InvisibleNodeDropsItsTextAndGetsItBackWhenShown) {

@@ -184,6 +184,24 @@ TEST_F(ClipMovieTest, SecondImagesFollowTheirSwitchRowAndBadSlotsMeanRowZero) {
     EXPECT_EQ(texture->Pixel(3, 3), RED);
 }
 
+TEST_F(ClipMovieTest, ASecondImageIsDrawnEvenWhenTheFirstImageHasNoBytes) {
+    const Image first = FrameWithRect(16, 16, 0, 0, 8, 8, RED);
+    Image second = first;
+    second.At(3, 3) = GREEN;
+    std::string bytes = ReadAll(WriteClip(dir, "second.mvc", {first}, {second}));
+    PutU32(bytes, CLIP_HEADER_SIZE + CLIP_ENTRY_SIZE1, 0);
+    const auto path = dir.Write("nofirst.mvc", bytes);
+    SwitchTable[0].flag = 1;
+    for (const bool preload : {true, false}) {
+        ClipMovie movie = Load(path, preload);
+        ASSERT_EQ(movie.FrameCount(), 1) << preload;
+        const auto texture = device.CreateTexture(16, 16, 1, FORMAT_A8R8G8B8);
+        movie.UploadFrameOnCanvas(movie.FrameAt(0), texture.get());
+        EXPECT_EQ(texture->Pixel(3, 3), GREEN) << preload;
+        EXPECT_EQ(texture->Pixel(0, 0), 0u) << "the first image is left out, preload " << preload;
+    }
+}
+
 TEST_F(ClipMovieTest, AStreamedClipWhoseFileShrinksFailsItsUploadQuietly) {
     const auto path = WriteClip(dir, "stream.mvc", {FrameWithRect(8, 8, 0, 0, 8, 8, RED), FrameWithRect(8, 8, 0, 0, 8, 8, GREEN)});
     ClipMovie movie = Load(path, false);

@@ -12,6 +12,7 @@
 #include "platform/render/recording/RecordingRenderDevice.h"
 #include "scene/InputStateTable.h"
 #include "tests/overlay/ClipFixture.h"
+#include "tests/support/TextWorkerStartFailure.h"
 
 namespace tamrix {
 namespace {
@@ -380,6 +381,40 @@ TEST_F(OverlayClipTest, OnlyOneTextWorkerRunsAtATimeAndDestructionWaitsForIt) {
     EXPECT_TRUE(second.IsRasterizing());
     WaitForText(second);
     EXPECT_NE(second.TextTexture(), nullptr);
+}
+
+TEST_F(OverlayClipTest, ATextWorkerThatCannotStartLeavesTheTextAndTheClipGoesOn) {
+    ClipDescriptor d = Descriptor(Frames(3));
+    d.loopEnabled = 1;
+    OverlayClip clip(&d, device);
+    clip.Start();
+    TextStyle style = clip.Style();
+    for (const char* text : {"Velk", "Other"}) {
+        style.SetText(text);
+        clip.SetTextStyle(&style);
+        while (clip.TextAlpha() > 0.0f) clip.Update(0.04f);
+        if (clip.TextTexture() == nullptr) {
+            clip.Update(0.04f);
+            WaitForText(clip);
+        }
+    }
+    const std::shared_ptr<Texture> shown = clip.TextTexture();
+    ASSERT_NE(shown, nullptr);
+    const std::int32_t frame = clip.FrameIndex();
+    {
+        test::TextWorkersCannotStart noThreads;
+        clip.Update(0.04f);
+    }
+    EXPECT_FALSE(clip.IsRasterizing());
+    EXPECT_FALSE(TextWorkerBusy);
+    EXPECT_EQ(clip.TextTexture(), shown) << "the old text stays";
+    EXPECT_EQ(clip.Style().Text(), "Other");
+    EXPECT_NE(clip.FrameIndex(), frame) << "the clip played on";
+
+    clip.Update(0.04f);
+    EXPECT_TRUE(clip.IsRasterizing()) << "tried again";
+    WaitForText(clip);
+    EXPECT_NE(clip.TextTexture(), shown);
 }
 
 TEST_F(OverlayClipTest, WithoutFadeOutStopMakesTheClipDisappearAtOnce) {

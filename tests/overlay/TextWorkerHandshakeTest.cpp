@@ -10,6 +10,8 @@
 #include <memory>
 #include <thread>
 
+#include "tests/support/TextWorkerStartFailure.h"
+
 namespace tamrix {
 namespace {
 
@@ -71,6 +73,25 @@ TEST(TextWorkerHandshakeTest, AFailedRunGivesNoImage) {
     ASSERT_TRUE(Taken(worker, image));
     EXPECT_FALSE(image.has_value());
     EXPECT_FALSE(busy);
+}
+
+TEST(TextWorkerHandshakeTest, AWorkerWhoseThreadCannotStartLeavesNothingBehind) {
+    std::atomic<bool> busy{false};
+    TextWorker worker(busy);
+    const TextWorker::Job job = [] { return std::optional<Image>(Image(4, 1)); };
+    {
+        test::TextWorkersCannotStart noThreads;
+        EXPECT_FALSE(worker.Start(job));
+    }
+    EXPECT_FALSE(busy);
+    EXPECT_TRUE(worker.MayStart());
+    std::optional<Image> image;
+    EXPECT_FALSE(worker.TryTake(image)) << "no job";
+
+    EXPECT_TRUE(worker.Start(job));
+    ASSERT_TRUE(Taken(worker, image));
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 4);
 }
 
 TEST(TextWorkerHandshakeTest, AWorkerLeftRunningKeepsTheFlagUntilItEnds) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/fs/DataFile.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/TempDir.h"
 
 namespace tamrix {
@@ -62,6 +63,17 @@ TEST(DataFileTest, MissingFilesAndFoldersDoNotOpen) {
     EXPECT_EQ(empty->Size(), 0u);
     std::array<std::uint8_t, 4> buffer{};
     EXPECT_EQ(empty->ReadAt(0, buffer), 0u);
+}
+
+TEST(DataFileTest, OnlyRegularFilesOpenAndAFifoIsRefusedAtOnce) {
+    TempDir dir;
+    ASSERT_TRUE(test::MakeFifo(dir.Path() / "Pipe.mvc"));
+    ScopedWorkingDirectory cwd(dir.Path());
+    bool opened = true;
+    EXPECT_TRUE(test::ReturnsAtOnce([&opened] { opened = DataFile::Open("PIPE.mvc") != nullptr; },
+                                    dir.Path() / "Pipe.mvc"));
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(DataFile::Open("/dev/null"), nullptr) << "a device is no data file";
 }
 
 }  // namespace

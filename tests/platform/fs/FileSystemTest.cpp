@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fs/FileSystem.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/TempDir.h"
 
 namespace tamrix {
@@ -39,6 +40,17 @@ TEST(FileSystemTest, MissingFilesAndFoldersAreNotFound) {
     EXPECT_FALSE(FileExists("Data"));
     EXPECT_FALSE(FileExists(""));
     EXPECT_EQ(ResolvePath("Data\\Missing.x"), std::filesystem::path("Data/Missing.x"));
+}
+
+TEST(FileSystemTest, OnlyRegularFilesExistAndAFifoIsAnsweredAtOnce) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "Data");
+    ASSERT_TRUE(test::MakeFifo(dir.Path() / "Data" / "Ball.x"));
+    ScopedWorkingDirectory cwd(dir.Path());
+    bool exists = true;
+    EXPECT_TRUE(test::ReturnsAtOnce([&exists] { exists = FileExists("data\\BALL.x"); }, dir.Path() / "Data" / "Ball.x"));
+    EXPECT_FALSE(exists);
+    EXPECT_FALSE(FileExists("/dev/null")) << "a device is no data file";
 }
 
 TEST(FileSystemTest, ExactNameWinsAndDotDotIsNeverMatched) {

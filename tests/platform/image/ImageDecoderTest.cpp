@@ -6,6 +6,7 @@
 
 #include "platform/image/ImageDecoder.h"
 #include "tests/platform/image/ImageFixtures.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/TempDir.h"
 
 namespace tamrix {
@@ -198,6 +199,13 @@ TEST(ImageDecoder, FilesAreFoundByTheirDataPath) {
     EXPECT_EQ(image->At(0, 0), 0xFFFF0000u);
     EXPECT_FALSE(DecodeImageFile("Data\\missing.png"));
     EXPECT_STREQ(ImageFileFormatName(ImageFileFormat::DDS), "DDS");
+
+    // A texture name that is a FIFO is no image, and waits for no writer.
+    ASSERT_TRUE(test::MakeFifo(dir.Path() / "Data" / "Pipe.png"));
+    bool decoded = true;
+    EXPECT_TRUE(test::ReturnsAtOnce([&decoded] { decoded = DecodeImageFile("Data\\pipe.png").has_value(); },
+                                    dir.Path() / "Data" / "Pipe.png"));
+    EXPECT_FALSE(decoded);
 }
 
 }  // namespace
