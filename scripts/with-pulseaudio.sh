@@ -7,6 +7,7 @@
 set -euo pipefail
 runtime=$(mktemp -d)
 server=
+# shellcheck disable=SC2317  # called by the trap
 stop() {
     if [ -n "$server" ]; then
         kill "$server" 2> /dev/null || true
@@ -44,7 +45,18 @@ else
         sleep 0.1
     done
     if ! PULSE_SERVER=unix:$socket pactl info > /dev/null 2>&1; then
-        reason="the PulseAudio server did not start: $(tail -n 1 "$runtime/server.log" 2> /dev/null || true)"
+        if kill -0 "$server" 2> /dev/null; then
+            reason="the PulseAudio server did not answer within 10 s"
+        else
+            code=0
+            wait "$server" || code=$?
+            server=
+            reason="the PulseAudio server ended at start with status $code"
+        fi
+        last=$(tail -n 1 "$runtime/server.log" 2> /dev/null || true)
+        if [ -n "$last" ]; then
+            reason="$reason: $last"
+        fi
     fi
 fi
 
