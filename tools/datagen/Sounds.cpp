@@ -9,8 +9,8 @@ namespace {
 
 // Peaks are set for the mix, not for each sound alone: the music (MUSIC_PEAK), the roll at top
 // speed, the hardest hit and a run of jewel picks at the game's volumes all together stay below
-// full scale. The effects stand above the music; the pick-up chime, which the game plays 10 dB
-// down, stays loud in its file so that it is heard over the music.
+// full scale. The pick-up chime, which the game plays 10 dB down and often many at once, stays
+// loud in its file so that a single pick is heard over the music.
 constexpr double ROLL_PEAK = 0.24;
 constexpr double JUMP_PEAK = 0.4;
 constexpr double HIT_PEAK = 0.43;
