@@ -130,7 +130,7 @@ TEST(SoundSessionTest, JewelPicksAreHeardAtOnceAndNothingClips) {
     const std::vector<std::int64_t> picks = FindSound(samples, pattern, PATTERN_MATCH, searchFrom);
     ASSERT_FALSE(picks.empty()) << "no pick-up sound after the score counted a jewel";
     const Clock::time_point heard = recorder.ArrivalOf(picks.front());
-    std::printf("score counted a jewel between %.2f and %.2f s after Up, its sound heard at %.2f s; %zu pick-up sounds\n",
+    std::printf("score counted a jewel between %.2f and %.2f s after Up, its sound heard at %.2f s; %zu matches of its opening in all\n",
                 Seconds(lastWithout - upAt), Seconds(firstWith - upAt), Seconds(heard - upAt), picks.size());
     EXPECT_LT(heard, firstWith + 1s) << "the pick-up sound comes within a second of the pick";
 }
