@@ -17,7 +17,6 @@ constexpr float PHASE_STEP = 0.2f;
 constexpr float PHASE_RESTART = 2.0f;
 constexpr float ATTRACTION_GAIN = 2.0f;
 constexpr float ATTRACTION_DECREMENT = 0.001f;
-constexpr std::int32_t JEWEL_SOUND_VOLUME = -1000;
 
 void ShowWhenStopped(ModelNode* model, float dt) {
     if (!model) return;
@@ -35,7 +34,7 @@ World::World(RenderDevice& device, Camera& camera, MusicManager* audio) {
     PlaceJewels(device, camera);
     if (!audio) return;
     jewelSound = MakeSoundNode(audio, "Data\\Jewel.wav");
-    if (jewelSound->Segment()) jewelSound->Segment()->SetVolume(JEWEL_SOUND_VOLUME, 0);
+    if (jewelSound->Segment()) jewelSound->Segment()->SetVolume(WORLD_JEWEL_SOUND_VOLUME, 0);
     music = MakeSoundNode(audio, "Data\\Music.wav");
     if (music->Segment()) music->Segment()->SetRepeatForever();
 }

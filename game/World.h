@@ -18,6 +18,8 @@ class SoundNode;
 constexpr int WORLD_MAX_JEWELS = 200;
 constexpr float WORLD_PICKUP_RADIUS = 14.0f;
 constexpr float WORLD_SHRINK_RATE = 2.5f;
+// The pick-up sound's volume in hundredths of a decibel.
+constexpr std::int32_t WORLD_JEWEL_SOUND_VOLUME = -1000;
 
 struct Jewel {
     Vector3 basePosition;

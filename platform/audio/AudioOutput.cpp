@@ -45,8 +45,10 @@ std::shared_ptr<AudioOutput> AudioOutput::OpenDevice() {
     ALCint frequency = 0;
     alcGetIntegerv(device, ALC_FREQUENCY, 1, &frequency);
     std::shared_ptr<AudioOutput> output(new AudioOutput(Mode::DEVICE, device, frequency));
-    // No HRTF and no limiter: a sound at full scale comes out at full scale.
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+    // No HRTF. The output limiter holds a mix that would pass full scale at full scale instead of
+    // clipping it (looking 1 ms ahead, so everything is heard 1 ms late) and leaves quieter mixes
+    // as they are: the sounds' own levels keep the game's loudest moments below it.
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
                                  ALC_STEREO_SOURCES, AUDIO_VOICES, 0};
     if (!output->CreateContext(attributes)) return nullptr;
     return output;
@@ -59,9 +61,10 @@ std::shared_ptr<AudioOutput> AudioOutput::OpenLoopback(Mode mode, std::int32_t s
     if (!device) return nullptr;
     std::shared_ptr<AudioOutput> output(new AudioOutput(mode, device, sampleRate));
     if (!loopback.isFormatSupported(device, sampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) return nullptr;
+    // The device's settings, so a loopback mix is what the player hears.
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                  ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
-                                 ALC_FALSE, ALC_STEREO_SOURCES, AUDIO_VOICES, 0};
+                                 ALC_TRUE, ALC_STEREO_SOURCES, AUDIO_VOICES, 0};
     if (!output->CreateContext(attributes)) return nullptr;
     if (mode == Mode::SILENT) output->mixer = std::thread([raw = output.get()] { raw->MixInRealTime(); });
     return output;
@@ -161,13 +164,15 @@ bool AudioOutput::IsPlaying(const Voice& voice) const {
     return state == AL_PLAYING || state == AL_PAUSED;
 }
 
-bool AudioOutput::StartVoice(const void* owner, ALuint buffer, bool loop, float gain) {
-    if (closed || voices.empty()) return false;
+std::int32_t AudioOutput::StartVoice(const void* owner, ALuint buffer, bool loop, float gain) {
+    if (closed || voices.empty()) return AUDIOERR_NO_OUTPUT;
     MakeCurrent();
     auto chosen = std::find_if(voices.begin(), voices.end(), [this](const Voice& v) { return !IsPlaying(v); });
     if (chosen == voices.end()) {
-        chosen = std::min_element(voices.begin(), voices.end(),
-                                  [](const Voice& a, const Voice& b) { return a.startSerial < b.startSerial; });
+        for (auto voice = voices.begin(); voice != voices.end(); ++voice) {
+            if (!voice->loop && (chosen == voices.end() || voice->startSerial < chosen->startSerial)) chosen = voice;
+        }
+        if (chosen == voices.end()) return AUDIOERR_NO_VOICE;
     }
     alSourceStop(chosen->source);
     alSourcei(chosen->source, AL_BUFFER, static_cast<ALint>(buffer));
@@ -176,7 +181,8 @@ bool AudioOutput::StartVoice(const void* owner, ALuint buffer, bool loop, float 
     alSourcePlay(chosen->source);
     chosen->owner = owner;
     chosen->startSerial = nextSerial++;
-    return true;
+    chosen->loop = loop;
+    return AUDIO_OK;
 }
 
 void AudioOutput::StopVoices(const void* owner) {

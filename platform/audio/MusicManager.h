@@ -12,7 +12,8 @@ namespace tamrix {
 class AudioOutput;
 class SoundSegment;
 
-// Voices that can sound at once; a play beyond them takes over the voice started longest ago.
+// Voices that can sound at once. A play beyond them takes over the voice of the non-repeating
+// sound started longest ago; repeating sounds (the music, the roll) are never taken.
 constexpr std::int32_t AUDIO_VOICES = 64;
 
 // Result codes of the audio operations.
@@ -20,6 +21,7 @@ enum : std::int32_t {
     AUDIO_OK = 0,
     AUDIOERR_NO_OUTPUT = -1,       // no output could be opened, or it was closed
     AUDIOERR_NOT_DOWNLOADED = -2,  // the segment was loaded without its samples going to the output
+    AUDIOERR_NO_VOICE = -3,        // every voice plays a repeating sound
 };
 
 class MusicManager {

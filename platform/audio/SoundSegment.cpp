@@ -44,7 +44,7 @@ bool SoundSegment::Download(const std::vector<std::int16_t>& stereoSamples) {
 
 std::int32_t SoundSegment::Play() {
     if (buffer == 0) return AUDIOERR_NOT_DOWNLOADED;
-    return output->StartVoice(this, buffer, repeatForever, GainFromVolume(volume)) ? AUDIO_OK : AUDIOERR_NO_OUTPUT;
+    return output->StartVoice(this, buffer, repeatForever, GainFromVolume(volume));
 }
 
 void SoundSegment::Stop() { output->StopVoices(this); }

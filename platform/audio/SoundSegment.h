@@ -20,7 +20,8 @@ public:
     SoundSegment(const SoundSegment&) = delete;
     SoundSegment& operator=(const SoundSegment&) = delete;
 
-    // Starts a new instance, alongside any already playing, at the segment's volume.
+    // Starts a new instance, alongside any already playing, at the segment's volume;
+    // AUDIOERR_NO_VOICE when every voice plays a repeating sound.
     std::int32_t Play();
     // Stops every instance at once.
     void Stop();

@@ -33,6 +33,23 @@ float TypicalLargeStep(const DecodedWav& wav) {
     return *rank;
 }
 
+// How sharply the sound bends at a frame (the change of its step there), with the loop's end
+// running on into its start.
+float Bend(const DecodedWav& wav, std::int64_t frame, int channel) {
+    const auto at = [&](std::int64_t f) { return Sample(wav, (f % wav.frames + wav.frames) % wav.frames, channel); };
+    return std::fabs(at(frame + 1) - 2.0f * at(frame) + at(frame - 1));
+}
+
+// The bend that only one in a thousand frames inside the sound exceeds.
+float TypicalLargeBend(const DecodedWav& wav) {
+    std::vector<float> bends;
+    for (std::int64_t i = 1; i + 1 < wav.frames; ++i)
+        for (int c = 0; c < wav.channels; ++c) bends.push_back(Bend(wav, i, c));
+    const auto rank = bends.begin() + static_cast<std::ptrdiff_t>(bends.size() * 999 / 1000);
+    std::nth_element(bends.begin(), rank, bends.end());
+    return *rank;
+}
+
 struct SoundCase {
     const char* file;
     int channels;
@@ -55,7 +72,8 @@ TEST(DatagenSounds, EverySoundDecodesWithItsLengthAndLevel) {
         EXPECT_LE(seconds, c.maxSeconds + 1e-3);
         float peak = 0.0f;
         for (float s : wav.samples) peak = std::max(peak, std::fabs(s));
-        EXPECT_GT(peak, 0.5f) << "too quiet";
+        // Levels are set for the mix; every sound still stands well clear of 16-bit quantisation.
+        EXPECT_GT(peak, 0.2f) << "too quiet";
         EXPECT_LT(peak, 0.99f) << "clipped";
         if (!c.loops) {
             // One-shots begin and end in silence: no click when they start or stop.
@@ -83,6 +101,11 @@ TEST(DatagenSounds, LoopsRunOnFromTheirEndIntoTheirStart) {
                 slope = std::max(slope, std::fabs(at(i + 1) - at(i)));
             }
             EXPECT_LE(slope, large);
+            // A click is a sudden bend; either side of the seam the sound bends no more sharply
+            // than it often does inside.
+            const float bend = std::max(TypicalLargeBend(wav), 0.002f);
+            EXPECT_LE(Bend(wav, 0, ch), bend);
+            EXPECT_LE(Bend(wav, wav.frames - 1, ch), bend);
         }
     }
 }

@@ -126,9 +126,9 @@ Sound MusicSound() {
     Pan(music.samples, kick, 0.0, 1.0);
     Pan(music.samples, snare, -0.1, 1.0);
     Pan(music.samples, hats, 0.35, 1.0);
-    // Gentle saturation keeps the peaks round, then the loudest sample is set to -2 dBFS.
+    // Gentle saturation keeps the peaks round before the loudest sample is set.
     for (float& s : music.samples) s = std::tanh(s * 1.2f);
-    Normalize(music.samples, 0.79);
+    Normalize(music.samples, MUSIC_PEAK);
     return music;
 }
 

@@ -7,6 +7,18 @@
 namespace tamrix::datagen {
 namespace {
 
+// Peaks are set for the mix, not for each sound alone: the music (MUSIC_PEAK), the roll at top
+// speed, the hardest hit and a run of jewel picks at the game's volumes all together stay below
+// full scale. The pick-up chime, which the game plays 10 dB down and often many at once, stays
+// loud in its file so that a single pick is heard over the music.
+constexpr double ROLL_PEAK = 0.24;
+constexpr double JUMP_PEAK = 0.4;
+constexpr double HIT_PEAK = 0.43;
+constexpr double JEWEL_PEAK = 0.57;
+constexpr double YOU_WIN_PEAK = 0.55;
+constexpr double GAME_OVER_PEAK = 0.5;
+constexpr double HEART_BEAT_PEAK = 0.45;
+
 Sound Mono(std::vector<float> samples, double peak) {
     Normalize(samples, peak);
     return {1, std::move(samples)};
@@ -31,7 +43,7 @@ Sound RollSound() {
         const double t = static_cast<double>(i) / SAMPLE_RATE;
         mono[i] *= static_cast<float>(0.85 + 0.15 * std::sin(2.0 * std::numbers::pi * 6.0 * t));
     }
-    return Mono(std::move(mono), 0.6);
+    return Mono(std::move(mono), ROLL_PEAK);
 }
 
 Sound JumpSound() {
@@ -39,7 +51,7 @@ Sound JumpSound() {
     AddTone(mono, {0.0, 0.42, 200.0, 720.0, {1.0, 0.35, 0.15}, 0.006, 0.18, 0.12, 0.7}, false);
     AddNoise(mono, {0.0, 0.3, 3000.0, 600.0, 0.01, 0.08, 0.25, 201}, false);
     FadeEdges(mono, 0.002, 0.02);
-    return Mono(std::move(mono), 0.8);
+    return Mono(std::move(mono), JUMP_PEAK);
 }
 
 Sound HitSound() {
@@ -47,7 +59,7 @@ Sound HitSound() {
     AddTone(mono, {0.0, 0.34, 110.0, 45.0, {1.0, 0.5, 0.2}, 0.002, 0.07, 0.05, 0.9}, false);
     AddNoise(mono, {0.0, 0.2, 1800.0, 80.0, 0.001, 0.035, 0.6, 301}, false);
     FadeEdges(mono, 0.001, 0.02);
-    return Mono(std::move(mono), 0.85);
+    return Mono(std::move(mono), HIT_PEAK);
 }
 
 Sound JewelSound() {
@@ -60,7 +72,7 @@ Sound JewelSound() {
     AddTone(mono, {0.12, 0.8, NoteFrequency(100), NoteFrequency(100), {0.6, 0.2}, 0.01, 0.2, 0.1, 0.25, 7.0, 0.004, true},
             false);
     FadeEdges(mono, 0.001, 0.05);
-    return Mono(std::move(mono), 0.8);
+    return Mono(std::move(mono), JEWEL_PEAK);
 }
 
 Sound YouWinSound() {
@@ -77,7 +89,7 @@ Sound YouWinSound() {
     }
     AddNoise(mono, {1.1, 0.6, 400.0, 40.0, 0.003, 0.25, 0.5, 401}, false);
     FadeEdges(mono, 0.002, 0.1);
-    return Mono(std::move(mono), 0.85);
+    return Mono(std::move(mono), YOU_WIN_PEAK);
 }
 
 Sound GameOverSound() {
@@ -92,7 +104,7 @@ Sound GameOverSound() {
                        i < 3 ? 0.1 : 0.7, 0.4, i < 3 ? 0.0 : 4.0, 0.012}, false);
     }
     FadeEdges(mono, 0.002, 0.1);
-    return Mono(std::move(mono), 0.8);
+    return Mono(std::move(mono), GAME_OVER_PEAK);
 }
 
 Sound HeartBeatSound() {
@@ -103,7 +115,7 @@ Sound HeartBeatSound() {
     AddTone(mono, {0.27, 0.2, 75.0, 50.0, {1.0, 0.3, 0.1}, 0.01, 0.05, 0.06, 0.75}, false);
     AddNoise(mono, {0.27, 0.05, 350.0, 30.0, 0.004, 0.018, 0.22, 502}, false);
     FadeEdges(mono, 0.003, 0.05);
-    return Mono(std::move(mono), 0.9);
+    return Mono(std::move(mono), HEART_BEAT_PEAK);
 }
 
 }  // namespace tamrix::datagen

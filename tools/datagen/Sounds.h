@@ -5,6 +5,9 @@
 
 namespace tamrix::datagen {
 
+// The music's loudest sample: -10 dBFS, under the effects and leaving them room.
+constexpr double MUSIC_PEAK = 0.32;
+
 Sound RollSound();      // seamless rolling rumble loop
 Sound JumpSound();
 Sound HitSound();

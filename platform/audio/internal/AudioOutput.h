@@ -41,8 +41,10 @@ public:
     void Close();
     bool IsClosed() const { return closed; }
 
-    // Starts buffer on a free voice owned by owner, or on the oldest voice when none is free.
-    bool StartVoice(const void* owner, ALuint buffer, bool loop, float gain);
+    // Starts buffer on a voice owned by owner: a free one, or when none is free the one playing
+    // a non-repeating sound that started longest ago. A repeating sound is never cut off: when
+    // every voice plays one, nothing starts (AUDIOERR_NO_VOICE).
+    std::int32_t StartVoice(const void* owner, ALuint buffer, bool loop, float gain);
     void StopVoices(const void* owner);
     // Stops owner's voices and detaches its buffer from them so the buffer can be deleted.
     void ReleaseVoices(const void* owner);
@@ -56,6 +58,7 @@ private:
         ALuint source = 0;
         const void* owner = nullptr;
         std::uint64_t startSerial = 0;
+        bool loop = false;
     };
 
     AudioOutput(Mode mode, ALCdevice* device, std::int32_t sampleRate);

@@ -20,6 +20,9 @@ namespace {
 using test::TempDir;
 
 constexpr std::int32_t RATE = 44100;
+// The output limiter looks 1 ms ahead, so everything is heard 1 ms late: a render's levels are
+// taken from 2 ms in.
+constexpr double LIMITER_SETTLE_SECONDS = 0.002;
 
 // Smallest and largest value of each channel over a rendered stretch.
 struct Levels {
@@ -38,12 +41,14 @@ protected:
         return segment;
     }
 
-    // Renders the given time; returns the levels of its last `tailSeconds` (all of it when 0).
+    // Renders the given time; returns the levels of its last `tailSeconds` (all of it past the
+    // limiter's delay when 0).
     Levels Render(double seconds, double tailSeconds = 0.0) {
         const auto frames = static_cast<std::size_t>(std::lround(seconds * RATE));
         std::vector<float> out(frames * 2);
         EXPECT_TRUE(audio.RenderFrames(out.data(), frames));
-        const std::size_t tail = tailSeconds > 0.0 ? static_cast<std::size_t>(tailSeconds * RATE) : frames;
+        const double measured = tailSeconds > 0.0 ? tailSeconds : seconds - LIMITER_SETTLE_SECONDS;
+        const auto tail = static_cast<std::size_t>(measured * RATE);
         Levels levels;
         for (std::size_t i = frames - std::min(tail, frames); i < frames; ++i) {
             levels.minLeft = std::min(levels.minLeft, out[2 * i]);
@@ -89,6 +94,22 @@ TEST_F(MusicManagerTest, SegmentsSoundTogetherAtFullScale) {
     const Levels levels = Render(0.05);
     EXPECT_NEAR(levels.minLeft, 0.25f, 1e-3f);
     EXPECT_NEAR(levels.maxRight, -0.5f, 1e-3f);
+}
+
+TEST_F(MusicManagerTest, AMixBeyondFullScaleIsHeldAtFullScaleThenLetGo) {
+    auto steady = Constant(0.75f, 3.0);
+    auto burst = Constant(0.75f, 3.0);
+    steady->Play();
+    burst->Play();
+    const Levels held = Render(0.3);
+    EXPECT_LE(held.maxLeft, 1.0f);
+    EXPECT_LE(held.maxRight, 1.0f);
+    EXPECT_GT(held.minLeft, 0.9f) << "held just below full scale, not pushed down further";
+    // Once the burst ends the limiter lets go: within a second the steady sound is back to its
+    // own level, give or take half a decibel.
+    burst->Stop();
+    Render(1.0);
+    ExpectLevel(Render(0.1), 0.75f, 0.75f * 0.06f);
 }
 
 TEST_F(MusicManagerTest, VolumeAppliesAtOnceToPlayingAndLaterInstances) {
@@ -160,6 +181,26 @@ TEST_F(MusicManagerTest, ThePlayBeyondEveryVoiceTakesTheOldest) {
     EXPECT_FALSE(first->IsPlaying());
     EXPECT_EQ(other->InstanceCount(), AUDIO_VOICES);
     EXPECT_EQ(audio.PlayingCount(), AUDIO_VOICES);
+}
+
+TEST_F(MusicManagerTest, PlaysBeyondEveryVoiceNeverTakeARepeatingSound) {
+    auto music = Constant(0.25f, 0.1);
+    music->SetRepeatForever();
+    auto shot = Constant(0.01f, 1.0);
+    music->Play();
+    for (int i = 0; i < 2 * AUDIO_VOICES; ++i) ASSERT_EQ(shot->Play(), AUDIO_OK);
+    EXPECT_EQ(music->InstanceCount(), 1);
+    EXPECT_EQ(shot->InstanceCount(), AUDIO_VOICES - 1);
+    // The loop is still heard well past its own length, under every one-shot voice.
+    ExpectLevel(Render(0.3, 0.05), 0.25f + 0.01f * (AUDIO_VOICES - 1), 1e-3f);
+
+    // With every voice repeating, a further play starts nothing and cuts nothing off.
+    shot->Stop();
+    for (int i = 1; i < AUDIO_VOICES; ++i) ASSERT_EQ(music->Play(), AUDIO_OK);
+    EXPECT_EQ(shot->Play(), AUDIOERR_NO_VOICE);
+    EXPECT_EQ(music->Play(), AUDIOERR_NO_VOICE);
+    EXPECT_EQ(music->InstanceCount(), AUDIO_VOICES);
+    EXPECT_FALSE(shot->IsPlaying());
 }
 
 TEST_F(MusicManagerTest, DataPathsAndUndownloadedSegments) {

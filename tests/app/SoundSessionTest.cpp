@@ -1,0 +1,139 @@
+// The real program on a real sound server: PulseAudio with a null sink (scripts/with-pulseaudio.sh),
+// whose monitor is recorded while the player holds Up from the start through a line of jewels.
+// The pick-up sound is heard within a second of the score counting a jewel, and nothing clips.
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/audio/WavDecoder.h"
+#include "tests/app/ProgramRun.h"
+#include "tests/app/SoundRecorder.h"
+
+namespace tamrix::test {
+namespace {
+
+using Clock = SoundRecorder::Clock;
+using namespace std::chrono_literals;
+
+// The opening of the pick-up sound, the part that stands out from the music.
+constexpr double PATTERN_SECONDS = 0.04;
+// How closely a stretch of the recording must match that opening (normalised correlation).
+constexpr double PATTERN_MATCH = 0.4;
+// The last digit of the score, relative to the launcher window (the view starts 48 pixels down).
+const QRect SCORE_ONES(62, 66, 18, 34);
+
+// The score digit's pixels: its orange fill and dark outline, against the pale sky behind it.
+std::vector<bool> DigitInk(const QImage& screen, const QRect& box) {
+    std::vector<bool> ink;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb pixel = screen.pixel(x, y);
+            ink.push_back(qRed(pixel) > qBlue(pixel) + 40);
+        }
+    }
+    return ink;
+}
+
+bool DigitChanged(const std::vector<bool>& before, const std::vector<bool>& now) {
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < before.size() && i < now.size(); ++i) differing += before[i] != now[i] ? 1 : 0;
+    return differing * 10 > before.size();
+}
+
+double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+TEST(SoundSessionTest, JewelPicksAreHeardAtOnceAndNothingClips) {
+    if (const char* reason = std::getenv("TAMRIX_PULSE_UNAVAILABLE")) GTEST_SKIP() << reason;
+    const char* monitor = std::getenv("TAMRIX_PULSE_MONITOR");
+    ASSERT_NE(monitor, nullptr) << "run through scripts/with-pulseaudio.sh";
+
+    const WavResult jewel = DecodeWavFile(TAMRIX_BUILD_FOLDER "/Data/Jewel.wav");
+    ASSERT_TRUE(jewel.ok) << jewel.error;
+    const auto patternFrames = static_cast<std::size_t>(PATTERN_SECONDS * jewel.wav.sampleRate);
+    ASSERT_EQ(jewel.wav.sampleRate, SoundRecorder::RATE);
+    const std::vector<float> pattern(jewel.wav.samples.begin(),
+                                     jewel.wav.samples.begin() + static_cast<std::ptrdiff_t>(patternFrames));
+
+    SoundRecorder recorder(monitor);
+    ASSERT_TRUE(recorder.Started()) << "parec did not start";
+    TempDir config;
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ALSOFT_DRIVERS", "pulse");
+    StartGame(game, config, environment);
+    ASSERT_TRUE(game.waitForStarted());
+    const WindowPlace place = FindLauncher();
+    ASSERT_FALSE(place.id.isEmpty()) << "the launcher did not appear";
+    const QPoint viewCentre = place.geometry.topLeft() + QPoint(320, 48 + 240);
+    const auto focus = [&] {
+        RunTool("xdotool", {"mousemove", QString::number(viewCentre.x()), QString::number(viewCentre.y())});
+        RunTool("xdotool", {"windowfocus", place.id});
+    };
+    // The camera sweeps in and the ball drops onto the start; then the score shows 0.
+    QThread::msleep(5000);
+    focus();
+    const QRect scoreOnes = SCORE_ONES.translated(place.geometry.topLeft());
+    const std::vector<bool> noJewels = DigitInk(Screenshot(), scoreOnes);
+
+    // Up from the start rolls the ball straight through a line of jewels. The first pick falls
+    // between the last screenshot that still shows no jewel and the first that counts one.
+    const Clock::time_point upAt = Clock::now();
+    RunTool("xdotool", {"keydown", "Up"});
+    Clock::time_point lastWithout = upAt, firstWith{};
+    while (Clock::now() < upAt + 6s) {
+        const Clock::time_point taken = Clock::now();
+        if (DigitChanged(noJewels, DigitInk(Screenshot(), scoreOnes))) {
+            firstWith = Clock::now();
+            break;
+        }
+        lastWithout = taken;
+    }
+    QThread::msleep(static_cast<unsigned long>(std::max(0.0, 3.0 - Seconds(Clock::now() - upAt)) * 1000));
+    RunTool("xdotool", {"keyup", "Up"});
+    QThread::msleep(1500);
+    recorder.Stop();
+
+    focus();
+    RunTool("xdotool", {"keydown", "alt+F4"});
+    const bool ended = AwaitEnd(game, 10000);
+    RunTool("xdotool", {"keyup", "alt+F4"});
+    EXPECT_TRUE(ended) << "Alt+F4 ends the program";
+
+    const std::vector<std::int16_t>& samples = recorder.Samples();
+    int peak = 0;
+    std::int64_t clipped = 0;
+    for (std::int16_t sample : samples) {
+        const int magnitude = std::abs(static_cast<int>(sample));
+        peak = std::max(peak, magnitude);
+        clipped += magnitude >= 32767 ? 1 : 0;
+    }
+    std::printf("%.1f s recorded: peak %.3f of full scale, %lld clipped samples\n",
+                static_cast<double>(samples.size()) / 2 / SoundRecorder::RATE, peak / 32768.0,
+                static_cast<long long>(clipped));
+    EXPECT_GT(peak, 3277) << "the game's sound reaches the server";
+    EXPECT_LT(peak, static_cast<int>(0.99 * 32768));
+    EXPECT_EQ(clipped, 0);
+
+    // Music, the ball's landing and the rest of the game's sound before any pick never pass for it.
+    const std::vector<std::int16_t> beforeUp(samples.begin(), samples.begin() + recorder.FramesBy(upAt) * 2);
+    EXPECT_EQ(FindSound(beforeUp, pattern, PATTERN_MATCH).size(), 0u) << "the pick-up sound is told apart";
+
+    ASSERT_NE(firstWith, Clock::time_point{}) << "the score never counted a jewel while Up was held";
+    const std::int64_t searchFrom = recorder.FramesBy(lastWithout);
+    const std::vector<std::int64_t> picks = FindSound(samples, pattern, PATTERN_MATCH, searchFrom);
+    ASSERT_FALSE(picks.empty()) << "no pick-up sound after the score counted a jewel";
+    const Clock::time_point heard = recorder.ArrivalOf(picks.front());
+    std::printf("score counted a jewel between %.2f and %.2f s after Up, its sound heard at %.2f s; %zu matches of its opening in all\n",
+                Seconds(lastWithout - upAt), Seconds(firstWith - upAt), Seconds(heard - upAt), picks.size());
+    EXPECT_LT(heard, firstWith + 1s) << "the pick-up sound comes within a second of the pick";
+}
+
+}  // namespace
+}  // namespace tamrix::test
