@@ -1,5 +1,5 @@
-// The real program on a real sound server: PulseAudio with a null sink (scripts/with-pulseaudio.sh),
-// whose monitor is recorded while the player holds Up from the start through a line of jewels.
+// The real program on a real sound server inside the desktop session: PulseAudio with a null sink
+// (scripts/with-pulseaudio.sh) under the openbox window manager, whose monitor is recorded while the player holds Up from the start through a line of jewels.
 // The pick-up sound is heard within a second of the score counting a jewel, and nothing clips.
 #include <gtest/gtest.h>
 
@@ -69,16 +69,15 @@ TEST(SoundSessionTest, JewelPicksAreHeardAtOnceAndNothingClips) {
     environment.insert("ALSOFT_DRIVERS", "pulse");
     StartGame(game, config, environment);
     ASSERT_TRUE(game.waitForStarted());
-    const WindowPlace place = FindLauncher();
+    WindowPlace place = FindLauncher();
     ASSERT_FALSE(place.id.isEmpty()) << "the launcher did not appear";
-    const QPoint viewCentre = place.geometry.topLeft() + QPoint(320, 48 + 240);
-    const auto focus = [&] {
-        RunTool("xdotool", {"mousemove", QString::number(viewCentre.x()), QString::number(viewCentre.y())});
-        RunTool("xdotool", {"windowfocus", place.id});
-    };
+    // The window manager frames the launcher and gives it the keyboard, as it does every new window.
+    place.geometry = WindowGeometry(place.id);
+    ASSERT_FALSE(place.geometry.isEmpty());
+    ASSERT_TRUE(AwaitFocus(place.id)) << "the window manager focuses the launcher";
     // The camera sweeps in and the ball drops onto the start; then the score shows 0.
-    QThread::msleep(5000);
-    focus();
+    ASSERT_TRUE(AwaitLevel(QRect(place.geometry.topLeft() + QPoint(0, 48), QSize(640, 480))));
+    QThread::msleep(3000);
     const QRect scoreOnes = SCORE_ONES.translated(place.geometry.topLeft());
     const std::vector<bool> noJewels = DigitInk(Screenshot(), scoreOnes);
 
@@ -100,10 +99,8 @@ TEST(SoundSessionTest, JewelPicksAreHeardAtOnceAndNothingClips) {
     QThread::msleep(1500);
     recorder.Stop();
 
-    focus();
-    RunTool("xdotool", {"keydown", "alt+F4"});
+    RunTool("xdotool", {"key", "alt+F4"});
     const bool ended = AwaitEnd(game, 10000);
-    RunTool("xdotool", {"keyup", "alt+F4"});
     EXPECT_TRUE(ended) << "Alt+F4 ends the program";
 
     const std::vector<std::int16_t>& samples = recorder.Samples();
