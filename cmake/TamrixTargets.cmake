@@ -43,7 +43,8 @@ endfunction()
 # program registered with CTest. GL tests need a display and run on an Xvfb of their own (scripts/with-xvfb.sh) on the xcb platform, with the X
 # server's screen options SCREENS (one 1280 x 1024 screen by default); they carry the label "gl".
 # SESSION names scripts of scripts/ that each run the rest of the command inside them (a window
-# manager, for example); such a test that skips shows as skipped.
+# manager, for example). A case that skips because its server could not start says why in the
+# test's output; the program as a whole still fails when any other case fails.
 # Leak checks skip what system libraries keep for the life of the process (tests/lsan.supp).
 set(TAMRIX_LSAN_OPTIONS "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 function(tamrix_test name)
@@ -58,9 +59,6 @@ function(tamrix_test name)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh "${ARG_SCREENS}" ${ARG_SESSION}
                                   $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS gl ENVIRONMENT "QT_QPA_PLATFORM=xcb;${TAMRIX_LSAN_OPTIONS}")
-    if(ARG_SESSION)
-      set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
-    endif()
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TAMRIX_LSAN_OPTIONS}")

@@ -19,13 +19,20 @@ elif [ -z "${DISPLAY:-}" ]; then
 elif managing; then
     export TAMRIX_NO_WINDOW_MANAGER="another window manager already runs on $DISPLAY"
 else
-    HOME=$home XDG_CONFIG_HOME=$home/config XDG_CONFIG_DIRS=/etc/xdg XDG_DATA_HOME=$home/data \
-        openbox --sm-disable > "$home/openbox.log" 2>&1 &
-    manager=$!
-    for _ in $(seq 100); do
+    # A loaded machine can make openbox's first connection fail; it gets three tries.
+    for _ in 1 2 3; do
+        HOME=$home XDG_CONFIG_HOME=$home/config XDG_CONFIG_DIRS=/etc/xdg XDG_DATA_HOME=$home/data \
+            openbox --sm-disable > "$home/openbox.log" 2>&1 &
+        manager=$!
+        for _ in $(seq 100); do
+            managing && break
+            kill -0 "$manager" 2> /dev/null || break
+            sleep 0.1
+        done
         managing && break
-        kill -0 "$manager" 2> /dev/null || break
-        sleep 0.1
+        kill "$manager" 2> /dev/null; wait "$manager" 2> /dev/null || true
+        manager=
+        sleep 0.5
     done
     if ! managing; then
         export TAMRIX_NO_WINDOW_MANAGER="openbox did not start: $(tail -n 1 "$home/openbox.log")"
