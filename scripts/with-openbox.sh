@@ -30,8 +30,10 @@ else
             sleep 0.1
         done
         managing && break
-        kill "$manager" 2> /dev/null; wait "$manager" 2> /dev/null || true
+        kill "$manager" 2> /dev/null || true
+        wait "$manager" 2> /dev/null || true
         manager=
+        cat "$home/openbox.log" >&2
         sleep 0.5
     done
     if ! managing; then

@@ -8,7 +8,7 @@ shift
 pipe=$(mktemp -u)
 mkfifo "$pipe"
 # shellcheck disable=SC2086
-Xvfb -displayfd 3 -nolisten tcp $options 3> "$pipe" 2> /dev/null &
+Xvfb -displayfd 3 -nolisten tcp -noreset $options 3> "$pipe" 2> /dev/null &
 server=$!
 trap 'kill "$server" 2> /dev/null; wait "$server" 2> /dev/null || true; rm -f "$pipe"' EXIT
 read -r -t 30 number < "$pipe"
