@@ -43,6 +43,8 @@ endfunction()
 # with CTest. GL tests need a display and run on an Xvfb of their own (scripts/with-xvfb.sh) on the xcb platform, with the X
 # server's screen options SCREENS (one 1280 x 1024 screen by default); they carry the label "gl".
 # Leak checks skip what system libraries keep for the life of the process (tests/lsan.supp).
+# Each test program keeps player data (records, replays) in a folder of its own in the build,
+# never in the user's home.
 set(TAMRIX_LSAN_OPTIONS "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 function(tamrix_test name)
   cmake_parse_arguments(ARG "GL" "SCREENS" "SOURCES;DEPS" ${ARGN})
@@ -51,12 +53,13 @@ function(tamrix_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tamrix_options tamrix_test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  set(data_home "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}-data-home")
   if(ARG_GL)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh "${ARG_SCREENS}" $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES LABELS gl ENVIRONMENT "QT_QPA_PLATFORM=xcb;${TAMRIX_LSAN_OPTIONS}")
+    set_tests_properties(${name} PROPERTIES LABELS gl ENVIRONMENT "QT_QPA_PLATFORM=xcb;${TAMRIX_LSAN_OPTIONS};${data_home}")
   else()
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TAMRIX_LSAN_OPTIONS}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TAMRIX_LSAN_OPTIONS};${data_home}")
   endif()
   set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

@@ -30,7 +30,7 @@
 #include "scene/InputStateTable.h"
 #include "tests/support/gl/GlTestContext.h"
 #include "tools/harness/GameHarness.h"
-#include "tools/harness/InputRecording.h"
+#include "replay/InputRecording.h"
 #include "tools/harness/RoutePlayer.h"
 #include "tools/harness/RunRecorder.h"
 

@@ -101,6 +101,7 @@ double ChangedShare(const QImage& a, const QImage& b, const QRect& area) {
 
 void StartGame(QProcess& game, const TempDir& config, QProcessEnvironment environment, const QString& display) {
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.Path().string()));
+    environment.insert("XDG_DATA_HOME", QString::fromStdString((config.Path() / "data").string()));
     if (!display.isEmpty()) environment.insert("DISPLAY", display);
     game.setProcessEnvironment(environment);
     game.setWorkingDirectory(TAMRIX_BUILD_FOLDER);
