@@ -1,23 +1,99 @@
-// Parsing the program's options with QCommandLineParser.
+// The option table and the parser over it.
 #include "app/CommandLine.h"
 
-#include <QCommandLineParser>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace tamrix {
+namespace {
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    const QCommandLineOption replay("replay", "Shows a saved game (FILE, or \"best\" for the best win) before playing.",
-                                    "FILE|best");
-    parser.addOption(replay);
-    CommandLine line;
-    if (!parser.parse(arguments)) {
-        line.error = parser.errorText().toStdString();
-    } else if (!parser.positionalArguments().isEmpty()) {
-        line.error = "Unexpected argument '" + parser.positionalArguments().first().toStdString() + "'.";
-    } else if (parser.isSet(replay)) {
-        line.replay = parser.value(replay).toStdString();
+struct Option {
+    const char* name;
+    const char* shortName;  // nullptr when the option has none
+    const char* valueName;  // nullptr when the option takes no value
+    const char* description;
+    // What the option does once read, with its value (empty for an option without one).
+    void (*action)(CommandLine& line, std::FILE* out, const std::string& value);
+};
+
+void PrintUsage(CommandLine& line, std::FILE* out, const std::string&) {
+    std::fputs(UsageText().c_str(), out);
+    line.exitStatus = 0;
+}
+
+void PrintVersion(CommandLine& line, std::FILE* out, const std::string&) {
+    std::fputs("tamrix " TAMRIX_VERSION "\n", out);
+    line.exitStatus = 0;
+}
+
+void ShowReplay(CommandLine& line, std::FILE*, const std::string& value) { line.replay = value; }
+
+constexpr std::array OPTIONS{
+    Option{"--help", "-h", nullptr, "show this help and exit", PrintUsage},
+    Option{"--version", nullptr, nullptr, "show the version and exit", PrintVersion},
+    Option{"--replay", nullptr, "FILE|best", "show a saved game (best: the best win), then play", ShowReplay},
+};
+
+struct GivenOption {
+    const Option* option;
+    std::string value;
+};
+
+const Option* FindOption(std::string_view name) {
+    const auto found = std::find_if(OPTIONS.begin(), OPTIONS.end(), [name](const Option& option) {
+        return name == option.name || (option.shortName != nullptr && name == option.shortName);
+    });
+    return found != OPTIONS.end() ? &*found : nullptr;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    std::string text = "Usage: tamrix [OPTION]...\nRoll and jump a ball across a floating level.\n\n";
+    for (const Option& option : OPTIONS) {
+        // Long names line up whether or not a short name precedes them.
+        std::string names = option.shortName != nullptr ? std::string("  ") + option.shortName + ", " : "      ";
+        names += option.name;
+        if (option.valueName != nullptr) names += std::string(" ") + option.valueName;
+        names.resize(std::max<std::size_t>(names.size() + 2, 20), ' ');
+        text += names + option.description + "\n";
     }
+    return text;
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* errors) {
+    const auto refuse = [errors](const char* complaint, const std::string& argument) {
+        std::fprintf(errors, "tamrix: %s '%s'\n%s", complaint, argument.c_str(), UsageText().c_str());
+        return CommandLine{EXIT_USAGE, std::nullopt};
+    };
+    // Every argument is checked before any option acts, so a mistake anywhere is reported.
+    std::vector<GivenOption> options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const bool joined = argument.starts_with("--") && equals != std::string::npos;
+        const Option* option = FindOption(joined ? std::string_view(argument).substr(0, equals) : argument);
+        if (option == nullptr || (joined && option->valueName == nullptr)) {
+            const bool looksLikeOption = argument.size() > 1 && argument[0] == '-';
+            return refuse(looksLikeOption ? "unknown option" : "unexpected argument", argument);
+        }
+        GivenOption given{option, {}};
+        if (joined) {
+            given.value = argument.substr(equals + 1);
+        } else if (option->valueName != nullptr) {
+            if (i + 1 == arguments.size()) return refuse("missing value for", argument);
+            given.value = arguments[++i];
+        }
+        if (option->valueName != nullptr && given.value.empty()) return refuse("missing value for", argument);
+        options.push_back(std::move(given));
+    }
+    CommandLine line;
+    // The first option that ends the program is the one that answers.
+    for (auto given = options.begin(); given != options.end() && !line.exitStatus; ++given) {
+        given->option->action(line, out, given->value);
+    }
+    std::fflush(out);
     return line;
 }
 

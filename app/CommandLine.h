@@ -1,19 +1,34 @@
-// The program's command line: the options it knows and what was asked for.
+// The program's command-line options, read before any window system is touched, so --help and
+// --version work without a display.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
-
-#include <QStringList>
+#include <vector>
 
 namespace tamrix {
 
+// What the options ask of the program.
 struct CommandLine {
-    std::optional<std::string> replay;  // --replay FILE, or "best" for the best win's replay
-    std::string error;                  // why the command line was refused; empty when it was not
+    // Set when the program ends right after reading its options, with this exit status.
+    std::optional<int> exitStatus;
+    // --replay FILE|best: a saved game to show before playing ("best": the best win's).
+    std::optional<std::string> replay;
 };
 
-// Reads the program's arguments (the first is the program itself).
-CommandLine ParseCommandLine(const QStringList& arguments);
+// Exit status of a command line the program does not understand.
+constexpr int EXIT_USAGE = 2;
+
+// The usage text: the synopsis and one line per option.
+std::string UsageText();
+
+// Reads arguments (without the program name). --help prints the usage and --version the
+// version on out, each ending the program with status 0 (the first of them answers); an
+// argument that is not an option of the program prints a complaint and the usage on errors and
+// ends it with EXIT_USAGE, whatever else was given, as does an option that takes a value (as the
+// next argument or after "=") given none.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::FILE* out = stdout,
+                             std::FILE* errors = stderr);
 
 }  // namespace tamrix

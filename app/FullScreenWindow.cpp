@@ -1,4 +1,4 @@
-// Events of the full-screen window that send the game back to the launcher.
+// Events of the full-screen window that send the game back to the launcher or end it.
 #include "app/FullScreenWindow.h"
 
 #include <QKeyEvent>
@@ -13,10 +13,11 @@ FullScreenWindow::FullScreenWindow() {
 }
 
 bool FullScreenWindow::event(QEvent* event) {
-    // A close request only leaves full screen: the window stays for the next switch.
+    // A window manager takes Alt+F4 itself and asks the focused window to close instead, so a
+    // close request means quit. The window stays until the program ends.
     if (event->type() == QEvent::Close) {
         event->ignore();
-        Leave();
+        if (quit && isVisible()) quit();
         return true;
     }
     return QWindow::event(event);

@@ -134,6 +134,7 @@ void LauncherDialog::Initialize(const SplashClock& splashClock, const GraphicsDr
     fullScreenWindow = std::make_unique<FullScreenWindow>();
     fullScreenWindow->setTransientParent(windowHandle());
     fullScreenWindow->SetLeaveHandler([this] { LeaveFullScreen(); });
+    fullScreenWindow->SetQuitHandler([this] { PostQuit(EXIT_CLOSED); });
     renderViewFrame = std::make_unique<QtFrameWindow>(renderWindow, renderView);
     fullScreenFrame = std::make_unique<QtFrameWindow>(fullScreenWindow.get());
     renderWindow->SetExposeHandler([this] { Paint(); });

@@ -2,9 +2,10 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 
-#include <cstdio>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
@@ -17,6 +18,10 @@
 #include "replay/PlayerSession.h"
 
 int main(int argc, char** argv) {
+    // Options that only print something need no display: they are answered before Qt starts.
+    const tamrix::CommandLine commandLine = tamrix::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (commandLine.exitStatus) return *commandLine.exitStatus;
+
     QSurfaceFormat format;
     format.setVersion(3, 3);
     format.setProfile(QSurfaceFormat::CoreProfile);
@@ -32,11 +37,6 @@ int main(int argc, char** argv) {
     const tamrix::FontSystemScope fonts;
     // The launcher is hidden and shown around full-screen play; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    const tamrix::CommandLine commandLine = tamrix::ParseCommandLine(QCoreApplication::arguments());
-    if (!commandLine.error.empty()) {
-        std::fprintf(stderr, "tamrix: %s\n", commandLine.error.c_str());
-        return 2;
-    }
     const tamrix::SettingsStore dataStore = tamrix::SettingsStore::ForCurrentUserData();
     // A replay named relative to where the program was started is found before the working
     // directory changes.

@@ -39,15 +39,17 @@ function(tamrix_keep_platform_out target)
   add_dependencies(${target} ${target}_include_check)
 endfunction()
 
-# tamrix_test(name SOURCES... [DEPS ...] [GL [SCREENS "..."]]): a GoogleTest program registered
-# with CTest. GL tests need a display and run on an Xvfb of their own (scripts/with-xvfb.sh) on the xcb platform, with the X
+# tamrix_test(name SOURCES... [DEPS ...] [GL [SCREENS "..."] [SESSION script...]]): a GoogleTest
+# program registered with CTest. GL tests need a display and run on an Xvfb of their own (scripts/with-xvfb.sh) on the xcb platform, with the X
 # server's screen options SCREENS (one 1280 x 1024 screen by default); they carry the label "gl".
+# SESSION names scripts of scripts/ that each run the rest of the command inside them (a window
+# manager, for example); such a test that skips shows as skipped.
 # Leak checks skip what system libraries keep for the life of the process (tests/lsan.supp).
 # Each test program keeps player data (records, replays) in a folder of its own in the build,
 # never in the user's home.
 set(TAMRIX_LSAN_OPTIONS "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 function(tamrix_test name)
-  cmake_parse_arguments(ARG "GL" "SCREENS" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GL" "SCREENS" "SOURCES;DEPS;SESSION" ${ARGN})
   if(NOT ARG_SCREENS)
     set(ARG_SCREENS "-screen 0 1280x1024x24")
   endif()
@@ -55,8 +57,13 @@ function(tamrix_test name)
   target_link_libraries(${name} PRIVATE tamrix_options tamrix_test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   set(data_home "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}-data-home")
   if(ARG_GL)
-    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh "${ARG_SCREENS}" $<TARGET_FILE:${name}>)
+    list(TRANSFORM ARG_SESSION PREPEND ${PROJECT_SOURCE_DIR}/scripts/)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh "${ARG_SCREENS}" ${ARG_SESSION}
+                                  $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS gl ENVIRONMENT "QT_QPA_PLATFORM=xcb;${TAMRIX_LSAN_OPTIONS};${data_home}")
+    if(ARG_SESSION)
+      set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+    endif()
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TAMRIX_LSAN_OPTIONS};${data_home}")

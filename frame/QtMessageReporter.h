@@ -1,4 +1,4 @@
-// Message boxes of the program, shown with QMessageBox.
+// Message boxes of the program, shown with QMessageBox; a splash still up is taken down first.
 #pragma once
 
 #include "frame/MessageReporter.h"

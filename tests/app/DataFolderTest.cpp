@@ -9,6 +9,7 @@
 
 #include "app/DataFolder.h"
 #include "tests/frame/FrameTestSupport.h"
+#include "tests/support/StreamText.h"
 #include "tests/support/TempDir.h"
 
 namespace tamrix {
@@ -52,14 +53,6 @@ TEST(DataFolderTest, FirstFolderWhoseDataHoldsTheLevelIsFound) {
     EXPECT_EQ(FindDataFolder({}), std::nullopt);
 }
 
-// The output the program wrote to a stream standing in for stderr.
-std::string ReadBack(std::FILE* stream) {
-    std::rewind(stream);
-    std::string text;
-    for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) text += static_cast<char>(c);
-    return text;
-}
-
 TEST(DataFolderTest, InstalledProgramStartedElsewhereEntersItsDataFolder) {
     test::TempDir root, elsewhere;
     const fs::path program = root.Write("usr/games/tamrix", "");
@@ -72,7 +65,7 @@ TEST(DataFolderTest, InstalledProgramStartedElsewhereEntersItsDataFolder) {
     EXPECT_TRUE(EnterDataFolder(program, "../share/games/tamrix", messages, errors));
     EXPECT_EQ(fs::current_path(), fs::canonical(root.Path() / "usr/share/games/tamrix"));
     EXPECT_TRUE(messages.boxes.empty());
-    EXPECT_EQ(ReadBack(errors), "");
+    EXPECT_EQ(test::WrittenText(errors), "");
     std::fclose(errors);
 }
 
@@ -99,7 +92,7 @@ TEST(DataFolderTest, NoDataAnywhereIsReportedOnceAndTheProgramRunsOn) {
 
     EXPECT_FALSE(EnterDataFolder(program, "../share/games/tamrix", messages, errors));
     EXPECT_EQ(fs::current_path(), working) << "the working folder stays as it was";
-    const std::string line = ReadBack(errors);
+    const std::string line = test::WrittenText(errors);
     std::fclose(errors);
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].caption, "Tamrix");

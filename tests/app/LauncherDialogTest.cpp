@@ -20,6 +20,7 @@
 #include "tests/app/QtTestApplication.h"
 #include "tests/frame/FakeGraphicsDriver.h"
 #include "tests/frame/FrameTestSupport.h"
+#include "tests/frame/ModalBox.h"
 
 namespace tamrix {
 namespace {
@@ -64,29 +65,6 @@ protected:
         auto* control = launcher->findChild<Widget*>(name);
         EXPECT_NE(control, nullptr) << name;
         return control;
-    }
-
-    // Runs `action` once the modal box that `open` shows is up; fails the test instead of
-    // hanging when the box does not close.
-    void WithModalBox(const std::function<void(QWidget*)>& action, const std::function<void()>& open) {
-        bool acted = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            ASSERT_NE(box, nullptr);
-            acted = true;
-            action(box);
-        });
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "the box stayed open";
-                box->close();
-            }
-        });
-        guard.start(3000);
-        open();
-        EXPECT_TRUE(acted);
     }
 
     milliseconds now{0};
@@ -307,7 +285,7 @@ TEST_F(LauncherDialogTest, DeviceChoiceStopsWhenLeavingFullScreenFails) {
     launcher->Pause(false);
 }
 
-TEST_F(LauncherDialogTest, FAndEscKeysSwitchFullScreenAndTheWindowLeavesOnClose) {
+TEST_F(LauncherDialogTest, FAndEscKeysSwitchFullScreenAndClosingTheWindowQuits) {
     launcher->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher.get()));
     FullScreenWindow* window = launcher->FullScreen();
@@ -326,13 +304,19 @@ TEST_F(LauncherDialogTest, FAndEscKeysSwitchFullScreenAndTheWindowLeavesOnClose)
     EXPECT_TRUE(launcher->IsWindowed());
     EXPECT_FALSE(window->isVisible());
 
+    EXPECT_FALSE(launcher->QuitRequested()) << "Esc only leaves full screen";
+
+    // What a window manager sends the focused window for Alt+F4.
     launcher->EnterFullScreen();
     ASSERT_FALSE(launcher->IsWindowed());
     QCloseEvent close;
     QCoreApplication::sendEvent(window, &close);
-    EXPECT_TRUE(launcher->IsWindowed());
-    EXPECT_EQ(launcher->FullScreen(), window) << "closing it keeps the window for the next switch";
+    EXPECT_EQ(launcher->QuitRequested(), LauncherDialog::EXIT_CLOSED);
+    EXPECT_TRUE(window->isVisible()) << "the window stays until the program ends";
+    EXPECT_EQ(launcher->FullScreen(), window);
     EXPECT_TRUE(reporter.boxes.empty());
+    // The posted exit finds no event loop here, not a later test's.
+    QCoreApplication::processEvents();
 }
 
 TEST_F(LauncherDialogTest, KeysTappedBetweenTwoFramesStillAct) {

@@ -1,6 +1,7 @@
 // Xvfb, xdotool and ImageMagick around the real program.
 #include "tests/app/ProgramRun.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QThread>
 
@@ -99,6 +100,43 @@ double ChangedShare(const QImage& a, const QImage& b, const QRect& area) {
     return total ? static_cast<double>(changed) / total : 0.0;
 }
 
+QRect WindowGeometry(const QString& window, const QString& display) {
+    QRect place;
+    for (const QString& line : RunTool("xwininfo", {"-id", window}, display).split('\n')) {
+        const QString name = line.section(':', 0, 0).trimmed();
+        const int value = line.section(':', 1).trimmed().toInt();
+        if (name == "Absolute upper-left X") place.moveLeft(value);
+        if (name == "Absolute upper-left Y") place.moveTop(value);
+        if (name == "Width") place.setWidth(value);
+        if (name == "Height") place.setHeight(value);
+    }
+    return place;
+}
+
+bool AwaitScreen(const std::function<bool(const QImage&)>& condition, int timeoutMs, const QString& display) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const QImage screen = Screenshot(display);
+        if (!screen.isNull() && condition(screen)) return true;
+        if (waited.elapsed() >= timeoutMs) return false;
+        QThread::msleep(250);
+    }
+}
+
+bool AwaitLevel(const QRect& view, const QString& display) {
+    // A loaded machine draws the camera's sweep in from far away slowly.
+    return AwaitScreen([&view](const QImage& screen) { return DistinctColours(screen, view) > 200; }, 20000, display);
+}
+
+bool AwaitFocus(const QString& window, const QString& display) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (RunTool("xdotool", {"getactivewindow"}, display) == window) return true;
+        QThread::msleep(200);
+    }
+    return false;
+}
+
 void StartGame(QProcess& game, const TempDir& config, QProcessEnvironment environment, const QString& display) {
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.Path().string()));
     environment.insert("XDG_DATA_HOME", QString::fromStdString((config.Path() / "data").string()));
@@ -117,13 +155,7 @@ bool AwaitEnd(QProcess& game, int timeoutMs) {
 
 void PlayInLauncher(QProcess& game, const QRect& view, const QPoint& aside, const TempDir& config,
                     const std::function<void()>& focus, const QString& display) {
-    // A loaded machine draws the camera's sweep in from far away slowly; wait for the level to fill the view.
-    int colours = 0;
-    for (int attempt = 0; attempt < 40 && colours <= 200; ++attempt) {
-        if (attempt > 0) QThread::msleep(500);
-        colours = DistinctColours(Screenshot(display), view);
-    }
-    EXPECT_GT(colours, 200) << "the render view shows the level, not a cleared view";
+    EXPECT_TRUE(AwaitLevel(view, display)) << "the render view shows the level, not a cleared view";
 
     // Left alone, only the jewels, arrows and clock move; a few seconds of pushing forward roll
     // the ball (and the camera behind it) along the course, which changes far more of the view.

@@ -50,6 +50,15 @@ WindowPlace FindLauncher(const QString& display = {});
 int DistinctColours(const QImage& image, const QRect& area);
 // Share of sampled pixels that differ between two pictures of the same rectangle.
 double ChangedShare(const QImage& a, const QImage& b, const QRect& area);
+// Where window (an xdotool id) shows on the screen, from the X server itself: unlike xdotool's
+// answer, right also for a window a window manager has put in a frame. Empty when unknown.
+QRect WindowGeometry(const QString& window, const QString& display = {});
+// Takes screenshots until condition holds for one, for up to timeoutMs; true when it held.
+bool AwaitScreen(const std::function<bool(const QImage&)>& condition, int timeoutMs, const QString& display = {});
+// Waits up to 20 s for the render view to show the level, not a cleared view; true when it did.
+bool AwaitLevel(const QRect& view, const QString& display = {});
+// Waits up to 10 s until the window manager gives window (an xdotool id) the keyboard focus.
+bool AwaitFocus(const QString& window, const QString& display = {});
 // Starts the program in the build folder with its settings under config, on display when given.
 void StartGame(QProcess& game, const TempDir& config, QProcessEnvironment environment, const QString& display = {});
 // Ends the program when it is still running after timeoutMs; true when it ended by itself.

@@ -7,28 +7,22 @@
 #include <thread>
 
 #include "app/StartupReport.h"
+#include "tests/support/StreamText.h"
 
 namespace tamrix {
 namespace {
-
-std::string Contents(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text += static_cast<char>(c);
-    return text;
-}
 
 TEST(StartupReportTest, PrintsTheFirstFrameOnceAndOnlyWhenWanted) {
     std::FILE* output = std::tmpfile();
     ASSERT_NE(output, nullptr);
     StartupReport unwanted(false, output);
     EXPECT_FALSE(unwanted.FramePresented());
-    EXPECT_EQ(Contents(output), "");
+    EXPECT_EQ(test::WrittenText(output), "");
 
     StartupReport wanted(true, output);
     EXPECT_TRUE(wanted.FramePresented()) << "the first frame ends the run";
     EXPECT_FALSE(wanted.FramePresented());
-    const std::string text = Contents(output);
+    const std::string text = test::WrittenText(output);
     const std::string prefix = "tamrix: first frame presented ";
     const std::string suffix = " ms after process start\n";
     ASSERT_TRUE(text.size() > prefix.size() + suffix.size() && text.starts_with(prefix) && text.ends_with(suffix))

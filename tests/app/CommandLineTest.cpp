@@ -1,0 +1,125 @@
+// The command line: --help and --version answer and end the program, anything else it does not
+// know is refused with the usage and status 2; the real program does so without a display.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "tests/support/StreamText.h"
+
+namespace tamrix {
+namespace {
+
+const std::string VERSION_LINE = "tamrix " TAMRIX_VERSION "\n";
+
+struct Case {
+    std::vector<std::string> arguments;
+    std::optional<int> exitStatus;
+    std::string out;     // what stdout must hold exactly; "usage" stands for the usage text
+    std::string errors;  // the first line on stderr, empty for none
+};
+
+TEST(CommandLineTest, AnswersOrRefusesEachCommandLine) {
+    const Case cases[] = {
+        {{}, std::nullopt, "", ""},
+        {{"--help"}, 0, "usage", ""},
+        {{"-h"}, 0, "usage", ""},
+        {{"--version"}, 0, VERSION_LINE, ""},
+        {{"--version", "--help"}, 0, VERSION_LINE, ""},
+        {{"--bogus"}, EXIT_USAGE, "", "tamrix: unknown option '--bogus'"},
+        {{"--help", "--bogus"}, EXIT_USAGE, "", "tamrix: unknown option '--bogus'"},
+        {{"--help=yes"}, EXIT_USAGE, "", "tamrix: unknown option '--help=yes'"},
+        {{"-x"}, EXIT_USAGE, "", "tamrix: unknown option '-x'"},
+        {{"level.x"}, EXIT_USAGE, "", "tamrix: unexpected argument 'level.x'"},
+        {{"-"}, EXIT_USAGE, "", "tamrix: unexpected argument '-'"},
+        {{""}, EXIT_USAGE, "", "tamrix: unexpected argument ''"},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = c.arguments.empty() ? "(none)" : c.arguments.front();
+        std::FILE* out = std::tmpfile();
+        std::FILE* errors = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        ASSERT_NE(errors, nullptr);
+        EXPECT_EQ(ParseCommandLine(c.arguments, out, errors).exitStatus, c.exitStatus) << shown;
+        EXPECT_EQ(test::WrittenText(out), c.out == "usage" ? UsageText() : c.out) << shown;
+        const std::string complaint = test::WrittenText(errors);
+        if (c.errors.empty()) {
+            EXPECT_EQ(complaint, "") << shown;
+        } else {
+            EXPECT_EQ(complaint, c.errors + "\n" + UsageText()) << shown;
+        }
+        std::fclose(out);
+        std::fclose(errors);
+    }
+}
+
+TEST(CommandLineTest, UsageNamesEveryOption) {
+    const std::string usage = UsageText();
+    EXPECT_EQ(usage.rfind("Usage: tamrix [OPTION]...\n", 0), 0u) << usage;
+    for (const char* line : {"\n  -h, --help  ", "\n      --version  ", "\n      --replay FILE|best  "}) {
+        EXPECT_NE(usage.find(line), std::string::npos) << line << " in\n" << usage;
+    }
+}
+
+TEST(CommandLineTest, ReplayTakesAFileOrBest) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<std::string> replay;
+        std::string errors;  // the first line on stderr, empty for none
+    } cases[] = {
+        {{"--replay", "best"}, "best", ""},
+        {{"--replay", "games/run.tmxreplay"}, "games/run.tmxreplay", ""},
+        {{"--replay=--version"}, "--version", ""},
+        {{"--replay"}, std::nullopt, "tamrix: missing value for '--replay'"},
+        {{"--replay="}, std::nullopt, "tamrix: missing value for '--replay='"},
+        {{"--replay", "a", "b"}, std::nullopt, "tamrix: unexpected argument 'b'"},
+    };
+    for (const auto& c : cases) {
+        std::FILE* out = std::tmpfile();
+        std::FILE* errors = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        ASSERT_NE(errors, nullptr);
+        const CommandLine line = ParseCommandLine(c.arguments, out, errors);
+        EXPECT_EQ(line.replay, c.replay) << c.arguments.back();
+        EXPECT_EQ(line.exitStatus.has_value(), !c.errors.empty()) << c.arguments.back();
+        const std::string complaint = test::WrittenText(errors);
+        EXPECT_EQ(complaint.substr(0, complaint.find('\n')), c.errors) << c.arguments.back();
+        std::fclose(out);
+        std::fclose(errors);
+    }
+}
+
+// The built program, with no display of any kind to connect to.
+TEST(CommandLineTest, ProgramAnswersWithoutADisplay) {
+    const struct {
+        QStringList arguments;
+        int exitStatus;
+        std::string out;
+        std::string errors;
+    } runs[] = {
+        {{"--help"}, 0, UsageText(), ""},
+        {{"--version"}, 0, VERSION_LINE, ""},
+        {{"--fullscreen"}, EXIT_USAGE, "", "tamrix: unknown option '--fullscreen'\n" + UsageText()},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    for (const auto& run : runs) {
+        const std::string shown = run.arguments.join(' ').toStdString();
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(TAMRIX_PROGRAM, run.arguments);
+        ASSERT_TRUE(program.waitForFinished(10000)) << shown;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << shown;
+        EXPECT_EQ(program.exitCode(), run.exitStatus) << shown;
+        EXPECT_EQ(program.readAllStandardOutput().toStdString(), run.out) << shown;
+        EXPECT_EQ(program.readAllStandardError().toStdString(), run.errors) << shown;
+    }
+}
+
+}  // namespace
+}  // namespace tamrix
