@@ -21,7 +21,8 @@ constexpr char REPLAY_PREFIX[] = "game-";
 constexpr char REPLAY_SUFFIX[] = ".tmxreplay";
 constexpr std::size_t RECORDS_MAX_BYTES = 64;
 
-// "game-20261215-215003-123" in UTC: names sort in the order the games ended.
+// "game-20261215-215003-123" in UTC: with the number after it, names sort in the order the games
+// ended.
 std::string NewReplayName() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -55,12 +56,13 @@ bool PlayerDataStore::SaveRecords(const PlayerRecords& records) const {
 bool PlayerDataStore::SaveReplay(const Replay& replay, bool best) const {
     const std::vector<std::uint8_t> bytes = EncodeReplay(replay);
     if (bytes.empty()) return false;
+    // Games ending in the same millisecond (in tests) get the next number: "-00", "-01", ...
     const std::string base = NewReplayName();
-    std::string name = base + REPLAY_SUFFIX;
-    // Two games cannot end in the same millisecond in play; in tests they can.
+    std::string name;
     std::error_code error;
-    for (int extra = 1; std::filesystem::exists(ReplayFolder() / name, error) && extra < 100; ++extra) {
-        name = base + "-" + std::to_string(extra) + REPLAY_SUFFIX;
+    for (int number = 0; number < 100; ++number) {
+        name = base + (number < 10 ? "-0" : "-") + std::to_string(number) + REPLAY_SUFFIX;
+        if (!std::filesystem::exists(ReplayFolder() / name, error)) break;
     }
     bool saved = store.Write(REPLAY_KEY, name, bytes);
     if (best) saved = store.Write(REPLAY_KEY, BEST_REPLAY_NAME, bytes) && saved;

@@ -70,7 +70,7 @@ PlayedWin PlayWinningRun(const fs::path& dataHome, std::string* bannerLine = nul
     GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome, std::nullopt, nullptr}));
     PlayedWin played;
     for (const RecordedFrame& frame : WinningRun().frames) {
-        game.Frame(frame.elapsedSeconds, frame.keys);
+        game.Frame(frame.elapsedSeconds, frame.keys, false);
         played.gameTimes.push_back(game.GameTime());
         played.ballPositions.push_back(game.Level().GetBall()->Position());
         if (played.secondsToWin == 0.0 && game.Level().GetHud()->jewelCount >= HUD_TARGET_JEWELS) {

@@ -1,6 +1,7 @@
-// The ghost and the best time on the OpenGL device: after a win, a new game shows the best time
-// under the clock and the ghost ball rolling ahead of the waiting player's ball; the picture is
-// kept as replay_view.png next to the test (docs/ghost-and-best-time.png is one of them).
+// The records and the ghost on the OpenGL device: the win's banner says the new best time, and a
+// new game shows the best time under the clock and the ghost ball rolling ahead of the waiting
+// player's ball. The pictures are kept as replay_win.png and replay_view.png next to the test
+// (docs/ghost-and-best-time.png is one of the latter).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,7 +13,6 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/gl/GlTestContext.h"
 #include "tools/harness/GameHarness.h"
-#include "tools/harness/RunRecorder.h"
 
 namespace tamrix {
 namespace {
@@ -40,14 +40,24 @@ TEST(ReplayView, GhostAndBestTimeOnTheCourse) {
     const test::TempDir dataHome;
     const std::optional<InputRecording> win = ReadInputRecording(TAMRIX_WINNING_RUN);
     ASSERT_TRUE(win.has_value());
-    {
-        previousStep = win->initialStep;
-        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession(dataHome.Path()));
-        ReplayRecording(game, *win);
-        ASSERT_TRUE(static_cast<PlayerSession&>(game.Level()).Records().bestWin.has_value());
-    }
     std::unique_ptr<GlRenderDevice> device = gl.CreateDevice(640, 480);
     ASSERT_NE(device, nullptr);
+    {
+        previousStep = win->initialStep;
+        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, device.get(), MakeSession(dataHome.Path()));
+        // Only the last two seconds are drawn: the banner has come up by then.
+        const std::size_t drawnFrom = win->frames.size() - 120;
+        for (std::size_t i = 0; i < win->frames.size(); ++i) {
+            game.Frame(win->frames[i].elapsedSeconds, win->frames[i].keys, i >= drawnFrom);
+        }
+        auto& session = static_cast<PlayerSession&>(game.Level());
+        ASSERT_TRUE(session.Records().bestWin.has_value());
+        EXPECT_EQ(session.Texts()->BannerLine(), "NEW BEST " + FormatRaceTime(session.Records().bestWin->seconds));
+        const Image picture = device->ReadBackBuffer();
+        QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
+                     QImage::Format_RGB32);
+        image.save(QString::fromStdString(std::string(TAMRIX_BUILD_DIR) + "/tests/replay/replay_win.png"));
+    }
     GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, device.get(), MakeSession(dataHome.Path()));
     auto& session = static_cast<PlayerSession&>(game.Level());
     game.Run(2.6f, 1.0f / 30.0f, KeyRow{});
