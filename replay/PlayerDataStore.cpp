@@ -43,6 +43,8 @@ bool IsGameReplay(const std::string& name) { return name.starts_with(REPLAY_PREF
 PlayerDataStore::PlayerDataStore(SettingsStore settingsStore) : store(std::move(settingsStore)) {}
 
 PlayerRecords PlayerDataStore::LoadRecords() const {
+    // A write killed part-way leaves its temporary file; the record itself is whole.
+    store.RemoveStaleTemporaries(PLAYER_KEY, RECORDS_NAME);
     std::array<std::uint8_t, RECORDS_MAX_BYTES> buffer{};
     const SettingsStore::ReadResult read = store.Read(PLAYER_KEY, RECORDS_NAME, buffer);
     if (read.status != SettingsStore::ReadStatus::OK) return {};

@@ -160,7 +160,11 @@ void PlayerSession::FinishGame(const GameResult& result) {
     if (news.newBestWin) bestTrack = run.track;
     if (!options.store) return;
     run.dataFingerprint = GameDataFingerprint();
-    const bool saved = options.store->SaveRecords(records) && options.store->SaveReplay(run, news.newBestWin);
+    // A game longer than a recording can hold (at thousands of frames per second) keeps its
+    // records but not its replay, which would not reach its outcome.
+    const bool whole = run.recording.frames.size() < RECORDING_MAX_FRAMES;
+    const bool saved =
+        options.store->SaveRecords(records) && (!whole || options.store->SaveReplay(run, news.newBestWin));
     if (!saved && !reportedSaveFailure) {
         reportedSaveFailure = true;
         Report("Tamrix: cannot save records and replays in " + options.store->ReplayFolder().parent_path().string() +
