@@ -11,24 +11,33 @@ namespace {
 struct Option {
     const char* name;
     const char* shortName;  // nullptr when the option has none
+    const char* valueName;  // nullptr when the option takes no value
     const char* description;
-    // What the option does once read.
-    void (*action)(CommandLine& line, std::FILE* out);
+    // What the option does once read, with its value (empty for an option without one).
+    void (*action)(CommandLine& line, std::FILE* out, const std::string& value);
 };
 
-void PrintUsage(CommandLine& line, std::FILE* out) {
+void PrintUsage(CommandLine& line, std::FILE* out, const std::string&) {
     std::fputs(UsageText().c_str(), out);
     line.exitStatus = 0;
 }
 
-void PrintVersion(CommandLine& line, std::FILE* out) {
+void PrintVersion(CommandLine& line, std::FILE* out, const std::string&) {
     std::fputs("tamrix " TAMRIX_VERSION "\n", out);
     line.exitStatus = 0;
 }
 
+void ShowReplay(CommandLine& line, std::FILE*, const std::string& value) { line.replay = value; }
+
 constexpr std::array OPTIONS{
-    Option{"--help", "-h", "show this help and exit", PrintUsage},
-    Option{"--version", nullptr, "show the version and exit", PrintVersion},
+    Option{"--help", "-h", nullptr, "show this help and exit", PrintUsage},
+    Option{"--version", nullptr, nullptr, "show the version and exit", PrintVersion},
+    Option{"--replay", nullptr, "FILE|best", "show a saved game (best: the best win), then play", ShowReplay},
+};
+
+struct GivenOption {
+    const Option* option;
+    std::string value;
 };
 
 const Option* FindOption(std::string_view name) {
@@ -46,6 +55,7 @@ std::string UsageText() {
         // Long names line up whether or not a short name precedes them.
         std::string names = option.shortName != nullptr ? std::string("  ") + option.shortName + ", " : "      ";
         names += option.name;
+        if (option.valueName != nullptr) names += std::string(" ") + option.valueName;
         names.resize(std::max<std::size_t>(names.size() + 2, 20), ' ');
         text += names + option.description + "\n";
     }
@@ -53,22 +63,35 @@ std::string UsageText() {
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* errors) {
+    const auto refuse = [errors](const char* complaint, const std::string& argument) {
+        std::fprintf(errors, "tamrix: %s '%s'\n%s", complaint, argument.c_str(), UsageText().c_str());
+        return CommandLine{EXIT_USAGE, std::nullopt};
+    };
     // Every argument is checked before any option acts, so a mistake anywhere is reported.
-    std::vector<const Option*> options;
-    for (const std::string& argument : arguments) {
-        const Option* option = FindOption(argument);
-        if (option == nullptr) {
+    std::vector<GivenOption> options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const bool joined = argument.starts_with("--") && equals != std::string::npos;
+        const Option* option = FindOption(joined ? std::string_view(argument).substr(0, equals) : argument);
+        if (option == nullptr || (joined && option->valueName == nullptr)) {
             const bool looksLikeOption = argument.size() > 1 && argument[0] == '-';
-            std::fprintf(errors, "tamrix: %s '%s'\n%s", looksLikeOption ? "unknown option" : "unexpected argument",
-                         argument.c_str(), UsageText().c_str());
-            return CommandLine{EXIT_USAGE};
+            return refuse(looksLikeOption ? "unknown option" : "unexpected argument", argument);
         }
-        options.push_back(option);
+        GivenOption given{option, {}};
+        if (joined) {
+            given.value = argument.substr(equals + 1);
+        } else if (option->valueName != nullptr) {
+            if (i + 1 == arguments.size()) return refuse("missing value for", argument);
+            given.value = arguments[++i];
+        }
+        if (option->valueName != nullptr && given.value.empty()) return refuse("missing value for", argument);
+        options.push_back(std::move(given));
     }
     CommandLine line;
     // The first option that ends the program is the one that answers.
-    for (auto option = options.begin(); option != options.end() && !line.exitStatus; ++option) {
-        (*option)->action(line, out);
+    for (auto given = options.begin(); given != options.end() && !line.exitStatus; ++given) {
+        given->option->action(line, out, given->value);
     }
     std::fflush(out);
     return line;

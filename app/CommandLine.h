@@ -13,6 +13,8 @@ namespace tamrix {
 struct CommandLine {
     // Set when the program ends right after reading its options, with this exit status.
     std::optional<int> exitStatus;
+    // --replay FILE|best: a saved game to show before playing ("best": the best win's).
+    std::optional<std::string> replay;
 };
 
 // Exit status of a command line the program does not understand.
@@ -24,7 +26,8 @@ std::string UsageText();
 // Reads arguments (without the program name). --help prints the usage and --version the
 // version on out, each ending the program with status 0 (the first of them answers); an
 // argument that is not an option of the program prints a complaint and the usage on errors and
-// ends it with EXIT_USAGE, whatever else was given.
+// ends it with EXIT_USAGE, whatever else was given, as does an option that takes a value (as the
+// next argument or after "=") given none.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::FILE* out = stdout,
                              std::FILE* errors = stderr);
 

@@ -2,17 +2,20 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/SplashWindow.h"
+#include "app/StartReplay.h"
 #include "app/TamrixApplication.h"
 #include "frame/QtGraphicsDriver.h"
 #include "frame/QtMessageReporter.h"
-#include "game/GameLevel.h"
 #include "platform/text/FontRasterizer.h"
+#include "replay/PlayerSession.h"
 
 int main(int argc, char** argv) {
     // Options that only print something need no display: they are answered before Qt starts.
@@ -34,14 +37,27 @@ int main(int argc, char** argv) {
     tamrix::FontSystemScope fonts;
     // The launcher is hidden and shown around full-screen play; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    const tamrix::SettingsStore dataStore = tamrix::SettingsStore::ForCurrentUserData();
+    // A replay named relative to where the program was started is found before the working
+    // directory changes.
+    const std::filesystem::path replayPath =
+        commandLine.replay ? tamrix::StartReplayPath(*commandLine.replay, dataStore.Root()) : std::filesystem::path();
     // The game names its files relative to the folder that holds Data; without one it runs on
     // as it does with missing files.
     tamrix::QtMessageReporter dataMessages;
     tamrix::EnterDataFolder(QCoreApplication::applicationFilePath().toLocal8Bit().toStdString(),
                             TAMRIX_INSTALLED_DATA_FROM_PROGRAM, dataMessages);
-    // Every new device brings a new level, and with it a new game.
-    auto makeLevel = [](tamrix::RenderDevice& device) -> tamrix::SceneNode* {
-        return new tamrix::GameLevel(&device);
+    // The replay is shown by the first level only.
+    auto startReplay = std::make_shared<std::optional<tamrix::Replay>>();
+    if (commandLine.replay) *startReplay = tamrix::LoadStartReplay(replayPath, dataMessages);
+    // Every new device brings a new level, and with it a new game, with the player's records,
+    // saved replays and ghost.
+    auto makeLevel = [dataStore, startReplay](tamrix::RenderDevice& device) -> tamrix::SceneNode* {
+        tamrix::SessionOptions options;
+        options.store.emplace(dataStore);
+        options.settings = tamrix::SettingsStore::ForCurrentUser();
+        options.watch = std::exchange(*startReplay, std::nullopt);
+        return new tamrix::PlayerSession(&device, tamrix::LevelAudio::DEVICE, std::move(options));
     };
     tamrix::TamrixApplication game(tamrix::SettingsStore::ForCurrentUser(), makeLevel);
     const int exitCode = game.Run(tamrix::SplashClock::Steady(), [] { return tamrix::QtGraphicsDriver::Create(); });

@@ -46,6 +46,8 @@ endfunction()
 # manager, for example). A case that skips because its server could not start says why in the
 # test's output; the program as a whole still fails when any other case fails.
 # Leak checks skip what system libraries keep for the life of the process (tests/lsan.supp).
+# Each test program keeps player data (records, replays) in a folder of its own in the build,
+# never in the user's home.
 set(TAMRIX_LSAN_OPTIONS "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 function(tamrix_test name)
   cmake_parse_arguments(ARG "GL" "SCREENS" "SOURCES;DEPS;SESSION" ${ARGN})
@@ -54,14 +56,15 @@ function(tamrix_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tamrix_options tamrix_test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  set(data_home "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}-data-home")
   if(ARG_GL)
     list(TRANSFORM ARG_SESSION PREPEND ${PROJECT_SOURCE_DIR}/scripts/)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh "${ARG_SCREENS}" ${ARG_SESSION}
                                   $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES LABELS gl ENVIRONMENT "QT_QPA_PLATFORM=xcb;${TAMRIX_LSAN_OPTIONS}")
+    set_tests_properties(${name} PROPERTIES LABELS gl ENVIRONMENT "QT_QPA_PLATFORM=xcb;${TAMRIX_LSAN_OPTIONS};${data_home}")
   else()
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TAMRIX_LSAN_OPTIONS}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TAMRIX_LSAN_OPTIONS};${data_home}")
   endif()
   set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

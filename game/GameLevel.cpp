@@ -214,6 +214,11 @@ void GameLevel::Update(float elapsedSeconds) {
 }
 
 void GameLevel::Render() {
+    RenderScene();
+    RenderHud();
+}
+
+void GameLevel::RenderScene() {
     if (!device) return;
     device->SetTransform(TS_WORLD, MatrixIdentity());
     device->SetTransform(TS_VIEW, camera.view);
@@ -230,7 +235,10 @@ void GameLevel::Render() {
     if (world && !groundFirst) world->RenderGround();
     if (world) world->RenderPieces();
     if (ball) ball->Render();
-    if (hud) hud->Render();
+}
+
+void GameLevel::RenderHud() {
+    if (device && hud) hud->Render();
 }
 
 void GameLevel::OnDeviceRestored() {

@@ -49,11 +49,15 @@ public:
     // 0: stop, then reset (a new game); 1: stop; others nothing.
     void Command(std::int32_t code, const void* param) override;
     void Update(float elapsedSeconds) override;
+    // The scene, then the HUD over it.
     void Render() override;
+    void RenderScene();
+    void RenderHud();
     // Puts the camera far out with a lens for the back buffer's shape; it then sweeps in.
     void OnDeviceRestored() override;
     std::int32_t GetTag() const override { return 0; }
 
+    RenderDevice* Device() const { return device; }
     MusicManager* Audio() const { return audio.get(); }
     GameCamera& Camera() { return camera; }
     SkyBox* GetSkyBox() const { return skyBox.get(); }

@@ -5,7 +5,9 @@
 // the renderer, and the clear-and-present-only rate of the same window. With --window the
 // back buffer is presented scaled into a window of another size, as the full-screen mode
 // presents its 800 x 600 back buffer on the whole screen. With --frame-hashes it also writes a hash of
-// every frame's pixels, so a change made for speed can be shown to leave every frame alone.
+// every frame's pixels, so a change made for speed can be shown to leave every frame alone. With
+// --ghost shown|hidden the level is the player's session racing the recording's own run as a
+// ghost (shown or hidden), so the ghost's cost is the difference of the two.
 #include <QGuiApplication>
 #include <QImage>
 #include <QOpenGLContext>
@@ -28,9 +30,11 @@
 #include "game/LauncherScene.h"
 #include "game/GameLevel.h"
 #include "scene/InputStateTable.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/gl/GlTestContext.h"
 #include "tools/harness/GameHarness.h"
-#include "tools/harness/InputRecording.h"
+#include "replay/InputRecording.h"
+#include "replay/PlayerSession.h"
 #include "tools/harness/RoutePlayer.h"
 #include "tools/harness/RunRecorder.h"
 
@@ -55,6 +59,9 @@ struct Options {
     std::vector<std::pair<int, int>> sizes{{640, 480}, {800, 600}};
     // The window's size, when it differs from the back buffer's.
     std::optional<std::pair<int, int>> window;
+    // With a value: the player's session, with the ghost shown or not, its data in this folder.
+    std::optional<bool> ghostShown;
+    std::filesystem::path sessionData;
 };
 
 double ThreadCpuMs() {
@@ -284,6 +291,28 @@ void SaveScreenshot(GlRenderDevice& device, const std::filesystem::path& file) {
     if (!image.save(QString::fromStdString(file.string()))) std::fprintf(stderr, "cannot write %s\n", file.c_str());
 }
 
+SessionOptions SessionFor(const Options& options) {
+    SessionOptions session;
+    session.store.emplace(SettingsStore(options.sessionData));
+    session.settings = SettingsStore(options.sessionData / "config");
+    const std::uint8_t shown = *options.ghostShown ? 1 : 0;
+    session.settings->Write("Software\\Norvanta\\Tamrix", "Ghost", std::span(&shown, 1));
+    return session;
+}
+
+// Plays the recording headless in a session on the options' data folder, so that its run is the
+// best win the measured session races as a ghost. False when it is not a win.
+bool StoreRecordingAsBest(const Options& options) {
+    const std::optional<InputRecording> recording = ReadInputRecording(options.recording);
+    if (!recording) return false;
+    previousStep = recording->initialStep;
+    GameHarness game(options.dataFolder, LevelAudio::SILENT, nullptr, [&options](RenderDevice& device, LevelAudio audio) {
+        return new PlayerSession(&device, audio, SessionFor(options));
+    });
+    ReplayRecording(game, *recording, false);
+    return static_cast<PlayerSession&>(game.Level()).Records().bestWin.has_value();
+}
+
 RunResult Run(test::GlTestContext& gl, int width, int height, const Options& options, Player& player) {
     RunResult result;
     auto device = DeviceInWindow(gl, options.window.value_or(std::pair{width, height}), width, height);
@@ -301,8 +330,12 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
     GameLevel* level = nullptr;
     {
         LauncherScene scene;
-        scene.CreateDeviceObjects(*device, [&level](RenderDevice& levelDevice) -> SceneNode* {
-            level = new GameLevel(&levelDevice);
+        scene.CreateDeviceObjects(*device, [&level, &options](RenderDevice& levelDevice) -> SceneNode* {
+            if (options.ghostShown) {
+                level = new PlayerSession(&levelDevice, LevelAudio::DEVICE, SessionFor(options));
+            } else {
+                level = new GameLevel(&levelDevice);
+            }
             return level;
         });
         scene.RestoreDeviceObjects(*device, device->GetBackBufferDesc());
@@ -426,6 +459,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             std::filesystem::remove(options.frameHashes);
         } else if (argument == "--screenshots" && hasValue) {
             options.screenshots = std::filesystem::absolute(argv[++i]);
+        } else if (argument == "--ghost" && hasValue && (argv[i + 1] == std::string("shown") || argv[i + 1] == std::string("hidden"))) {
+            options.ghostShown = argv[++i] == std::string("shown");
         } else if (argument == "--window" && hasValue && ParseSize(argv[++i], size)) {
             options.window = size;
         } else if (argument == "--size" && hasValue && ParseSize(argv[++i], size)) {
@@ -436,6 +471,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             std::fprintf(stderr,
                          "usage: %s [--recording FILE | --route] [--seconds GAME_SECONDS] [--data FOLDER]\n"
                          "          [--screenshots FOLDER] [--frame-hashes FILE] [--size WxH ...] [--window WxH]\n"
+                         "          [--ghost shown|hidden]\n"
                          "  --recording FILE  input recording to play (default: the kept winning run)\n"
                          "  --route           the route player instead, paced by real time\n"
                          "  --seconds S       game time per size (default: the whole recording, at least 60)\n"
@@ -445,7 +481,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                          "  --size WxH        a back-buffer size to measure, repeatable (default: 640x480 and 800x600)\n"
                          "  --window WxH      presents into a window of this size, scaled as full screen does\n"
                          "                    (default: the back buffer's size); full screen on a 1280 x 1024\n"
-                         "                    screen is --size 800x600 --window 1280x1024\n",
+                         "                    screen is --size 800x600 --window 1280x1024\n"
+                         "  --ghost shown|hidden  the player's session racing the recording's run as a ghost\n",
                          argv[0]);
             return false;
         }
@@ -483,6 +520,15 @@ int main(int argc, char** argv) {
     options.dataFolder = std::filesystem::absolute(options.dataFolder);
     const std::unique_ptr<Player> player = MakePlayer(options);
     if (!player) return 1;
+    std::optional<test::TempDir> sessionData;
+    if (options.ghostShown) {
+        sessionData.emplace();
+        options.sessionData = sessionData->Path();
+        if (options.route || !StoreRecordingAsBest(options)) {
+            std::fprintf(stderr, "--ghost needs a recording that wins\n");
+            return 1;
+        }
+    }
     test::GlTestContext& gl = test::GlTestContext::Get();
     if (!gl.IsCore33()) {
         std::fprintf(stderr, "OpenGL 3.3 core is not available: %s\n", gl.Describe().c_str());

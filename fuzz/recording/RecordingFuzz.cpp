@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "tools/harness/InputRecording.h"
+#include "replay/InputRecording.h"
 
 namespace {
 

@@ -29,6 +29,7 @@ constexpr ButtonKey BUTTON_KEYS[] = {
     {SDL_CONTROLLER_BUTTON_A, KEY_SPACE},          // south: jump
     {SDL_CONTROLLER_BUTTON_B, KEY_ESC},            // east: leave full screen
     {SDL_CONTROLLER_BUTTON_Y, KEY_F},              // north: full screen
+    {SDL_CONTROLLER_BUTTON_X, KEY_G},              // west: ghost ball shown or hidden
     {SDL_CONTROLLER_BUTTON_START, KEY_ENTER},      // new game after the end
     {SDL_CONTROLLER_BUTTON_BACK, KEY_R},           // restart
 };

@@ -82,10 +82,14 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 SettingsStore::SettingsStore(std::filesystem::path rootFolder) : root(std::move(rootFolder)) {}
 
-SettingsStore SettingsStore::ForCurrentUser() {
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome != nullptr && std::filesystem::path(configHome).is_absolute()) {
-        return SettingsStore(configHome);
+namespace {
+
+// $<variable> when it is an absolute path, else <home>/<fallback> (the home folder from $HOME,
+// else from the password database).
+std::filesystem::path UserFolder(const char* variable, const char* fallback) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && std::filesystem::path(value).is_absolute()) {
+        return value;
     }
     std::filesystem::path home;
     if (const char* homeVariable = std::getenv("HOME"); homeVariable != nullptr && *homeVariable != 0) {
@@ -93,7 +97,17 @@ SettingsStore SettingsStore::ForCurrentUser() {
     } else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr) {
         home = user->pw_dir;
     }
-    return SettingsStore(home / ".config");
+    return home / fallback;
+}
+
+}  // namespace
+
+SettingsStore SettingsStore::ForCurrentUser() {
+    return SettingsStore(UserFolder("XDG_CONFIG_HOME", ".config"));
+}
+
+SettingsStore SettingsStore::ForCurrentUserData() {
+    return SettingsStore(UserFolder("XDG_DATA_HOME", ".local/share"));
 }
 
 std::filesystem::path SettingsStore::ValuePath(std::string_view keyPath,

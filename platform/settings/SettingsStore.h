@@ -1,4 +1,4 @@
-// The per-user store of small binary values, kept as files under the user's configuration folder.
+// The per-user store of binary values, kept as files under the user's configuration or data folder.
 #pragma once
 
 #include <cstddef>
@@ -31,6 +31,9 @@ public:
     // The store of the current user: $XDG_CONFIG_HOME when it is an absolute path, else
     // ~/.config (the home folder from $HOME, else from the password database).
     static SettingsStore ForCurrentUser();
+    // The same store for the user's data (records, saved games): $XDG_DATA_HOME when it is an
+    // absolute path, else ~/.local/share.
+    static SettingsStore ForCurrentUserData();
 
     const std::filesystem::path& Root() const { return root; }
     // The file that holds a value. Key and value components that could leave the root ("..",

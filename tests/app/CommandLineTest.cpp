@@ -61,8 +61,36 @@ TEST(CommandLineTest, AnswersOrRefusesEachCommandLine) {
 TEST(CommandLineTest, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: tamrix [OPTION]...\n", 0), 0u) << usage;
-    for (const char* line : {"\n  -h, --help  ", "\n      --version  "}) {
+    for (const char* line : {"\n  -h, --help  ", "\n      --version  ", "\n      --replay FILE|best  "}) {
         EXPECT_NE(usage.find(line), std::string::npos) << line << " in\n" << usage;
+    }
+}
+
+TEST(CommandLineTest, ReplayTakesAFileOrBest) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<std::string> replay;
+        std::string errors;  // the first line on stderr, empty for none
+    } cases[] = {
+        {{"--replay", "best"}, "best", ""},
+        {{"--replay", "games/run.tmxreplay"}, "games/run.tmxreplay", ""},
+        {{"--replay=--version"}, "--version", ""},
+        {{"--replay"}, std::nullopt, "tamrix: missing value for '--replay'"},
+        {{"--replay="}, std::nullopt, "tamrix: missing value for '--replay='"},
+        {{"--replay", "a", "b"}, std::nullopt, "tamrix: unexpected argument 'b'"},
+    };
+    for (const auto& c : cases) {
+        std::FILE* out = std::tmpfile();
+        std::FILE* errors = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        ASSERT_NE(errors, nullptr);
+        const CommandLine line = ParseCommandLine(c.arguments, out, errors);
+        EXPECT_EQ(line.replay, c.replay) << c.arguments.back();
+        EXPECT_EQ(line.exitStatus.has_value(), !c.errors.empty()) << c.arguments.back();
+        const std::string complaint = test::WrittenText(errors);
+        EXPECT_EQ(complaint.substr(0, complaint.find('\n')), c.errors) << c.arguments.back();
+        std::fclose(out);
+        std::fclose(errors);
     }
 }
 

@@ -139,6 +139,7 @@ bool AwaitFocus(const QString& window, const QString& display) {
 
 void StartGame(QProcess& game, const TempDir& config, QProcessEnvironment environment, const QString& display) {
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.Path().string()));
+    environment.insert("XDG_DATA_HOME", QString::fromStdString((config.Path() / "data").string()));
     if (!display.isEmpty()) environment.insert("DISPLAY", display);
     game.setProcessEnvironment(environment);
     game.setWorkingDirectory(TAMRIX_BUILD_FOLDER);

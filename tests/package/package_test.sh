@@ -47,7 +47,7 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/com.norvanta.tamrix.met
 # Starts the unpacked program in folder $1 with its stderr in $2.
 start_game() {
   mkdir -p "$1"
-  (cd "$1" && XDG_CONFIG_HOME="$work/config" exec "$root/usr/games/tamrix" 2>"$2") &
+  (cd "$1" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" exec "$root/usr/games/tamrix" 2>"$2") &
   game=$!
 }
 stop_game() {

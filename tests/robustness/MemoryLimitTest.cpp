@@ -21,7 +21,7 @@
 #include "platform/scenefile/SceneFile.h"
 #include "platform/settings/SettingsStore.h"
 #include "tests/support/TempDir.h"
-#include "tools/harness/InputRecording.h"
+#include "replay/InputRecording.h"
 
 namespace tamrix {
 namespace {

@@ -331,6 +331,7 @@ QString AddressSanitizerRuntime() {
 QProcessEnvironment GameEnvironment(const std::filesystem::path& config, const QDir& logs) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.string()));
+    environment.insert("XDG_DATA_HOME", QString::fromStdString((config / "data").string()));
     const QString runtime = AddressSanitizerRuntime();
     if (!runtime.isEmpty() && QFile::exists(TAMRIX_SOFTWARE_GL_DRIVER)) {
         environment.insert("LD_PRELOAD", runtime + " " + TAMRIX_SOFTWARE_GL_DRIVER);

@@ -11,23 +11,14 @@
 #include "game/Hud.h"
 #include "overlay/OverlayClip.h"
 #include "tests/robustness/RandomPlay.h"
+#include "tests/support/SameOutcome.h"
 #include "tests/support/TempDir.h"
 #include "tools/harness/GameHarness.h"
-#include "tools/harness/InputRecording.h"
+#include "replay/InputRecording.h"
 #include "tools/harness/RunRecorder.h"
 
 namespace tamrix {
 namespace {
-
-std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
-
-void ExpectSameOutcome(const RecordedOutcome& reached, const RecordedOutcome& recorded) {
-    EXPECT_EQ(Bits(reached.ballPosition.x), Bits(recorded.ballPosition.x)) << reached.ballPosition.x;
-    EXPECT_EQ(Bits(reached.ballPosition.y), Bits(recorded.ballPosition.y)) << reached.ballPosition.y;
-    EXPECT_EQ(Bits(reached.ballPosition.z), Bits(recorded.ballPosition.z)) << reached.ballPosition.z;
-    EXPECT_EQ(reached.jewelCount, recorded.jewelCount);
-    EXPECT_EQ(Bits(reached.timeLeft), Bits(recorded.timeLeft)) << reached.timeLeft;
-}
 
 TEST(ReplayTest, RandomRunRepeatsExactly) {
     const test::TempDir dir;
@@ -52,7 +43,7 @@ TEST(ReplayTest, RandomRunRepeatsExactly) {
     // Whatever ran before in the process, the replay starts from the recorded step.
     previousStep = 1.0f / 120.0f;
     GameHarness replay(TAMRIX_BUILD_DIR, LevelAudio::SILENT);
-    ExpectSameOutcome(ReplayRecording(replay, *recording), *recording->outcome);
+    test::ExpectSameOutcome(ReplayRecording(replay, *recording), *recording->outcome);
     // Restarts reset the clock and the ball; the sum of every time step covers the whole run.
     EXPECT_EQ(replay.GameTime(), recordedGameTime);
 }
@@ -63,7 +54,7 @@ TEST(ReplayTest, KeptWinningRunStillWins) {
     ASSERT_TRUE(recording->outcome.has_value());
     GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT);
     const RecordedOutcome reached = ReplayRecording(game, *recording);
-    ExpectSameOutcome(reached, *recording->outcome);
+    test::ExpectSameOutcome(reached, *recording->outcome);
     const Hud& hud = *game.Level().GetHud();
     EXPECT_GE(reached.jewelCount, HUD_TARGET_JEWELS);
     EXPECT_GT(reached.timeLeft, 0.0f);

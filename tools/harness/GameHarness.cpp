@@ -14,13 +14,14 @@ KeyRow KeysDown(std::initializer_list<std::uint8_t> keys) {
     return row;
 }
 
-GameHarness::GameHarness(const std::filesystem::path& folder, LevelAudio audio, RenderDevice* renderDevice)
+GameHarness::GameHarness(const std::filesystem::path& folder, LevelAudio audio, RenderDevice* renderDevice,
+                         const LevelMaker& makeLevel)
     : previousDirectory(std::filesystem::current_path()), device(renderDevice ? renderDevice : &recording) {
     std::filesystem::current_path(folder);
     recording.SetRecording(false);
     InputStateTable::Instance().Clear();
-    scene.CreateDeviceObjects(*device, [this, audio](RenderDevice& levelDevice) {
-        level = new GameLevel(&levelDevice, audio);
+    scene.CreateDeviceObjects(*device, [this, audio, &makeLevel](RenderDevice& levelDevice) {
+        level = makeLevel ? makeLevel(levelDevice, audio) : new GameLevel(&levelDevice, audio);
         return level;
     });
     scene.RestoreDeviceObjects(*device, device->GetBackBufferDesc());

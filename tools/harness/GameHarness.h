@@ -14,7 +14,7 @@
 #include "game/LauncherScene.h"
 #include "platform/render/recording/RecordingRenderDevice.h"
 #include "scene/SceneNode.h"
-#include "tools/harness/KeyRow.h"
+#include "replay/KeyRow.h"
 
 namespace tamrix {
 
@@ -25,8 +25,10 @@ class GameHarness {
 public:
     // folder holds the Data folder; it is the working directory while the harness lives. Without
     // a device the level draws into the harness's own recording device (records switched off).
+    // makeLevel makes the level in place of a plain GameLevel (a player's session, say).
+    using LevelMaker = std::function<GameLevel*(RenderDevice& device, LevelAudio audio)>;
     explicit GameHarness(const std::filesystem::path& folder, LevelAudio audio = LevelAudio::LOOPBACK,
-                         RenderDevice* device = nullptr);
+                         RenderDevice* device = nullptr, const LevelMaker& makeLevel = {});
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;

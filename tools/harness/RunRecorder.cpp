@@ -1,18 +1,7 @@
 // Recording runs through the harness's frame listener and replaying them frame by frame.
 #include "tools/harness/RunRecorder.h"
 
-#include "game/Ball.h"
-#include "game/Hud.h"
-
 namespace tamrix {
-
-RecordedOutcome CurrentOutcome(GameLevel& level) {
-    RecordedOutcome outcome;
-    outcome.ballPosition = level.GetBall()->Position();
-    outcome.jewelCount = level.GetHud()->jewelCount;
-    outcome.timeLeft = level.GetHud()->timeLeft;
-    return outcome;
-}
 
 RunRecorder::RunRecorder(GameHarness& harness) : game(harness) {
     recording.initialStep = previousStep;

@@ -2,13 +2,11 @@
 // the run repeats exactly on the same build.
 #pragma once
 
+#include "replay/InputRecording.h"
+#include "replay/PlayerSession.h"
 #include "tools/harness/GameHarness.h"
-#include "tools/harness/InputRecording.h"
 
 namespace tamrix {
-
-// The outcome the level shows now: the ball's position, the jewels collected and the time left.
-RecordedOutcome CurrentOutcome(GameLevel& level);
 
 class RunRecorder {
 public:

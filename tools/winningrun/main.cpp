@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "tools/harness/GameHarness.h"
-#include "tools/harness/InputRecording.h"
+#include "replay/InputRecording.h"
 #include "tools/harness/RoutePlayer.h"
 #include "tools/harness/RunRecorder.h"
 

@@ -22,10 +22,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "math/Vector3.h"
-#include "tools/harness/KeyRow.h"
+#include "replay/KeyRow.h"
 
 namespace tamrix {
 
@@ -52,6 +53,13 @@ struct InputRecording {
     std::vector<RecordedFrame> frames;
     std::optional<RecordedOutcome> outcome;  // what the run ended with, when recorded
 };
+
+// Whether the format can hold the recording: at most RECORDING_MAX_FRAMES frames, every float finite.
+bool RecordingFits(const InputRecording& recording);
+// The file's bytes for a recording that fits.
+std::vector<std::uint8_t> EncodeInputRecording(const InputRecording& recording);
+// nullopt for bytes that are not exactly one well-formed recording.
+std::optional<InputRecording> DecodeInputRecording(std::span<const std::uint8_t> bytes);
 
 // false when the file cannot be written (or the recording has more than RECORDING_MAX_FRAMES
 // frames or a float that is not finite, which the file cannot hold).

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "tests/support/TempDir.h"
-#include "tools/harness/InputRecording.h"
+#include "replay/InputRecording.h"
 
 namespace tamrix {
 namespace {

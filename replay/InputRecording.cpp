@@ -1,15 +1,13 @@
 // Writing and reading recorded runs, checking every field and every length against the data.
-#include "tools/harness/InputRecording.h"
+#include "replay/InputRecording.h"
 
-#include <bit>
 #include <cmath>
 #include <fstream>
-#include <new>
 #include <string_view>
-#include <system_error>
 #include <tuple>
-#include <type_traits>
 #include <utility>
+
+#include "replay/internal/ByteStream.h"
 
 namespace tamrix {
 namespace {
@@ -25,61 +23,10 @@ static_assert(RECORDING_MAX_FILE_BYTES == RECORDING_HEADER_BYTES + RECORDING_OUT
                                              std::uintmax_t{RECORDING_MAX_FRAMES} *
                                                  (RECORDING_MIN_FRAME_BYTES + 2 * RECORDING_KEY_COUNT));
 
-class ByteWriter {
-public:
-    void U8(std::uint8_t value) { bytes.push_back(value); }
-    void U16(std::uint16_t value) {
-        U8(static_cast<std::uint8_t>(value));
-        U8(static_cast<std::uint8_t>(value >> 8));
-    }
-    void U32(std::uint32_t value) {
-        U16(static_cast<std::uint16_t>(value));
-        U16(static_cast<std::uint16_t>(value >> 16));
-    }
-    void F32(float value) { U32(std::bit_cast<std::uint32_t>(value)); }
+}  // namespace
 
-    std::vector<std::uint8_t> bytes;
-};
-
-// Reads little-endian fields; once a read would pass the end, every later read fails too.
-class ByteReader {
-public:
-    explicit ByteReader(const std::vector<std::uint8_t>& data) : bytes(data) {}
-
-    bool U8(std::uint8_t& value) {
-        if (!Has(1)) return false;
-        value = bytes[at++];
-        return true;
-    }
-    bool U16(std::uint16_t& value) {
-        std::uint8_t low = 0, high = 0;
-        if (!U8(low) || !U8(high)) return false;
-        value = static_cast<std::uint16_t>(low | high << 8);
-        return true;
-    }
-    bool U32(std::uint32_t& value) {
-        std::uint16_t low = 0, high = 0;
-        if (!U16(low) || !U16(high)) return false;
-        value = low | std::uint32_t{high} << 16;
-        return true;
-    }
-    // Only finite floats are accepted.
-    bool F32(float& value) {
-        std::uint32_t raw = 0;
-        if (!U32(raw)) return false;
-        value = std::bit_cast<float>(raw);
-        return std::isfinite(value);
-    }
-    std::size_t Remaining() const { return bytes.size() - at; }
-
-private:
-    bool Has(std::size_t count) const { return count <= Remaining(); }
-
-    const std::vector<std::uint8_t>& bytes;
-    std::size_t at = 0;
-};
-
-bool AllFinite(const InputRecording& recording) {
+bool RecordingFits(const InputRecording& recording) {
+    if (recording.frames.size() > RECORDING_MAX_FRAMES) return false;
     if (!std::isfinite(recording.initialStep)) return false;
     for (const RecordedFrame& frame : recording.frames) {
         if (!std::isfinite(frame.elapsedSeconds)) return false;
@@ -90,7 +37,7 @@ bool AllFinite(const InputRecording& recording) {
            std::isfinite(outcome.ballPosition.z) && std::isfinite(outcome.timeLeft);
 }
 
-std::vector<std::uint8_t> Encode(const InputRecording& recording) {
+std::vector<std::uint8_t> EncodeInputRecording(const InputRecording& recording) {
     ByteWriter out;
     for (const char c : RECORDING_MAGIC) out.U8(static_cast<std::uint8_t>(c));
     out.U16(RECORDING_VERSION);
@@ -120,7 +67,7 @@ std::vector<std::uint8_t> Encode(const InputRecording& recording) {
     return std::move(out.bytes);
 }
 
-std::optional<InputRecording> Decode(const std::vector<std::uint8_t>& bytes) {
+std::optional<InputRecording> DecodeInputRecording(std::span<const std::uint8_t> bytes) {
     ByteReader in(bytes);
     for (const char c : RECORDING_MAGIC) {
         std::uint8_t byte = 0;
@@ -164,31 +111,19 @@ std::optional<InputRecording> Decode(const std::vector<std::uint8_t>& bytes) {
     return recording;
 }
 
-}  // namespace
-
 bool WriteInputRecording(const std::filesystem::path& path, const InputRecording& recording) {
-    if (recording.frames.size() > RECORDING_MAX_FRAMES || !AllFinite(recording)) return false;
-    const std::vector<std::uint8_t> bytes = Encode(recording);
+    if (!RecordingFits(recording)) return false;
+    const std::vector<std::uint8_t> bytes = EncodeInputRecording(recording);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.close();
     return !file.fail();
 }
 
-std::optional<InputRecording> ReadInputRecording(const std::filesystem::path& path) try {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > RECORDING_MAX_FILE_BYTES) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    // A file that shrank since its size was taken reads short and is refused.
-    if (file.gcount() != static_cast<std::streamsize>(bytes.size())) return std::nullopt;
-    return Decode(bytes);
-} catch (const std::bad_alloc&) {
-    // Too large for this machine's memory: refused like any other bad file.
-    return std::nullopt;
+std::optional<InputRecording> ReadInputRecording(const std::filesystem::path& path) {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadBoundedFile(path, RECORDING_MAX_FILE_BYTES);
+    if (!bytes) return std::nullopt;
+    return DecodeInputRecording(*bytes);
 }
 
 }  // namespace tamrix

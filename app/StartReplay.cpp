@@ -1,0 +1,31 @@
+// Finding and checking the replay asked for on the command line.
+#include "app/StartReplay.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <system_error>
+
+#include "replay/DataFingerprint.h"
+#include "replay/PlayerDataStore.h"
+
+namespace tamrix {
+
+std::filesystem::path StartReplayPath(const std::string& which, const std::filesystem::path& dataHome) {
+    if (which == "best") return PlayerDataStore(SettingsStore(dataHome)).BestReplayPath();
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(which, error);
+    return error ? std::filesystem::path(which) : absolute;
+}
+
+std::optional<Replay> LoadStartReplay(const std::filesystem::path& path, MessageReporter& messages) {
+    ReplayReadResult read = ReadReplay(path, GameDataFingerprint());
+    if (read.replay) return std::move(read.replay);
+    const std::string line = "Cannot show " + path.string() + ": " + ReplayProblemText(read.problem) + ".";
+    std::fprintf(stderr, "tamrix: %s\n", line.c_str());
+    // Started from a desktop launcher nobody reads stderr; the player sees a box instead.
+    if (::isatty(STDERR_FILENO) == 0) messages.ShowMessage(line, "Tamrix", MessageReporter::ICON_WARNING);
+    return std::nullopt;
+}
+
+}  // namespace tamrix

@@ -1,0 +1,102 @@
+// Records: comparing results, the texts shown for them, and their file.
+#include "replay/PlayerRecords.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <utility>
+
+#include "replay/internal/ByteStream.h"
+
+namespace tamrix {
+namespace {
+
+constexpr std::string_view RECORDS_MAGIC = "TMXB";
+constexpr std::uint16_t RECORDS_VERSION = 1;
+constexpr std::uint16_t RECORDS_HAVE_WIN = 1;
+constexpr std::int32_t MOST_COUNTED_JEWELS = 999;
+constexpr std::int32_t WIN_JEWELS = 150;
+constexpr float LONGEST_GAME = 480.0f;
+
+bool Valid(const BestWin& win) {
+    return win.seconds > 0.0f && win.seconds <= LONGEST_GAME && win.jewels >= WIN_JEWELS &&
+           win.jewels <= MOST_COUNTED_JEWELS && win.timeLeft >= 0.0f && win.timeLeft <= LONGEST_GAME;
+}
+
+}  // namespace
+
+float WinSeconds(float timeLeft, float startTime) { return startTime - timeLeft; }
+
+RecordNews TakeResult(PlayerRecords& records, const GameResult& result, float startTime) {
+    RecordNews news;
+    if (result.won) {
+        const BestWin win{WinSeconds(result.timeLeft, startTime), result.jewels, result.timeLeft};
+        if (!records.bestWin || win.seconds < records.bestWin->seconds) {
+            records.bestWin = win;
+            news.newBestWin = true;
+        }
+    } else if (result.jewels > records.mostJewels) {
+        records.mostJewels = std::min(result.jewels, MOST_COUNTED_JEWELS);
+        // Beating the most jewels is news only while the player has never won.
+        news.newMostJewels = !records.bestWin;
+    }
+    return news;
+}
+
+std::string FormatRaceTime(float seconds) {
+    const auto tenths = static_cast<long>(std::floor(std::max(seconds, 0.0f) * 10.0f));
+    char text[32];
+    std::snprintf(text, sizeof text, "%ld:%02ld.%ld", tenths / 600, tenths / 10 % 60, tenths % 10);
+    return text;
+}
+
+std::string BannerLine(const PlayerRecords& records, const GameResult& result, const RecordNews& news) {
+    if (news.newBestWin) return "NEW BEST " + FormatRaceTime(records.bestWin->seconds);
+    if (records.bestWin) return "BEST " + FormatRaceTime(records.bestWin->seconds);
+    if (news.newMostJewels) return "NEW BEST " + std::to_string(result.jewels) + " JEWELS";
+    if (records.mostJewels > 0) return "BEST " + std::to_string(records.mostJewels) + " JEWELS";
+    return {};
+}
+
+std::string ClockLine(const PlayerRecords& records) {
+    return records.bestWin ? "BEST " + FormatRaceTime(records.bestWin->seconds) : std::string();
+}
+
+std::vector<std::uint8_t> EncodeRecords(const PlayerRecords& records) {
+    ByteWriter out;
+    out.Text(RECORDS_MAGIC);
+    out.U16(RECORDS_VERSION);
+    out.U16(records.bestWin ? RECORDS_HAVE_WIN : 0);
+    out.U32(static_cast<std::uint32_t>(std::clamp(records.mostJewels, 0, MOST_COUNTED_JEWELS)));
+    if (records.bestWin) {
+        out.F32(records.bestWin->seconds);
+        out.U32(static_cast<std::uint32_t>(records.bestWin->jewels));
+        out.F32(records.bestWin->timeLeft);
+    }
+    return std::move(out.bytes);
+}
+
+std::optional<PlayerRecords> DecodeRecords(std::span<const std::uint8_t> bytes) {
+    ByteReader in(bytes);
+    std::uint16_t version = 0, flags = 0;
+    std::uint32_t most = 0;
+    if (!in.Expect(RECORDS_MAGIC) || !in.U16(version) || version != RECORDS_VERSION || !in.U16(flags) ||
+        (flags & ~RECORDS_HAVE_WIN) != 0 || !in.U32(most) || most > MOST_COUNTED_JEWELS) {
+        return std::nullopt;
+    }
+    PlayerRecords records;
+    records.mostJewels = static_cast<std::int32_t>(most);
+    if (flags & RECORDS_HAVE_WIN) {
+        BestWin win;
+        std::uint32_t jewels = 0;
+        if (!in.F32(win.seconds) || !in.U32(jewels) || !in.F32(win.timeLeft)) return std::nullopt;
+        win.jewels = static_cast<std::int32_t>(std::min<std::uint32_t>(jewels, MOST_COUNTED_JEWELS + 1));
+        if (!Valid(win)) return std::nullopt;
+        records.bestWin = win;
+    }
+    if (in.Remaining() != 0) return std::nullopt;
+    return records;
+}
+
+}  // namespace tamrix

@@ -1,0 +1,64 @@
+// The player's records: the fastest win and, until there is one, the most jewels before a loss;
+// how a finished game changes them, the lines the banners and the HUD show, and their file.
+//
+// File layout, all numbers little-endian, floats as IEEE 754 single precision:
+//   offset  size  field
+//   0       4     magic "TMXB"
+//   4       2     version, 1
+//   6       2     flags: bit 0 set when a best win follows; no other bit is used
+//   8       4     most jewels taken in a game that was not won (at most 999)
+//   12      12    best win, only with flag bit 0: seconds to the last jewel (float, above 0 and at
+//                 most 480), jewels taken (int32, 150 to 999), time left (float, 0 to 480)
+// The file ends there.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tamrix {
+
+struct BestWin {
+    float seconds = 0.0f;  // game time from the start to the winning jewel
+    std::int32_t jewels = 0;
+    float timeLeft = 0.0f;
+};
+
+struct PlayerRecords {
+    std::optional<BestWin> bestWin;
+    std::int32_t mostJewels = 0;  // in games not won
+};
+
+// A finished game: won, lost, or given up by a restart.
+struct GameResult {
+    bool won = false;
+    std::int32_t jewels = 0;
+    float timeLeft = 0.0f;
+};
+
+// What a result beat.
+struct RecordNews {
+    bool newBestWin = false;
+    bool newMostJewels = false;
+};
+
+// The seconds a win took, from the time left on a clock that started at startTime.
+float WinSeconds(float timeLeft, float startTime);
+// Takes a game's result into the records; says which record it beat.
+RecordNews TakeResult(PlayerRecords& records, const GameResult& result, float startTime);
+
+// "m:ss.s", tenths rounded down.
+std::string FormatRaceTime(float seconds);
+// Under the win or game-over banner: "NEW BEST 3:12.4", "BEST 3:05.2", "NEW BEST 87 JEWELS",
+// "BEST 120 JEWELS"; empty when there is nothing to say.
+std::string BannerLine(const PlayerRecords& records, const GameResult& result, const RecordNews& news);
+// Under the clock once a win exists: "BEST 3:05.2"; else empty.
+std::string ClockLine(const PlayerRecords& records);
+
+std::vector<std::uint8_t> EncodeRecords(const PlayerRecords& records);
+// nullopt for bytes that are not exactly one well-formed records file.
+std::optional<PlayerRecords> DecodeRecords(std::span<const std::uint8_t> bytes);
+
+}  // namespace tamrix

@@ -1,0 +1,227 @@
+// The player's session: recording games, keeping records and replays, the ghost, and showing a
+// saved replay.
+#include "replay/PlayerSession.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "game/Ball.h"
+#include "game/GhostBall.h"
+#include "game/Hud.h"
+#include "platform/input/DirectInputKeys.h"
+#include "replay/DataFingerprint.h"
+#include "replay/RecordTexts.h"
+#include "scene/InputStateTable.h"
+
+namespace tamrix {
+namespace {
+
+constexpr char SETTINGS_KEY[] = "Software\\Norvanta\\Tamrix";
+constexpr char GHOST_VALUE[] = "Ghost";
+
+using KeyState = std::array<std::uint8_t, 256>;
+
+bool Down(const KeyState& keys, std::uint8_t key) { return (keys[key] & KEY_DOWN_BIT) != 0; }
+bool Pressed(const KeyState& keys, const KeyState& before, std::uint8_t key) {
+    return Down(keys, key) && !Down(before, key);
+}
+
+std::string ReplayTag(int speed) { return speed == 1 ? "REPLAY" : "REPLAY " + std::to_string(speed) + "x"; }
+
+}  // namespace
+
+RecordedOutcome CurrentOutcome(GameLevel& level) {
+    RecordedOutcome outcome;
+    if (level.GetBall()) outcome.ballPosition = level.GetBall()->Position();
+    if (level.GetHud()) {
+        outcome.jewelCount = level.GetHud()->jewelCount;
+        outcome.timeLeft = level.GetHud()->timeLeft;
+    }
+    return outcome;
+}
+
+PlayerSession::PlayerSession(RenderDevice* renderDevice, LevelAudio audioOutput, SessionOptions sessionOptions)
+    : GameLevel(renderDevice, audioOutput), options(std::move(sessionOptions)) {
+    if (!options.report) {
+        options.report = [](std::string_view line) {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        };
+    }
+    if (renderDevice) {
+        ghost = std::make_unique<GhostBall>(*renderDevice, Camera());
+        texts = std::make_unique<RecordTexts>(*renderDevice);
+    }
+    if (options.settings) {
+        std::array<std::uint8_t, 1> shown{};
+        const SettingsStore::ReadResult read = options.settings->Read(SETTINGS_KEY, GHOST_VALUE, shown);
+        if (read.status == SettingsStore::ReadStatus::OK && read.size == 1) ghostShown = shown[0] != 0;
+    }
+    if (options.store) {
+        records = options.store->LoadRecords();
+        LoadBestTrack();
+    }
+    if (texts) texts->SetClockLine(ClockLine(records));
+    watching = options.watch.has_value();
+}
+
+PlayerSession::~PlayerSession() = default;
+
+void PlayerSession::LoadBestTrack() {
+    if (!records.bestWin) return;
+    ReplayReadResult best = ReadReplay(options.store->BestReplayPath(), GameDataFingerprint());
+    if (best.replay) bestTrack = std::move(best.replay->track);
+}
+
+void PlayerSession::Command(std::int32_t code, const void* param) {
+    GameLevel::Command(code, param);
+    if (code != COMMAND_START) return;
+    if (watching) {
+        // The shown game starts from the time step it was recorded with.
+        previousStep = options.watch->recording.initialStep;
+        watchIndex = 0;
+        watchBudget = 0.0f;
+        endHold = 0.0f;
+        gameSeconds = 0.0;
+        if (texts) texts->SetReplayTag(ReplayTag(speed));
+    } else {
+        BeginGame(previousStep);
+    }
+}
+
+void PlayerSession::BeginGame(float initialStep) {
+    run = Replay{};
+    run.recording.initialStep = initialStep;
+    gameSeconds = 0.0;
+    finished = false;
+    ghostTrack = bestTrack;
+    if (texts) texts->SetBannerLine({});
+}
+
+void PlayerSession::Update(float elapsedSeconds) {
+    if (!GetHud()) {
+        GameLevel::Update(elapsedSeconds);
+        return;
+    }
+    KeyState keys{};
+    const std::uint8_t* row = InputStateTable::Instance().Row(0);
+    std::copy(row, row + keys.size(), keys.begin());
+    if (Pressed(keys, playerKeys, DIK_G)) ShowGhost(!ghostShown);
+    if (watching) {
+        for (const auto& [key, value] : {std::pair{DIK_1, 1}, std::pair{DIK_2, 2}, std::pair{DIK_4, 4}}) {
+            if (Pressed(keys, playerKeys, key)) speed = value;
+        }
+        if (texts) texts->SetReplayTag(ReplayTag(speed));
+        if (Pressed(keys, playerKeys, DIK_ESCAPE)) {
+            StopWatching();
+        } else {
+            WatchFrame(elapsedSeconds);
+        }
+        InputStateTable::Instance().SetRow(0, keys.data());
+    } else {
+        PlayFrame(elapsedSeconds, keys);
+    }
+    playerKeys = keys;
+    UpdateExtras(previousStep);
+}
+
+void PlayerSession::PlayFrame(float elapsedSeconds, const KeyState& keys) {
+    const Hud& state = *GetHud();
+    const bool restart = Pressed(keys, levelKeys, DIK_R) || (Pressed(keys, levelKeys, DIK_RETURN) && state.ended);
+    // A game given up with jewels taken counts as a lost one.
+    if (restart && !finished && state.jewelCount >= 1) FinishGame({false, state.jewelCount, state.timeLeft});
+    const float stepBefore = previousStep;
+    GameLevel::Update(elapsedSeconds);
+    levelKeys = keys;
+    // The frame that restarts is the new game's first: replayed on a new level it restarts that
+    // level the same way.
+    if (restart) BeginGame(stepBefore);
+    if (finished) return;
+    if (run.recording.frames.size() < RECORDING_MAX_FRAMES) {
+        gameSeconds += previousStep;
+        run.recording.frames.push_back({elapsedSeconds, keys});
+        run.track.push_back({static_cast<float>(gameSeconds), GetBall() ? GetBall()->Position() : Vector3{}});
+    }
+    if (state.ended) {
+        const bool won = state.jewelCount >= HUD_TARGET_JEWELS && state.timeLeft > 0.0f;
+        FinishGame({won, state.jewelCount, state.timeLeft});
+    }
+}
+
+void PlayerSession::FinishGame(const GameResult& result) {
+    finished = true;
+    const RecordNews news = TakeResult(records, result, HUD_START_TIME);
+    if (texts) {
+        texts->SetClockLine(ClockLine(records));
+        if (GetHud()->ended) texts->SetBannerLine(BannerLine(records, result, news));
+    }
+    run.recording.outcome = CurrentOutcome(*this);
+    if (news.newBestWin) bestTrack = run.track;
+    if (!options.store) return;
+    run.dataFingerprint = GameDataFingerprint();
+    // A game longer than a recording can hold (at thousands of frames per second) keeps its
+    // records but not its replay, which would not reach its outcome.
+    const bool whole = run.recording.frames.size() < RECORDING_MAX_FRAMES;
+    const bool saved =
+        options.store->SaveRecords(records) && (!whole || options.store->SaveReplay(run, news.newBestWin));
+    if (!saved && !reportedSaveFailure) {
+        reportedSaveFailure = true;
+        Report("Tamrix: cannot save records and replays in " + options.store->ReplayFolder().parent_path().string() +
+               "; the game goes on without them");
+    }
+}
+
+void PlayerSession::WatchFrame(float elapsedSeconds) {
+    const std::vector<RecordedFrame>& frames = options.watch->recording.frames;
+    if (watchIndex >= frames.size()) {
+        endHold += elapsedSeconds;
+        if (endHold >= REPLAY_END_HOLD) StopWatching();
+        return;
+    }
+    watchBudget += elapsedSeconds * static_cast<float>(speed);
+    for (int steps = 0; steps < REPLAY_MAX_STEPS_PER_FRAME && watchIndex < frames.size() &&
+                        watchBudget >= frames[watchIndex].elapsedSeconds;
+         ++steps) {
+        const RecordedFrame& frame = frames[watchIndex++];
+        watchBudget -= frame.elapsedSeconds;
+        InputStateTable::Instance().SetRow(0, frame.keys.data());
+        GameLevel::Update(frame.elapsedSeconds);
+        levelKeys = frame.keys;
+        gameSeconds += previousStep;
+    }
+}
+
+void PlayerSession::StopWatching() {
+    watching = false;
+    if (texts) texts->SetReplayTag({});
+    GameLevel::Command(COMMAND_START, nullptr);
+    BeginGame(previousStep);
+}
+
+void PlayerSession::ShowGhost(bool shown) {
+    ghostShown = shown;
+    if (!options.settings) return;
+    const std::uint8_t value = ghostShown ? 1 : 0;
+    options.settings->Write(SETTINGS_KEY, GHOST_VALUE, std::span(&value, 1));
+}
+
+bool PlayerSession::GhostActive() const { return ghostShown && !watching && !ghostTrack.empty() && ghost; }
+
+void PlayerSession::UpdateExtras(float dt) {
+    if (GhostActive()) {
+        ghost->Update(dt, PositionAt(ghostTrack, static_cast<float>(gameSeconds)), Camera().eye);
+    }
+    if (texts) texts->Update(dt);
+}
+
+void PlayerSession::Render() {
+    RenderScene();
+    if (GhostActive()) ghost->Render();
+    RenderHud();
+    if (texts && GetHud()) texts->Render();
+}
+
+void PlayerSession::Report(std::string_view line) { options.report(line); }
+
+}  // namespace tamrix

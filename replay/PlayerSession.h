@@ -1,0 +1,95 @@
+// The player's game: the game level with records, saved replays and the ghost around it. It
+// records every game as it is played, keeps the records and the replay when the game ends, shows
+// the best win as a ghost ball, and can first show a saved replay, frame for frame as it was
+// played, before the player's own game starts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "game/GameLevel.h"
+#include "platform/settings/SettingsStore.h"
+#include "replay/PlayerDataStore.h"
+#include "replay/PlayerRecords.h"
+#include "replay/ReplayFile.h"
+
+namespace tamrix {
+
+class GhostBall;
+class RecordTexts;
+
+// Real seconds the end of a shown replay stays up before the player's game starts.
+constexpr float REPLAY_END_HOLD = 3.0f;
+// Most recorded frames a shown replay plays in one real frame.
+constexpr int REPLAY_MAX_STEPS_PER_FRAME = 32;
+
+// The outcome the level shows now: the ball's position, the jewels collected and the time left.
+RecordedOutcome CurrentOutcome(GameLevel& level);
+
+struct SessionOptions {
+    std::optional<PlayerDataStore> store;    // where records and replays are kept; none: nowhere
+    std::optional<SettingsStore> settings;   // where the ghost's shown or hidden is kept
+    std::optional<Replay> watch;             // shown before the player's first game
+    // One line for the player (a failure to save); the default writes it to stderr.
+    std::function<void(std::string_view)> report;
+};
+
+class PlayerSession : public GameLevel {
+public:
+    PlayerSession(RenderDevice* device, LevelAudio audio, SessionOptions options);
+    ~PlayerSession() override;
+
+    void Command(std::int32_t code, const void* param) override;
+    void Update(float elapsedSeconds) override;
+    void Render() override;
+
+    bool Watching() const { return watching; }
+    // True once every frame of the replay being shown has been played.
+    bool ReplayEnded() const { return watching && watchIndex >= options.watch->recording.frames.size(); }
+    int ReplaySpeed() const { return speed; }
+    bool GhostShown() const { return ghostShown; }
+    // Shows or hides the ghost and keeps the choice in the settings.
+    void ShowGhost(bool shown);
+    // True while the ghost is drawn: shown, a best win exists, a game is being played.
+    bool GhostActive() const;
+    const PlayerRecords& Records() const { return records; }
+    const RecordTexts* Texts() const { return texts.get(); }
+    const GhostBall* Ghost() const { return ghost.get(); }
+    // Game seconds of the game being played (or of the replay being shown).
+    double GameSeconds() const { return gameSeconds; }
+
+private:
+    void BeginGame(float initialStep);
+    void FinishGame(const GameResult& result);
+    void PlayFrame(float elapsedSeconds, const std::array<std::uint8_t, 256>& keys);
+    void WatchFrame(float elapsedSeconds);
+    void StopWatching();
+    void UpdateExtras(float dt);
+    void LoadBestTrack();
+    void Report(std::string_view line);
+
+    SessionOptions options;
+    PlayerRecords records;
+    GhostTrack bestTrack;   // the best win's ball path
+    GhostTrack ghostTrack;  // the path raced in this game
+    Replay run;             // the game being played
+    double gameSeconds = 0.0;
+    bool finished = false;
+    bool watching = false;
+    std::size_t watchIndex = 0;
+    float watchBudget = 0.0f;
+    float endHold = 0.0f;
+    int speed = 1;
+    bool ghostShown = true;
+    bool reportedSaveFailure = false;
+    std::array<std::uint8_t, 256> playerKeys{};  // the player's keys last frame
+    std::array<std::uint8_t, 256> levelKeys{};   // the keys the level read last frame
+    std::unique_ptr<GhostBall> ghost;
+    std::unique_ptr<RecordTexts> texts;
+};
+
+}  // namespace tamrix

@@ -1,0 +1,57 @@
+// A saved game for watching again and for the ghost: the recorded run with its outcome, the
+// fingerprint of the game data it was played on, and the ball's path by game time.
+//
+// File layout, all numbers little-endian, floats as IEEE 754 single precision:
+//   offset  size  field
+//   0       4     magic "TMXP"
+//   4       2     version, 1
+//   6       2     flags, 0 (no bit is used)
+//   8       8     data fingerprint
+//   16      4     length n of the recording, at most RECORDING_MAX_FILE_BYTES
+//   20      n     the recording, laid out as an input recording file, with its outcome
+//   20+n    4     sample count, equal to the recording's frame count
+//   then per sample, 16 bytes: game time since the game began (float, never decreasing), the
+//   ball's x, y, z after that frame (floats)
+// The file ends after the last sample. Every float is finite.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "replay/GhostTrack.h"
+#include "replay/InputRecording.h"
+
+namespace tamrix {
+
+constexpr std::uint16_t REPLAY_VERSION = 1;
+constexpr std::uintmax_t REPLAY_MAX_FILE_BYTES =
+    20 + RECORDING_MAX_FILE_BYTES + 4 + std::uintmax_t{RECORDING_MAX_FRAMES} * 16;
+
+struct Replay {
+    std::uint64_t dataFingerprint = 0;
+    InputRecording recording;  // always with its outcome
+    GhostTrack track;          // one sample per recorded frame
+};
+
+// Why a replay file was not read.
+enum class ReplayProblem { NONE, UNREADABLE, NOT_A_REPLAY, NEWER_VERSION, DAMAGED, OTHER_DATA };
+
+struct ReplayReadResult {
+    std::optional<Replay> replay;
+    ReplayProblem problem = ReplayProblem::NONE;
+};
+
+// The file's bytes; empty when the replay cannot be held (no outcome, a track of another length,
+// too many frames, a float that is not finite).
+std::vector<std::uint8_t> EncodeReplay(const Replay& replay);
+ReplayReadResult DecodeReplay(std::span<const std::uint8_t> bytes);
+// Reads and checks a file; with expectedFingerprint, a replay of other game data is refused.
+ReplayReadResult ReadReplay(const std::filesystem::path& path,
+                            std::optional<std::uint64_t> expectedFingerprint = std::nullopt);
+// One line for the player saying why the file was refused.
+const char* ReplayProblemText(ReplayProblem problem);
+
+}  // namespace tamrix

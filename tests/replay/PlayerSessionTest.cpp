@@ -1,0 +1,294 @@
+// The player's session on the generated level: a win keeps the best time (and a slower one does
+// not), every game is saved as a replay that shows again to the bit at every speed, the ghost
+// runs where the best run's ball was, and a data folder that cannot be written costs one line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/Ball.h"
+#include "game/GhostBall.h"
+#include "game/Hud.h"
+#include "platform/input/DirectInputKeys.h"
+#include "replay/DataFingerprint.h"
+#include "replay/PlayerSession.h"
+#include "replay/RecordTexts.h"
+#include "tests/support/SameOutcome.h"
+#include "tests/support/TempDir.h"
+#include "tools/harness/GameHarness.h"
+
+namespace tamrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+const InputRecording& WinningRun() {
+    static const InputRecording run = [] {
+        std::optional<InputRecording> read = ReadInputRecording(TAMRIX_WINNING_RUN);
+        if (!read || !read->outcome) ADD_FAILURE() << "cannot read " << TAMRIX_WINNING_RUN;
+        return read.value_or(InputRecording{});
+    }();
+    return run;
+}
+
+struct SessionSetup {
+    fs::path dataHome;
+    std::optional<Replay> watch;
+    std::vector<std::string>* reports = nullptr;
+};
+
+GameHarness::LevelMaker MakeSession(const SessionSetup& setup) {
+    return [setup](RenderDevice& device, LevelAudio audio) -> GameLevel* {
+        SessionOptions options;
+        options.store.emplace(SettingsStore(setup.dataHome));
+        options.settings = SettingsStore(setup.dataHome / "config");
+        options.watch = setup.watch;
+        if (setup.reports) options.report = [reports = setup.reports](std::string_view line) { reports->emplace_back(line); };
+        return new PlayerSession(&device, audio, std::move(options));
+    };
+}
+
+PlayerSession& Session(GameHarness& game) { return static_cast<PlayerSession&>(game.Level()); }
+
+// The HUD's clock runs down in single precision over thousands of frames; the game time summed in
+// double precision differs from it by a few hundredths of a second at the end of a game.
+constexpr double CLOCK_DRIFT = 0.1;
+
+// What the winning run did when played in a session, seen from outside the session.
+struct PlayedWin {
+    double secondsToWin = 0.0;           // harness game time when the win showed
+    std::vector<double> gameTimes;       // after each frame
+    std::vector<Vector3> ballPositions;  // after each frame
+};
+
+// Plays the kept winning run as the player in a new session on dataHome.
+PlayedWin PlayWinningRun(const fs::path& dataHome, std::string* bannerLine = nullptr) {
+    previousStep = WinningRun().initialStep;
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome, std::nullopt, nullptr}));
+    PlayedWin played;
+    for (const RecordedFrame& frame : WinningRun().frames) {
+        game.Frame(frame.elapsedSeconds, frame.keys, false);
+        played.gameTimes.push_back(game.GameTime());
+        played.ballPositions.push_back(game.Level().GetBall()->Position());
+        if (played.secondsToWin == 0.0 && game.Level().GetHud()->jewelCount >= HUD_TARGET_JEWELS) {
+            played.secondsToWin = game.GameTime();
+        }
+    }
+    if (bannerLine) *bannerLine = Session(game).Texts()->BannerLine();
+    return played;
+}
+
+std::vector<fs::path> GameReplays(const fs::path& dataHome) {
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(dataHome / "Norvanta/Tamrix/replays", error)) {
+        if (entry.path().filename().string().starts_with("game-")) found.push_back(entry.path());
+    }
+    return found;
+}
+
+// Records file bytes from the format's description: a best win of the given float bits.
+std::string RecordsWithBestWin(std::uint32_t secondsBits) {
+    std::string bytes = "TMXB";
+    bytes += std::string("\x01\x00\x01\x00", 4);  // version 1, a best win follows
+    bytes += std::string("\x00\x00\x00\x00", 4);  // most jewels in a lost game: 0
+    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(secondsBits >> shift);
+    bytes += std::string("\x96\x00\x00\x00", 4);     // 150 jewels
+    bytes += std::string("\x00\x00\x20\x41", 4);     // 10 s left
+    return bytes;
+}
+
+// One session of play shared by the tests below: the first win on an empty data folder.
+class PlayerSessionTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new test::TempDir;
+        firstWin = new PlayedWin(PlayWinningRun(folder->Path(), &firstBanner));
+    }
+    static void TearDownTestSuite() {
+        delete firstWin;
+        delete folder;
+    }
+    static fs::path BestReplay() { return folder->Path() / "Norvanta/Tamrix/replays/best.tmxreplay"; }
+
+    static inline test::TempDir* folder = nullptr;
+    static inline PlayedWin* firstWin = nullptr;
+    static inline std::string firstBanner;
+};
+
+TEST_F(PlayerSessionTest, FirstWinIsStoredWithItsReplay) {
+    ASSERT_GT(firstWin->secondsToWin, 0.0);
+    const PlayerRecords records = PlayerDataStore(SettingsStore(folder->Path())).LoadRecords();
+    ASSERT_TRUE(records.bestWin.has_value());
+    EXPECT_NEAR(records.bestWin->seconds, firstWin->secondsToWin, CLOCK_DRIFT);
+    EXPECT_GE(records.bestWin->jewels, HUD_TARGET_JEWELS);
+    EXPECT_EQ(firstBanner, "NEW BEST " + FormatRaceTime(records.bestWin->seconds));
+    EXPECT_EQ(GameReplays(folder->Path()).size(), 1u);
+    EXPECT_TRUE(fs::is_regular_file(BestReplay()));
+}
+
+struct EarlierBest {
+    const char* name;
+    std::uint32_t secondsBits;  // the stored best win's time
+    bool replaced;
+};
+
+class BestWinTest : public ::testing::TestWithParam<EarlierBest> {};
+
+TEST_P(BestWinTest, AWinReplacesOnlyASlowerBest) {
+    const test::TempDir dataHome;
+    dataHome.Write("Norvanta/Tamrix/records", RecordsWithBestWin(GetParam().secondsBits));
+    std::string banner;
+    const PlayedWin played = PlayWinningRun(dataHome.Path(), &banner);
+    const PlayerRecords records = PlayerDataStore(SettingsStore(dataHome.Path())).LoadRecords();
+    ASSERT_TRUE(records.bestWin.has_value());
+    const float earlier = std::bit_cast<float>(GetParam().secondsBits);
+    if (GetParam().replaced) {
+        EXPECT_NEAR(records.bestWin->seconds, played.secondsToWin, CLOCK_DRIFT);
+        EXPECT_EQ(banner, "NEW BEST " + FormatRaceTime(records.bestWin->seconds));
+        EXPECT_TRUE(fs::is_regular_file(dataHome.Path() / "Norvanta/Tamrix/replays/best.tmxreplay"));
+    } else {
+        EXPECT_EQ(records.bestWin->seconds, earlier);
+        EXPECT_EQ(banner, "BEST " + FormatRaceTime(earlier));
+        EXPECT_FALSE(fs::exists(dataHome.Path() / "Norvanta/Tamrix/replays/best.tmxreplay"));
+    }
+    EXPECT_EQ(GameReplays(dataHome.Path()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, BestWinTest,
+                         ::testing::Values(EarlierBest{"FasterEarlierWin", 0x42C80000u /* 100 s */, false},
+                                           EarlierBest{"SlowerEarlierWin", 0x43EB0000u /* 470 s */, true}),
+                         [](const auto& entry) { return std::string(entry.param.name); });
+
+struct Speed {
+    std::uint8_t key;
+    int speed;
+};
+
+class ReplaySpeedTest : public PlayerSessionTest, public ::testing::WithParamInterface<Speed> {};
+
+// The saved replay shown again reaches the outcome it was saved with, to the bit, while the
+// player holds the arrow keys; then a new game starts.
+TEST_P(ReplaySpeedTest, SavedReplayReachesItsOutcome) {
+    ReplayReadResult read = ReadReplay(BestReplay(), DataFingerprint(fs::path(TAMRIX_BUILD_DIR) / "Data"));
+    ASSERT_TRUE(read.replay.has_value()) << ReplayProblemText(read.problem);
+    const RecordedOutcome recorded = *read.replay->recording.outcome;
+    const test::TempDir dataHome;
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr}));
+    PlayerSession& session = Session(game);
+    ASSERT_TRUE(session.Watching());
+    game.Frame(1.0f / 60.0f, KeysDown({GetParam().key}), false);
+    EXPECT_EQ(session.ReplaySpeed(), GetParam().speed);
+    EXPECT_EQ(session.Texts()->ReplayTag(), GetParam().speed == 1 ? "REPLAY" : "REPLAY " + std::to_string(GetParam().speed) + "x");
+    const KeyRow pushing = KeysDown({DIK_UP, DIK_LEFT});
+    for (int frame = 0; frame < 200000 && !session.ReplayEnded(); ++frame) game.Frame(1.0f / 60.0f, pushing, false);
+    ASSERT_TRUE(session.ReplayEnded());
+    test::ExpectSameOutcome(CurrentOutcome(game.Level()), recorded);
+    EXPECT_GE(session.GameSeconds(), firstWin->secondsToWin);
+    game.Run(REPLAY_END_HOLD + 0.1f, 1.0f / 60.0f, KeyRow{}, false);
+    EXPECT_FALSE(session.Watching());
+    EXPECT_EQ(session.Texts()->ReplayTag(), "");
+    EXPECT_EQ(game.Level().GetHud()->jewelCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, ReplaySpeedTest,
+                         ::testing::Values(Speed{DIK_1, 1}, Speed{DIK_2, 2}, Speed{DIK_4, 4}),
+                         [](const auto& entry) { return "Speed" + std::to_string(entry.param.speed); });
+
+TEST_F(PlayerSessionTest, EscEndsAReplayAndStartsAGame) {
+    ReplayReadResult read = ReadReplay(BestReplay(), DataFingerprint(fs::path(TAMRIX_BUILD_DIR) / "Data"));
+    ASSERT_TRUE(read.replay.has_value());
+    const test::TempDir dataHome;
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr}));
+    game.Run(20.0f, 1.0f / 60.0f, KeyRow{}, false);
+    ASSERT_TRUE(Session(game).Watching());
+    ASSERT_LT(game.Level().GetHud()->timeLeft, HUD_START_TIME - 10.0f);
+    game.Frame(1.0f / 60.0f, KeysDown({DIK_ESCAPE}), false);
+    EXPECT_FALSE(Session(game).Watching());
+    EXPECT_GT(game.Level().GetHud()->timeLeft, HUD_START_TIME - 0.1f);
+}
+
+// A new game races the best run: with the best run's frame times and no keys, the ghost is where
+// the best run's ball was at the same game time; G hides it, and a new session remembers that.
+TEST_F(PlayerSessionTest, GhostRunsWhereTheBestBallWas) {
+    previousStep = WinningRun().initialStep;
+    {
+        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({folder->Path(), std::nullopt, nullptr}));
+        PlayerSession& session = Session(game);
+        const std::vector<RecordedFrame>& frames = WinningRun().frames;
+        std::size_t frame = 0;
+        for (const double mark : {0.0, 10.0, 60.0}) {
+            while (frame < frames.size() && (frame == 0 || firstWin->gameTimes[frame - 1] < mark)) {
+                game.Frame(frames[frame++].elapsedSeconds, KeyRow{}, false);
+            }
+            ASSERT_TRUE(session.GhostActive()) << mark;
+            EXPECT_EQ(session.GameSeconds(), firstWin->gameTimes[frame - 1]);
+            const Vector3 ghost = session.Ghost()->Position();
+            const Vector3 best = firstWin->ballPositions[frame - 1];
+            EXPECT_NEAR(ghost.x, best.x, 0.01) << mark;
+            EXPECT_NEAR(ghost.y, best.y, 0.01) << mark;
+            EXPECT_NEAR(ghost.z, best.z, 0.01) << mark;
+        }
+        game.Frame(1.0f / 60.0f, KeysDown({DIK_G}), false);
+        EXPECT_FALSE(session.GhostShown());
+        EXPECT_FALSE(session.GhostActive());
+    }
+    GameHarness again(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({folder->Path(), std::nullopt, nullptr}));
+    EXPECT_FALSE(Session(again).GhostShown());
+    again.Frame(1.0f / 60.0f, KeysDown({DIK_G}), false);
+    EXPECT_TRUE(Session(again).GhostActive());
+}
+
+// A game begun by a restart in the middle of a session is saved from its restart frame on, and
+// shown on a new level it reaches the same outcome, to the bit.
+TEST(PlayerSessionRestart, GameAfterARestartReplaysExactly) {
+    const test::TempDir dataHome;
+    const KeyRow attract = KeysDown({DIK_V, DIK_E, DIK_L, DIK_K, DIK_UP});
+    {
+        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), std::nullopt, nullptr}));
+        for (const float seconds : {8.0f, 10.0f}) {
+            game.Run(seconds, 1.0f / 60.0f, attract, false);
+            ASSERT_GE(game.Level().GetHud()->jewelCount, 1) << "the test needs jewels before the restart";
+            game.Frame(1.0f / 60.0f, KeysDown({DIK_R}), false);
+            game.Frame(1.0f / 70.0f, KeyRow{}, false);
+        }
+        EXPECT_EQ(Session(game).Records().mostJewels > 0, true);
+    }
+    std::vector<fs::path> saved = GameReplays(dataHome.Path());
+    ASSERT_EQ(saved.size(), 2u);
+    std::sort(saved.begin(), saved.end());
+    ReplayReadResult second = ReadReplay(saved[1], DataFingerprint(fs::path(TAMRIX_BUILD_DIR) / "Data"));
+    ASSERT_TRUE(second.replay.has_value()) << ReplayProblemText(second.problem);
+    EXPECT_TRUE(second.replay->recording.frames.front().keys[DIK_R] & KEY_DOWN_BIT);
+    const test::TempDir watchHome;
+    GameHarness watch(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({watchHome.Path(), second.replay, nullptr}));
+    for (int frame = 0; frame < 100000 && !Session(watch).ReplayEnded(); ++frame) watch.Frame(1.0f / 60.0f, KeyRow{}, false);
+    test::ExpectSameOutcome(CurrentOutcome(watch.Level()), *second.replay->recording.outcome);
+    EXPECT_GE(second.replay->recording.outcome->jewelCount, 1);
+}
+
+// Records that cannot be written leave the game playing, with one line for the player however
+// many games end.
+TEST(PlayerSessionStorage, UnwritableDataFolderCostsOneLine) {
+    const test::TempDir dir;
+    const fs::path blocked = dir.Write("not-a-folder", "x");
+    std::vector<std::string> reports;
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({blocked / "data", {}, &reports}));
+    const KeyRow attract = KeysDown({DIK_V, DIK_E, DIK_L, DIK_K, DIK_UP});
+    for (int round = 0; round < 2; ++round) {
+        game.Run(8.0f, 1.0f / 60.0f, attract, false);
+        ASSERT_GE(game.Level().GetHud()->jewelCount, 1) << "the test needs jewels taken before the restart";
+        game.Frame(1.0f / 60.0f, KeysDown({DIK_R}), false);
+        game.Frame(1.0f / 60.0f, KeyRow{}, false);
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("cannot save"), std::string::npos) << reports[0];
+    EXPECT_EQ(Session(game).Records().mostJewels > 0, true);
+    EXPECT_EQ(game.Level().GetHud()->jewelCount, 0);
+}
+
+}  // namespace
+}  // namespace tamrix

@@ -1,0 +1,134 @@
+// Replay files: a file made by hand from the format's description reads as what it says and
+// writes back byte for byte; cut, stretched, damaged, newer and other-data files are refused with
+// the reason, never read past their end.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "replay/ReplayFile.h"
+#include "tests/support/TempDir.h"
+
+namespace tamrix {
+namespace {
+
+// Two frames of a short game on the data with fingerprint 0x0123456789ABCDEF.
+const std::vector<std::uint8_t> HAND_MADE = {
+    'T', 'M', 'X', 'P', 0x01, 0x00, 0x00, 0x00,              // magic, version 1, no flags
+    0xEF, 0xCD, 0xAB, 0x89, 0x67, 0x45, 0x23, 0x01,          // data fingerprint
+    50, 0x00, 0x00, 0x00,                                    // the recording's length
+    'T', 'M', 'X', 'R', 0x01, 0x00, 0x01, 0x00,              // recording: version 1, with outcome
+    0x00, 0x00, 0x80, 0x3C, 0x02, 0x00, 0x00, 0x00,          // initial step 1/64, 2 frames
+    0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40,          // outcome: ball at 1, 2,
+    0x00, 0x00, 0x80, 0xBF, 0x03, 0x00, 0x00, 0x00,          // -1; 3 jewels;
+    0x00, 0x00, 0xEB, 0x43,                                  // 470 s left
+    0x00, 0x00, 0x80, 0x3C, 0x01, 0x00, 0xC8, 0x80,          // frame 1: 1/64 s, the up arrow down
+    0x00, 0x00, 0x80, 0x3C, 0x00, 0x00,                      // frame 2: 1/64 s, no change
+    0x02, 0x00, 0x00, 0x00,                                  // 2 samples
+    0x00, 0x00, 0x80, 0x3C, 0x00, 0x00, 0x00, 0x00,          // 1/64 s: (0,
+    0x00, 0x00, 0xA0, 0x41, 0x00, 0x00, 0x00, 0x00,          // 20, 0)
+    0x00, 0x00, 0x00, 0x3D, 0x00, 0x00, 0x80, 0x3F,          // 1/32 s: (1,
+    0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x80, 0xBF,          // 2, -1)
+};
+constexpr std::size_t SAMPLES_AT = 20 + 50 + 4;
+
+std::vector<std::uint8_t> With(std::size_t at, std::vector<std::uint8_t> patch) {
+    std::vector<std::uint8_t> bytes = HAND_MADE;
+    std::copy(patch.begin(), patch.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    return bytes;
+}
+
+TEST(ReplayFileTest, HandMadeFileReadsAndWritesBack) {
+    const ReplayReadResult read = DecodeReplay(HAND_MADE);
+    ASSERT_TRUE(read.replay.has_value()) << ReplayProblemText(read.problem);
+    const Replay& replay = *read.replay;
+    EXPECT_EQ(replay.dataFingerprint, 0x0123456789ABCDEFull);
+    EXPECT_EQ(replay.recording.initialStep, 1.0f / 64.0f);
+    ASSERT_EQ(replay.recording.frames.size(), 2u);
+    EXPECT_EQ(replay.recording.frames[0].keys[0xC8], 0x80);
+    EXPECT_EQ(replay.recording.frames[1].keys[0xC8], 0x80);
+    ASSERT_TRUE(replay.recording.outcome.has_value());
+    EXPECT_EQ(replay.recording.outcome->jewelCount, 3);
+    EXPECT_EQ(replay.recording.outcome->timeLeft, 470.0f);
+    ASSERT_EQ(replay.track.size(), 2u);
+    EXPECT_EQ(replay.track[0].position.y, 20.0f);
+    EXPECT_EQ(replay.track[1].gameTime, 1.0f / 32.0f);
+    EXPECT_EQ(replay.track[1].position.z, -1.0f);
+    // Halfway between the samples, and clamped to the ends outside them.
+    const Vector3 middle = PositionAt(replay.track, 3.0f / 128.0f);
+    EXPECT_FLOAT_EQ(middle.x, 0.5f);
+    EXPECT_FLOAT_EQ(middle.y, 11.0f);
+    EXPECT_EQ(PositionAt(replay.track, -5.0f).y, 20.0f);
+    EXPECT_EQ(PositionAt(replay.track, 500.0f).x, 1.0f);
+    EXPECT_EQ(EncodeReplay(replay), HAND_MADE);
+}
+
+struct BadReplay {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    ReplayProblem problem;
+};
+
+class BadReplayTest : public ::testing::TestWithParam<BadReplay> {};
+
+TEST_P(BadReplayTest, IsRefusedWithItsReason) {
+    const ReplayReadResult read = DecodeReplay(GetParam().bytes);
+    EXPECT_FALSE(read.replay.has_value());
+    EXPECT_EQ(read.problem, GetParam().problem) << ReplayProblemText(read.problem);
+}
+
+std::vector<std::uint8_t> Longer() {
+    std::vector<std::uint8_t> bytes = HAND_MADE;
+    bytes.push_back(0);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replays, BadReplayTest,
+    ::testing::Values(BadReplay{"OtherMagic", With(0, {'T', 'M', 'X', 'R'}), ReplayProblem::NOT_A_REPLAY},
+                      BadReplay{"NewerVersion", With(4, {0x02}), ReplayProblem::NEWER_VERSION},
+                      BadReplay{"VersionZero", With(4, {0x00}), ReplayProblem::DAMAGED},
+                      BadReplay{"UnknownFlag", With(6, {0x01}), ReplayProblem::DAMAGED},
+                      BadReplay{"RecordingLongerThanFile", With(16, {0xFF, 0xFF, 0x00, 0x00}), ReplayProblem::DAMAGED},
+                      BadReplay{"RecordingShorter", With(16, {49}), ReplayProblem::DAMAGED},
+                      BadReplay{"RecordingWithoutOutcome", With(26, {0x00}), ReplayProblem::DAMAGED},
+                      BadReplay{"SampleCountOff", With(SAMPLES_AT - 4, {0x03}), ReplayProblem::DAMAGED},
+                      BadReplay{"TimeGoingBack", With(SAMPLES_AT + 16, {0x00, 0x00, 0x00, 0x3C}), ReplayProblem::DAMAGED},
+                      BadReplay{"NotANumber", With(SAMPLES_AT + 4, {0x00, 0x00, 0xC0, 0x7F}), ReplayProblem::DAMAGED},
+                      BadReplay{"TrailingByte", Longer(), ReplayProblem::DAMAGED}),
+    [](const auto& entry) { return std::string(entry.param.name); });
+
+TEST(ReplayFileTest, EveryCutIsRefused) {
+    for (std::size_t size = 0; size < HAND_MADE.size(); ++size) {
+        const std::vector<std::uint8_t> cut(HAND_MADE.begin(), HAND_MADE.begin() + static_cast<std::ptrdiff_t>(size));
+        const ReplayReadResult read = DecodeReplay(cut);
+        EXPECT_FALSE(read.replay.has_value()) << size;
+        EXPECT_NE(read.problem, ReplayProblem::NONE) << size;
+    }
+}
+
+TEST(ReplayFileTest, FilesOfOtherDataTooLargeOrMissingAreRefused) {
+    const test::TempDir dir;
+    const auto file = dir.Write("game.tmxreplay", std::string(HAND_MADE.begin(), HAND_MADE.end()));
+    EXPECT_TRUE(ReadReplay(file, 0x0123456789ABCDEFull).replay.has_value());
+    EXPECT_EQ(ReadReplay(file, 0x0123456789ABCDEEull).problem, ReplayProblem::OTHER_DATA);
+    EXPECT_EQ(ReadReplay(dir.Path() / "missing.tmxreplay").problem, ReplayProblem::UNREADABLE);
+    EXPECT_EQ(ReadReplay(dir.Path()).problem, ReplayProblem::UNREADABLE);
+    // A sparse file just over the largest possible replay is refused without being read.
+    const auto huge = dir.Write("huge.tmxreplay", std::string(HAND_MADE.begin(), HAND_MADE.end()));
+    std::filesystem::resize_file(huge, REPLAY_MAX_FILE_BYTES + 1);
+    EXPECT_EQ(ReadReplay(huge).problem, ReplayProblem::DAMAGED);
+}
+
+TEST(ReplayFileTest, ReplaysTheFormatCannotHoldAreNotEncoded) {
+    Replay replay = *DecodeReplay(HAND_MADE).replay;
+    replay.track.pop_back();
+    EXPECT_TRUE(EncodeReplay(replay).empty());
+    replay = *DecodeReplay(HAND_MADE).replay;
+    replay.recording.outcome.reset();
+    EXPECT_TRUE(EncodeReplay(replay).empty());
+}
+
+}  // namespace
+}  // namespace tamrix
