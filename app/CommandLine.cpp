@@ -50,14 +50,21 @@ const Option* FindOption(std::string_view name) {
 }  // namespace
 
 std::string UsageText() {
-    std::string text = "Usage: tamrix [OPTION]...\nRoll and jump a ball across a floating level.\n\n";
+    std::vector<std::string> names;
+    std::size_t width = 0;
     for (const Option& option : OPTIONS) {
         // Long names line up whether or not a short name precedes them.
-        std::string names = option.shortName != nullptr ? std::string("  ") + option.shortName + ", " : "      ";
-        names += option.name;
-        if (option.valueName != nullptr) names += std::string(" ") + option.valueName;
-        names.resize(std::max<std::size_t>(names.size() + 2, 20), ' ');
-        text += names + option.description + "\n";
+        std::string name = option.shortName != nullptr ? std::string("  ") + option.shortName + ", " : "      ";
+        name += option.name;
+        if (option.valueName != nullptr) name += std::string(" ") + option.valueName;
+        width = std::max(width, name.size() + 2);
+        names.push_back(std::move(name));
+    }
+    // Descriptions start in one column, two spaces after the widest option.
+    std::string text = "Usage: tamrix [OPTION]...\nRoll and jump a ball across a floating level.\n\n";
+    for (std::size_t i = 0; i < OPTIONS.size(); ++i) {
+        names[i].resize(width, ' ');
+        text += names[i] + OPTIONS[i].description + "\n";
     }
     return text;
 }

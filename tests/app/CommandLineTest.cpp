@@ -64,6 +64,15 @@ TEST(CommandLineTest, UsageNamesEveryOption) {
     for (const char* line : {"\n  -h, --help  ", "\n      --version  ", "\n      --replay FILE|best  "}) {
         EXPECT_NE(usage.find(line), std::string::npos) << line << " in\n" << usage;
     }
+    // Every description starts in the same column.
+    const std::size_t column = usage.find("show this help");
+    ASSERT_NE(column, std::string::npos);
+    const std::size_t helpColumn = column - usage.rfind('\n', column);
+    for (const char* description : {"show the version", "show a saved game"}) {
+        const std::size_t at = usage.find(description);
+        ASSERT_NE(at, std::string::npos) << description;
+        EXPECT_EQ(at - usage.rfind('\n', at), helpColumn) << description << " in\n" << usage;
+    }
 }
 
 TEST(CommandLineTest, ReplayTakesAFileOrBest) {
