@@ -4,6 +4,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,14 +16,30 @@ namespace tamrix {
 
 StartupReport StartupReport::FromEnvironment() {
     const char* value = std::getenv(ENVIRONMENT_VARIABLE);
-    return StartupReport(value != nullptr && *value != 0);
+    if (value == nullptr || *value == 0) return StartupReport(false);
+    char* end = nullptr;
+    const double seconds = std::strtod(value, &end);
+    return StartupReport(true, stderr, *end == 0 && seconds > 1 ? seconds : 0);
 }
 
-bool StartupReport::FramePresented() {
+bool StartupReport::FramePresented(Clock::time_point now) {
     if (!wanted) return false;
+    if (!firstSeen) {
+        firstSeen = true;
+        first = previous = now;
+        std::fprintf(output, "tamrix: first frame presented %.0f ms after process start\n", ProcessAgeMilliseconds());
+        std::fflush(output);
+    } else {
+        slowest = std::max<std::chrono::duration<double, std::milli>>(slowest, now - previous);
+        previous = now;
+    }
+    if (now - first < watch) return false;
     wanted = false;
-    std::fprintf(output, "tamrix: first frame presented %.0f ms after process start\n", ProcessAgeMilliseconds());
-    std::fflush(output);
+    if (watch.count() > 0) {
+        std::fprintf(output, "tamrix: slowest frame in the %.0f s after it took %.1f ms\n", watch.count(),
+                     slowest.count());
+        std::fflush(output);
+    }
     return true;
 }
 

@@ -1,7 +1,10 @@
 // Start-up timing for measurements: with TAMRIX_STARTUP_REPORT set, the program prints how long
-// after its process started the first game frame was presented, then quits.
+// after its process started the first game frame was presented, then quits. A value of more
+// than 1 keeps it running that many seconds after the first frame and then prints the slowest
+// frame of that time as well: the hitches a player sees at the start.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 
 namespace tamrix {
@@ -9,14 +12,18 @@ namespace tamrix {
 class StartupReport {
 public:
     static constexpr char ENVIRONMENT_VARIABLE[] = "TAMRIX_STARTUP_REPORT";
+    using Clock = std::chrono::steady_clock;
 
-    // Wanted when the environment variable is set and not empty.
+    // Wanted when the environment variable is set and not empty; its value, when a number above
+    // 1, is the number of seconds to watch after the first frame.
     static StartupReport FromEnvironment();
-    explicit StartupReport(bool reportWanted, std::FILE* stream = stderr) : wanted(reportWanted), output(stream) {}
+    explicit StartupReport(bool reportWanted, std::FILE* stream = stderr, double watchSeconds = 0)
+        : wanted(reportWanted), output(stream), watch(watchSeconds) {}
 
-    // Called after frames are presented. The first call, when wanted, prints the line and returns
-    // true: the program then quits. Every other call returns false.
-    bool FramePresented();
+    // Called after each presented frame, with the time it was presented. The first call, when
+    // wanted, prints the first-frame line. The call that ends the watch (the first one without
+    // a watch) returns true: the program then quits. Every other call returns false.
+    bool FramePresented(Clock::time_point now = Clock::now());
 
     // Milliseconds since the kernel started this process (its start time counts in 10 ms ticks);
     // negative when /proc cannot tell.
@@ -25,6 +32,11 @@ public:
 private:
     bool wanted;
     std::FILE* output;
+    std::chrono::duration<double> watch;
+    bool firstSeen = false;
+    Clock::time_point first;
+    Clock::time_point previous;
+    std::chrono::duration<double, std::milli> slowest{0};
 };
 
 }  // namespace tamrix
