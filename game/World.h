@@ -58,7 +58,9 @@ public:
     SoundNode* music = nullptr;
 
 private:
-    void PlaceJewels(RenderDevice& device, Camera& camera);
+    void PlaceJewels(Camera& camera);
+
+    RenderDevice& device;
 };
 
 }  // namespace tamrix
