@@ -1,7 +1,8 @@
 // Start-up timing for measurements: with TAMRIX_STARTUP_REPORT set, the program prints how long
 // after its process started the first game frame was presented, then quits. A value of more
 // than 1 keeps it running that many seconds after the first frame and then prints the slowest
-// frame of that time as well: the hitches a player sees at the start.
+// frame of that time as well, the hitches a player sees at the start, and the most CPU time
+// the process spent on one frame, which other work on the machine does not inflate.
 #pragma once
 
 #include <chrono>
@@ -20,14 +21,17 @@ public:
     explicit StartupReport(bool reportWanted, std::FILE* stream = stderr, double watchSeconds = 0)
         : wanted(reportWanted), output(stream), watch(watchSeconds) {}
 
-    // Called after each presented frame, with the time it was presented. The first call, when
-    // wanted, prints the first-frame line. The call that ends the watch (the first one without
-    // a watch) returns true: the program then quits. Every other call returns false.
-    bool FramePresented(Clock::time_point now = Clock::now());
+    // Called after each presented frame, with the time it was presented and the process's CPU
+    // time so far. The first call, when wanted, prints the first-frame line. The call that ends
+    // the watch (the first one without a watch) returns true: the program then quits. Every
+    // other call returns false.
+    bool FramePresented(Clock::time_point now = Clock::now(), double processCpuMs = ProcessCpuMilliseconds());
 
     // Milliseconds since the kernel started this process (its start time counts in 10 ms ticks);
     // negative when /proc cannot tell.
     static double ProcessAgeMilliseconds();
+    // CPU time of all the process's threads so far.
+    static double ProcessCpuMilliseconds();
 
 private:
     bool wanted;
@@ -37,6 +41,8 @@ private:
     Clock::time_point first;
     Clock::time_point previous;
     std::chrono::duration<double, std::milli> slowest{0};
+    double previousCpuMs = 0;
+    double mostCpuMs = 0;
 };
 
 }  // namespace tamrix
