@@ -162,6 +162,9 @@ void LauncherDialog::Initialize(const SplashClock& splashClock, const GraphicsDr
         Settings().fullScreenPart.displayMode.height = FULL_SCREEN_HEIGHT;
         ReapplyStoredSettings();
     }
+    // The splash stays up for its minimum anyway: the driver compiles the level's shaders now
+    // instead of stalling the first frames of play.
+    if (Device() != nullptr) scene.WarmUp(*Device());
     splash.CloseAfter(std::chrono::milliseconds(SPLASH_MINIMUM_MS));
 }
 

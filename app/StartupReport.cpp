@@ -4,6 +4,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,15 +16,40 @@ namespace tamrix {
 
 StartupReport StartupReport::FromEnvironment() {
     const char* value = std::getenv(ENVIRONMENT_VARIABLE);
-    return StartupReport(value != nullptr && *value != 0);
+    if (value == nullptr || *value == 0) return StartupReport(false);
+    char* end = nullptr;
+    const double seconds = std::strtod(value, &end);
+    return StartupReport(true, stderr, *end == 0 && seconds > 1 ? seconds : 0);
 }
 
-bool StartupReport::FramePresented() {
+bool StartupReport::FramePresented(Clock::time_point now, double processCpuMs) {
     if (!wanted) return false;
+    if (!firstSeen) {
+        firstSeen = true;
+        first = previous = now;
+        previousCpuMs = processCpuMs;
+        std::fprintf(output, "tamrix: first frame presented %.0f ms after process start\n", ProcessAgeMilliseconds());
+        std::fflush(output);
+    } else {
+        slowest = std::max<std::chrono::duration<double, std::milli>>(slowest, now - previous);
+        previous = now;
+        mostCpuMs = std::max(mostCpuMs, processCpuMs - previousCpuMs);
+        previousCpuMs = processCpuMs;
+    }
+    if (now - first < watch) return false;
     wanted = false;
-    std::fprintf(output, "tamrix: first frame presented %.0f ms after process start\n", ProcessAgeMilliseconds());
-    std::fflush(output);
+    if (watch.count() > 0) {
+        std::fprintf(output, "tamrix: slowest frame in the %.0f s after it took %.1f ms, the most CPU in one frame %.1f ms\n",
+                     watch.count(), slowest.count(), mostCpuMs);
+        std::fflush(output);
+    }
     return true;
+}
+
+double StartupReport::ProcessCpuMilliseconds() {
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    return static_cast<double>(cpu.tv_sec) * 1000.0 + static_cast<double>(cpu.tv_nsec) / 1e6;
 }
 
 double StartupReport::ProcessAgeMilliseconds() {

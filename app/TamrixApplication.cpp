@@ -36,8 +36,9 @@ TamrixApplication::TamrixApplication(SettingsStore settingsStore, LauncherScene:
         if (launcher != nullptr && launcher->QuitRequested()) {
             QCoreApplication::exit(*launcher->QuitRequested());
         }
-        if (launcher != nullptr && launcher->FramesRendered() > 0 && startupReport.FramePresented()) {
-            QCoreApplication::quit();
+        if (launcher != nullptr && launcher->FramesRendered() > framesReported) {
+            framesReported = launcher->FramesRendered();
+            if (startupReport.FramePresented()) QCoreApplication::quit();
         }
     });
 }

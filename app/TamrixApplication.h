@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
 
 #include "game/LauncherScene.h"
@@ -51,6 +52,8 @@ private:
     std::unique_ptr<LauncherDialog> launcher;
     QTimer idleTimer;
     StartupReport startupReport = StartupReport::FromEnvironment();
+    // Frames the start-up report has seen.
+    std::uint64_t framesReported = 0;
 };
 
 }  // namespace tamrix

@@ -67,7 +67,7 @@ std::array<int, 4> TimeDigits(float timeLeft) {
     return {(m / 10) % 10, m % 10, s / 10, s % 10};
 }
 
-Hud::Hud(RenderDevice& device, MusicManager* audio) {
+Hud::Hud(RenderDevice& renderDevice, MusicManager* audio) : device(renderDevice) {
     ClipDescriptor descriptor = DigitDescriptor();
     for (int i = 0; i < 10; ++i) scoreDigits[i] = MakeClip(descriptor, "Data\\Score" + std::to_string(i) + ".mvc", device);
     scoreSeparator = MakeClip(descriptor, "Data\\ScoreSL.mvc", device);
@@ -147,7 +147,8 @@ void Hud::DrawDigit(OverlayClip* clip, float x) {
     Vector3 position = clip->Position();
     position.x = x;
     clip->SetPosition(position);
-    clip->Update(PLACEMENT_STEP);
+    // A warm-up moves nothing; where it draws the digit does not matter.
+    if (!device.WarmingUp()) clip->Update(PLACEMENT_STEP);
     clip->Render();
 }
 

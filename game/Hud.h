@@ -53,6 +53,8 @@ public:
 
 private:
     void DrawDigit(OverlayClip* clip, float x);
+
+    RenderDevice& device;
 };
 
 }  // namespace tamrix

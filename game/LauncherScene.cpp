@@ -75,6 +75,13 @@ void LauncherScene::Render(RenderDevice& device) {
     device.EndScene();
 }
 
+void LauncherScene::WarmUp(RenderDevice& device) {
+    device.BeginWarmUp();
+    Render(device);
+    device.Present();
+    device.EndWarmUp();
+}
+
 void LauncherScene::InvalidateDeviceObjects() {
     if (root != nullptr) {
         root->OnDeviceLost();

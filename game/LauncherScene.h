@@ -36,6 +36,9 @@ public:
     void Update(float elapsedSeconds);
     // Clears to dark blue and draws the tree; nothing is drawn when the scene cannot begin.
     void Render(RenderDevice& device);
+    // Draws the scene once in the device's warm-up, unseen, so that the driver's shaders for
+    // everything the level can draw are made before the first frame; the game does not move.
+    void WarmUp(RenderDevice& device);
     void InvalidateDeviceObjects();
     // Releases the root and with it the whole tree.
     void DestroyDeviceObjects();

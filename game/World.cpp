@@ -26,12 +26,12 @@ void ShowWhenStopped(ModelNode* model, float dt) {
 
 }  // namespace
 
-World::World(RenderDevice& device, Camera& camera, MusicManager* audio) {
+World::World(RenderDevice& renderDevice, Camera& camera, MusicManager* audio) : device(renderDevice) {
     worldModel = MakeModelNode(MakeGameModel(GameModel::WORLD), device, camera);
     worldModel->lightingEnabled = true;
     arrowsModel = MakeModelNode(MakeGameModel(GameModel::ARROWS), device, camera);
     jewelModel = MakeModelNode(MakeGameModel(GameModel::JEWEL), device, camera);
-    PlaceJewels(device, camera);
+    PlaceJewels(camera);
     if (!audio) return;
     jewelSound = MakeSoundNode(audio, "Data\\Jewel.wav");
     if (jewelSound->Segment()) jewelSound->Segment()->SetVolume(WORLD_JEWEL_SOUND_VOLUME, 0);
@@ -41,7 +41,7 @@ World::World(RenderDevice& device, Camera& camera, MusicManager* audio) {
 
 // The jewels stand at the root frame's direct children of the jewel-position model, in order;
 // a model that is missing or does not load gives no jewels.
-void World::PlaceJewels(RenderDevice& device, Camera& camera) {
+void World::PlaceJewels(Camera& camera) {
     GameModelSetup setup = MakeGameModel(GameModel::JEWEL);
     std::strncpy(setup.descriptor.fileName, "Data\\JewelsPos.x", sizeof setup.descriptor.fileName - 1);
     ModelNode* places = MakeModelNode(setup, device, camera);
@@ -108,6 +108,11 @@ void World::RenderGround() {
 void World::RenderPieces() {
     if (arrowsModel) arrowsModel->Render();
     if (!jewelModel) return;
+    // A warm-up needs one jewel for the states all of them draw with, and moves none.
+    if (device.WarmingUp()) {
+        jewelModel->Render();
+        return;
+    }
     for (int i = 0; i < jewelCount; ++i) {
         Jewel& jewel = jewels[i];
         if (!jewel.active && !(jewel.size > 0.0f)) continue;

@@ -60,7 +60,9 @@ public:
     SoundNode* music = nullptr;
 
 private:
-    void PlaceJewels(RenderDevice& device, Camera& camera);
+    void PlaceJewels(Camera& camera);
+
+    RenderDevice& device;
 };
 
 }  // namespace tamrix

@@ -196,9 +196,19 @@ void ModelHierarchy::DrawContainer(ModelMeshContainer& container, const ModelFra
         material.power = powerOverride;
 
         auto pass = [&](const std::shared_ptr<Texture>& texture) {
+            device.SetTexture(0, texture);
+            if (device.WarmingUp()) {
+                // Whatever the fade stands at now, play draws the pass both translucent and
+                // opaque, and the two blend differently.
+                for (const float alpha : {0.5f, 1.0f}) {
+                    material.diffuse.a = alpha;
+                    device.SetMaterial(material);
+                    device.DrawSubset(*container.mesh, subset);
+                }
+                return;
+            }
             if (material.diffuse.a <= 0.0f) return;
             device.SetMaterial(material);
-            device.SetTexture(0, texture);
             device.DrawSubset(*container.mesh, subset);
         };
         material.diffuse.a = BasePassAlpha(diffuse.a);

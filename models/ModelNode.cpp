@@ -231,7 +231,7 @@ bool ModelNode::DrawsOpaque() const {
 
 void ModelNode::Render() {
     if (!hierarchy) return;
-    if (!Visible()) return;
+    if (!Visible() && !device.WarmingUp()) return;
     device.SetRenderState(RS_ALPHABLENDENABLE, 1);
     device.SetRenderState(RS_SRCBLEND, BLEND_SRCALPHA);
     device.SetRenderState(RS_DESTBLEND, BLEND_INVSRCALPHA);

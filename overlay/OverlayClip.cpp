@@ -135,12 +135,14 @@ void OverlayClip::Command(std::int32_t code, const void* param) {
     if (TakeCommand(code, param)) Start();
 }
 
+std::shared_ptr<Texture> OverlayClip::NewPictureTexture() {
+    const Format format = player.Movie() != nullptr ? player.Movie()->PixelFormat() : FORMAT_A8R8G8B8;
+    return device.CreateTexture(static_cast<std::uint32_t>(pictureTextureWidth),
+                                static_cast<std::uint32_t>(pictureTextureHeight), 1, format);
+}
+
 void OverlayClip::Start() {
-    if (!pictureTexture) {
-        const Format format = player.Movie() != nullptr ? player.Movie()->PixelFormat() : FORMAT_A8R8G8B8;
-        pictureTexture = device.CreateTexture(static_cast<std::uint32_t>(pictureTextureWidth),
-                                              static_cast<std::uint32_t>(pictureTextureHeight), 1, format);
-    }
+    if (!pictureTexture) pictureTexture = NewPictureTexture();
     player.Rewind();
     BeginShow();
     if (fadeInEnabled) UpdateColors();
@@ -232,7 +234,12 @@ void OverlayClip::UploadCurrentFrame() {
 }
 
 void OverlayClip::Render() {
-    if ((!pictureTexture && !textTexture) || !Visible()) return;
+    // A warm-up of a clip not started yet draws with a texture like the one its start makes,
+    // which the clip does not keep.
+    const std::shared_ptr<Texture> picture = pictureTexture || !device.WarmingUp() || player.Movie() == nullptr
+                                                 ? pictureTexture
+                                                 : NewPictureTexture();
+    if ((!picture && !textTexture) || (!Visible() && !device.WarmingUp())) return;
 
     device.SetTransform(TS_WORLD, world);
     device.SetTransform(TS_PROJECTION, projection);
@@ -247,8 +254,8 @@ void OverlayClip::Render() {
     device.SetRenderState(RS_BLENDOP, BLENDOP_ADD);
     device.SetTextureStageState(0, TSS_ALPHAOP, TOP_MODULATE);
 
-    if (pictureTexture && pictureQuad) {
-        device.SetTexture(0, pictureTexture);
+    if (picture && pictureQuad) {
+        device.SetTexture(0, picture);
         device.DrawPrimitive(PT_TRIANGLESTRIP, *pictureQuad, 0, 2);
     }
     if (!rasterizing && textTexture && textQuad && !TextOutsideLoop(player.playPosition, Range())) {

@@ -339,6 +339,8 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
             return level;
         });
         scene.RestoreDeviceObjects(*device, device->GetBackBufferDesc());
+        // As the launcher does behind its splash.
+        scene.WarmUp(*device);
         QOpenGLFunctions* functions = gl.Context()->functions();
         const double gameSeconds =
             options.gameSeconds > 0 ? options.gameSeconds : std::max(MINIMUM_GAME_SECONDS, player.Length());

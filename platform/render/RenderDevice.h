@@ -58,6 +58,25 @@ public:
     // Number of successful state-setting calls so far (for draw-cost figures).
     std::uint64_t StateChangeCount() const { return stateChanges; }
 
+    // --- shader warm-up ---
+    // Between BeginWarmUp and EndWarmUp the scene draws, unseen, everything it can come to draw
+    // (stopped models and clips too) and the device draws every subset, in or out of view, so
+    // that a driver compiling its shaders on first use does so before the first frame rather
+    // than during play. What is drawn meanwhile is never shown: Present then prepares the copy
+    // into the window without showing it, the next frame clears the back buffer first, and
+    // EndWarmUp puts back every state as BeginWarmUp found it.
+    void BeginWarmUp() {
+        warmUpSavedState = state;
+        warmingUp = true;
+    }
+    void EndWarmUp() {
+        if (!warmingUp) return;
+        state = warmUpSavedState;
+        warmUpSavedState = DeviceState();
+        warmingUp = false;
+    }
+    bool WarmingUp() const { return warmingUp; }
+
     // --- resources (null on failure) ---
     // levels: 0 for a full mip chain, 1 for level 0 only. Sides from 1 to the caps' maximum.
     virtual std::shared_ptr<Texture> CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels,
@@ -94,6 +113,8 @@ protected:
 
 private:
     DeviceState state;
+    DeviceState warmUpSavedState;
+    bool warmingUp = false;
     std::uint64_t stateChanges = 0;
 };
 

@@ -71,6 +71,41 @@ TEST_F(GameLevelTest, HarnessSetsUpAndDrawsAsTheLauncherDoes) {
     EXPECT_GT(device.DrawCount(), 0u);
 }
 
+// The warm-up draws models and clips that have not started yet, presents nothing, and leaves
+// the game where it was: the frames after it draw exactly what they draw without one.
+TEST_F(GameLevelTest, WarmUpDrawsTheSceneNotStartedYetAndMovesNothing) {
+    const auto lastFrame = [&](bool warmUp) {
+        previousStep = 0.0f;  // both runs start from the same clamp
+        RecordingRenderDevice device;
+        GameHarness game(folder.Path(), LevelAudio::SILENT, &device);
+        if (warmUp) {
+            game.WarmUp();
+            const auto drawn = [&device](DrawRecord::Kind kind) {
+                return std::ranges::any_of(device.Draws(), [kind](const DrawRecord& d) { return d.kind == kind; });
+            };
+            EXPECT_TRUE(drawn(DrawRecord::SUBSET)) << "the models, stopped before the first update";
+            EXPECT_TRUE(drawn(DrawRecord::PRIMITIVE)) << "the HUD's clips, not started before the first update";
+            EXPECT_EQ(device.PresentCount(), 0);
+        }
+        Hold(game, KeyRow{}, 30);
+        device.ClearDraws();
+        Hold(game, KeysDown({DIK_UP}));
+        return std::vector<DrawRecord>(device.Draws());
+    };
+    const std::vector<DrawRecord> warmed = lastFrame(true);
+    const std::vector<DrawRecord> plain = lastFrame(false);
+    ASSERT_EQ(warmed.size(), plain.size());
+    ASSERT_FALSE(plain.empty());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_EQ(warmed[i].kind, plain[i].kind) << i;
+        EXPECT_EQ(warmed[i].state.world, plain[i].state.world) << i;
+        EXPECT_EQ(warmed[i].state.view, plain[i].state.view) << i;
+        EXPECT_EQ(warmed[i].state.material, plain[i].state.material) << i;
+        EXPECT_EQ(warmed[i].state.renderStates, plain[i].state.renderStates) << i;
+        EXPECT_EQ(warmed[i].vertexBytes, plain[i].vertexBytes) << i;
+    }
+}
+
 TEST_F(GameLevelTest, HeldRestartKeyRestartsOnceAndAgainAfterARelease) {
     GameHarness game(folder.Path());
     Hud& hud = *game.Level().GetHud();

@@ -37,6 +37,8 @@ public:
     // seconds, then (when render is set) the scene clears and draws and the device presents. An
     // elapsed time of exactly 0 skips the frame, as the game frame does.
     void Frame(float elapsedSeconds, const KeyRow& keys, bool render = true);
+    // The scene's shader warm-up, as the launcher makes it behind its splash.
+    void WarmUp() { scene.WarmUp(*device); }
     // Runs frames with the same keys for about the given game time.
     void Run(float seconds, float elapsedSeconds, const KeyRow& keys, bool render = true);
     // Called with each frame's elapsed time and keys as Frame starts (skipped frames included),

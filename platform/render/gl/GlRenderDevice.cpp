@@ -367,9 +367,11 @@ Result GlRenderDevice::DrawSubset(Mesh& mesh, std::uint32_t attributeId) {
     if (!glMesh || !glMesh->BelongsTo(*link)) return ERR_INVALIDCALL;
     const AttributeRange* range = mesh.FindSubset(attributeId);
     if (!range || CheckLost()) return RESULT_OK;
-    // A subset wholly outside the view would only cost the rasterizer its vertices and set-up.
+    // A subset wholly outside the view would only cost the rasterizer its vertices and set-up;
+    // a warm-up draws it all the same, for the shaders it needs once in view.
     const DeviceState& current = State();
-    if (BoxOutsideClipVolume(mesh.SubsetBounds(*range), current.world * current.view * current.projection)) {
+    if (!WarmingUp() &&
+        BoxOutsideClipVolume(mesh.SubsetBounds(*range), current.world * current.view * current.projection)) {
         return RESULT_OK;
     }
     if (!ApplyState(true, mesh.HasVertexColors())) return ERR_NOTAVAILABLE;
@@ -389,45 +391,55 @@ GLuint GlRenderDevice::ResolvedFramebuffer() {
     return resolveFramebuffer;
 }
 
+void GlRenderDevice::DrawIntoWindow() {
+    const GLuint source = ResolvedFramebuffer();
+    const qreal ratio = window->devicePixelRatio();
+    const int windowWidth = static_cast<int>(std::round(window->width() * ratio));
+    const int windowHeight = static_cast<int>(std::round(window->height() * ratio));
+    const double scale = std::min(static_cast<double>(windowWidth) / parameters.backBufferWidth,
+                                  static_cast<double>(windowHeight) / parameters.backBufferHeight);
+    const int w = static_cast<int>(std::round(parameters.backBufferWidth * scale));
+    const int h = static_cast<int>(std::round(parameters.backBufferHeight * scale));
+    const int x = (windowWidth - w) / 2;
+    const int y = (windowHeight - h) / 2;
+    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context->defaultFramebufferObject());
+    // Black bars where the scaled image leaves part of the window uncovered. Only the bars
+    // are cleared: the image covers the rest, and a whole-screen clear costs the software
+    // rasterizer a pass over every pixel of a full-screen window each frame.
+    if (w != windowWidth || h != windowHeight) {
+        gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        gl->glEnable(GL_SCISSOR_TEST);
+        // Left, right, bottom and top of the image, as x, y, width, height from GL's origin.
+        const int bars[4][4] = {{0, 0, x, windowHeight},
+                                {x + w, 0, windowWidth - x - w, windowHeight},
+                                {0, 0, windowWidth, y},
+                                {0, y + h, windowWidth, windowHeight - y - h}};
+        for (const auto& bar : bars) {
+            if (bar[2] <= 0 || bar[3] <= 0) continue;
+            gl->glScissor(bar[0], bar[1], bar[2], bar[3]);
+            gl->glClear(GL_COLOR_BUFFER_BIT);
+        }
+        gl->glDisable(GL_SCISSOR_TEST);
+    }
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    const bool sameSize = w == static_cast<int>(parameters.backBufferWidth) &&
+                          h == static_cast<int>(parameters.backBufferHeight);
+    gl->glBlitFramebuffer(0, 0, static_cast<GLint>(parameters.backBufferWidth),
+                          static_cast<GLint>(parameters.backBufferHeight), x, y, x + w, y + h, GL_COLOR_BUFFER_BIT,
+                          sameSize ? GL_NEAREST : GL_LINEAR);
+}
+
 Result GlRenderDevice::Present() {
     if (CheckLost()) return ERR_DEVICELOST;
-    if (window->isExposed()) {
-        const GLuint source = ResolvedFramebuffer();
-        const qreal ratio = window->devicePixelRatio();
-        const int windowWidth = static_cast<int>(std::round(window->width() * ratio));
-        const int windowHeight = static_cast<int>(std::round(window->height() * ratio));
-        const double scale = std::min(static_cast<double>(windowWidth) / parameters.backBufferWidth,
-                                      static_cast<double>(windowHeight) / parameters.backBufferHeight);
-        const int w = static_cast<int>(std::round(parameters.backBufferWidth * scale));
-        const int h = static_cast<int>(std::round(parameters.backBufferHeight * scale));
-        const int x = (windowWidth - w) / 2;
-        const int y = (windowHeight - h) / 2;
-        gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context->defaultFramebufferObject());
-        // Black bars where the scaled image leaves part of the window uncovered. Only the bars
-        // are cleared: the image covers the rest, and a whole-screen clear costs the software
-        // rasterizer a pass over every pixel of a full-screen window each frame.
-        if (w != windowWidth || h != windowHeight) {
-            gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-            gl->glEnable(GL_SCISSOR_TEST);
-            // Left, right, bottom and top of the image, as x, y, width, height from GL's origin.
-            const int bars[4][4] = {{0, 0, x, windowHeight},
-                                    {x + w, 0, windowWidth - x - w, windowHeight},
-                                    {0, 0, windowWidth, y},
-                                    {0, y + h, windowWidth, windowHeight - y - h}};
-            for (const auto& bar : bars) {
-                if (bar[2] <= 0 || bar[3] <= 0) continue;
-                gl->glScissor(bar[0], bar[1], bar[2], bar[3]);
-                gl->glClear(GL_COLOR_BUFFER_BIT);
-            }
-            gl->glDisable(GL_SCISSOR_TEST);
-        }
-        gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-        const bool sameSize = w == static_cast<int>(parameters.backBufferWidth) &&
-                              h == static_cast<int>(parameters.backBufferHeight);
-        gl->glBlitFramebuffer(0, 0, static_cast<GLint>(parameters.backBufferWidth),
-                              static_cast<GLint>(parameters.backBufferHeight), x, y, x + w, y + h, GL_COLOR_BUFFER_BIT,
-                              sameSize ? GL_NEAREST : GL_LINEAR);
+    if (WarmingUp()) {
+        // The copy into the window is made (its shader compiled, the frame drawn so far
+        // rasterized) but not shown: without the swap the window keeps what it showed.
+        DrawIntoWindow();
+        gl->glFinish();
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    } else if (window->isExposed()) {
+        DrawIntoWindow();
         context->swapBuffers(window);
         ++link->frame;
         gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

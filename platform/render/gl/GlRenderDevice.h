@@ -78,6 +78,8 @@ private:
     // Loads the device state into GL for a draw; false when no shader serves the state.
     bool ApplyState(bool hasNormal, bool hasDiffuse);
     void ApplySwapInterval();
+    // Copies the finished image into the window's back buffer, scaled to fit with black bars.
+    void DrawIntoWindow();
     // Deletes every GL object of the device and its resources (when the context can still be
     // made current) and stops all GL use.
     void ReleaseGl();

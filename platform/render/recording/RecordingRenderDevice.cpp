@@ -87,7 +87,8 @@ Result RecordingRenderDevice::DrawSubset(Mesh& mesh, std::uint32_t attributeId) 
 
 Result RecordingRenderDevice::Present() {
     if (cooperativeLevel != RESULT_OK) return ERR_DEVICELOST;
-    ++presents;
+    // A warm-up shows nothing.
+    if (!WarmingUp()) ++presents;
     return RESULT_OK;
 }
 

@@ -50,6 +50,39 @@ TEST(RecordingRenderDeviceTest, EachDrawKeepsTheStateItWasMadeUnder) {
     EXPECT_EQ(device.DrawCount(), 1u);
 }
 
+TEST(RecordingRenderDeviceTest, WarmUpPutsBackEveryStateItFoundAndPresentsNothing) {
+    RecordingRenderDevice device;
+    auto kept = device.CreateTexture(4, 4, 1, FORMAT_A8R8G8B8);
+    device.SetTexture(0, kept);
+    device.SetRenderState(RS_LIGHTING, 0);
+    device.SetTransform(TS_WORLD, MatrixTranslation(1, 2, 3));
+    EXPECT_FALSE(device.WarmingUp());
+
+    device.BeginWarmUp();
+    EXPECT_TRUE(device.WarmingUp());
+    device.SetTexture(0, device.CreateTexture(8, 8, 1, FORMAT_X8R8G8B8));
+    device.SetRenderState(RS_LIGHTING, 1);
+    device.SetTransform(TS_WORLD, MatrixIdentity());
+    device.LightEnable(3, true);
+    Material material;
+    material.diffuse = {0.5f, 0.5f, 0.5f, 0.5f};
+    device.SetMaterial(material);
+    device.SetSamplerState(0, SAMP_ADDRESSU, TADDRESS_CLAMP);
+    EXPECT_EQ(device.Present(), RESULT_OK);
+    device.EndWarmUp();
+
+    EXPECT_FALSE(device.WarmingUp());
+    EXPECT_EQ(device.PresentCount(), 0);
+    EXPECT_EQ(device.State().textures[0], kept);
+    EXPECT_EQ(device.GetRenderState(RS_LIGHTING), 0u);
+    EXPECT_EQ(device.GetTransform(TS_WORLD), MatrixTranslation(1, 2, 3));
+    EXPECT_FALSE(device.State().lightEnabled[3]);
+    EXPECT_EQ(device.State().material, DeviceState().material);
+    EXPECT_EQ(device.GetSamplerState(0, SAMP_ADDRESSU), static_cast<std::uint32_t>(TADDRESS_WRAP));
+    device.EndWarmUp();
+    EXPECT_EQ(device.GetRenderState(RS_LIGHTING), 0u) << "ending no warm-up changes nothing";
+}
+
 TEST(RecordingRenderDeviceTest, ActsOutALostDeviceAndItsReset) {
     RecordingRenderDevice device;
     device.SetRenderState(RS_LIGHTING, 0);
