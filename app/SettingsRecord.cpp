@@ -4,9 +4,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "frame/AdapterName.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace tamrix {
+
+// Adapter names are made to fit the record's field with its terminator.
+static_assert(ADAPTER_DESCRIPTION_MAX + 1 == SettingsRecord::ADAPTER_SIZE);
+
 namespace {
 
 constexpr char LOOPBACK_ADDRESS[] = "127.0.0.1";

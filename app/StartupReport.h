@@ -25,7 +25,9 @@ public:
     // time so far. The first call, when wanted, prints the first-frame line. The call that ends
     // the watch (the first one without a watch) returns true: the program then quits. Every
     // other call returns false.
-    bool FramePresented(Clock::time_point now = Clock::now(), double processCpuMs = ProcessCpuMilliseconds());
+    bool FramePresented(Clock::time_point now, double processCpuMs);
+    // The same at this moment; reads no clock when no report is wanted, as in normal play.
+    bool FramePresented() { return wanted && FramePresented(Clock::now(), ProcessCpuMilliseconds()); }
 
     // Milliseconds since the kernel started this process (its start time counts in 10 ms ticks);
     // negative when /proc cannot tell.

@@ -33,9 +33,9 @@ bool IsSoftwareRenderer(const std::string& name) {
 
 // The screen's own name ("HDMI-1"), or its place in Qt's order when it has no name of its own
 // or shares it with another screen.
-QString ScreenName(std::uint32_t adapter) {
+QString ScreenName(const QScreen& own, std::uint32_t adapter) {
     const QList<QScreen*> screens = QGuiApplication::screens();
-    const QString name = screens[static_cast<int>(adapter)]->name();
+    const QString name = own.name();
     const auto named = [&name](const QScreen* screen) { return screen->name() == name; };
     if (name.isEmpty() || std::count_if(screens.begin(), screens.end(), named) > 1) {
         return QString("screen %1").arg(adapter + 1);
@@ -94,8 +94,9 @@ bool QtGraphicsDriver::ValidDevice(std::uint32_t adapter, DeviceType type) const
 std::uint32_t QtGraphicsDriver::GetAdapterCount() { return static_cast<std::uint32_t>(QGuiApplication::screens().size()); }
 
 Result QtGraphicsDriver::GetAdapterIdentifier(std::uint32_t adapter, AdapterIdentifier& identifier) {
-    if (!Screen(adapter)) return ERR_INVALIDCALL;
-    identifier.description = AdapterDescription(renderer, ScreenName(adapter).toStdString());
+    const QScreen* screen = Screen(adapter);
+    if (!screen) return ERR_INVALIDCALL;
+    identifier.description = AdapterDescription(renderer, ScreenName(*screen, adapter).toStdString());
     return RESULT_OK;
 }
 

@@ -57,7 +57,6 @@ public:
     void OnDeviceRestored() override;
     std::int32_t GetTag() const override { return 0; }
 
-    RenderDevice* Device() const { return device; }
     MusicManager* Audio() const { return audio.get(); }
     GameCamera& Camera() { return camera; }
     SkyBox* GetSkyBox() const { return skyBox.get(); }

@@ -19,7 +19,6 @@ bool Inside(const ClipRect& inner, const ClipRect& outer) {
 }  // namespace
 
 void ModelHierarchy::AttachClip(std::string_view path) {
-    lastRect1 = lastRect2 = NOTHING_SHOWN;
     clipTexture.reset();
     clipPlayer.Open(path, clipSwitchSlot, true);
 }

@@ -142,7 +142,8 @@ void ModelHierarchy::DrawHierarchy() {
 // A frame's meshes are drawn first, then its whole sibling chain, then its first child; both
 // get the frame's flags. A named frame decides both overlay passes by its own name; an unnamed
 // frame (an empty name, or none for the loader's frame of loose meshes) keeps the flags of the
-// frame walked just before it (its previous sibling, else its parent). The walk keeps its own stack, so long sibling chains cannot exhaust the call stack.
+// frame walked just before it (its previous sibling, else its parent). The walk keeps its own
+// stack, so long sibling chains cannot exhaust the call stack.
 void ModelHierarchy::DrawFrameTree(ModelFrame* frame, bool clipAllowed, bool textAllowed) {
     struct Pending {
         ModelFrame* frame;
@@ -196,10 +197,10 @@ void ModelHierarchy::DrawContainer(ModelMeshContainer& container, const ModelFra
         material.power = powerOverride;
 
         auto pass = [&](const std::shared_ptr<Texture>& texture) {
-            device.SetTexture(0, texture);
             if (device.WarmingUp()) {
                 // Whatever the fade stands at now, play draws the pass both translucent and
                 // opaque, and the two blend differently.
+                device.SetTexture(0, texture);
                 for (const float alpha : {0.5f, 1.0f}) {
                     material.diffuse.a = alpha;
                     device.SetMaterial(material);
@@ -209,6 +210,7 @@ void ModelHierarchy::DrawContainer(ModelMeshContainer& container, const ModelFra
             }
             if (material.diffuse.a <= 0.0f) return;
             device.SetMaterial(material);
+            device.SetTexture(0, texture);
             device.DrawSubset(*container.mesh, subset);
         };
         material.diffuse.a = BasePassAlpha(diffuse.a);

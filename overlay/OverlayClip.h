@@ -53,8 +53,6 @@ public:
     // Ignored while text is being rasterized, for null, and for a style equal to the current one.
     using ClipMotion::SetTextStyle;
     // Places the picture quad for a frame whose first image covers x0..x1, y0..y1 of the canvas.
-    // A texture of the size and format the clip's frames are written into.
-    std::shared_ptr<Texture> NewPictureTexture();
     void SetFrameRect(std::int16_t x0, std::int16_t x1, std::int16_t y0, std::int16_t y1);
     // Rewrites the diffuse colours of both quads from opacities, corner alphas, fade and pulse.
     void UpdateColors();
@@ -83,6 +81,8 @@ public:
 private:
     void ApplyDescriptor(const ClipDescriptor& descriptor);
     void LoadPicture(const ClipDescriptor& descriptor);
+    // A texture of the size and format the clip's frames are written into.
+    std::shared_ptr<Texture> NewPictureTexture();
     // On the frame thread: takes a finished worker's image into the text texture.
     void FinishTextWorker();
     PlayRange Range() const;

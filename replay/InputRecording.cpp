@@ -39,7 +39,7 @@ bool RecordingFits(const InputRecording& recording) {
 
 std::vector<std::uint8_t> EncodeInputRecording(const InputRecording& recording) {
     ByteWriter out;
-    for (const char c : RECORDING_MAGIC) out.U8(static_cast<std::uint8_t>(c));
+    out.Text(RECORDING_MAGIC);
     out.U16(RECORDING_VERSION);
     out.U16(recording.outcome ? RECORDING_HAS_OUTCOME : 0);
     out.F32(recording.initialStep);
@@ -69,10 +69,7 @@ std::vector<std::uint8_t> EncodeInputRecording(const InputRecording& recording) 
 
 std::optional<InputRecording> DecodeInputRecording(std::span<const std::uint8_t> bytes) {
     ByteReader in(bytes);
-    for (const char c : RECORDING_MAGIC) {
-        std::uint8_t byte = 0;
-        if (!in.U8(byte) || byte != static_cast<std::uint8_t>(c)) return std::nullopt;
-    }
+    if (!in.Expect(RECORDING_MAGIC)) return std::nullopt;
     std::uint16_t version = 0, flags = 0;
     std::uint32_t frameCount = 0;
     InputRecording recording;

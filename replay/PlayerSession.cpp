@@ -21,10 +21,8 @@ namespace {
 constexpr char SETTINGS_KEY[] = "Software\\Norvanta\\Tamrix";
 constexpr char GHOST_VALUE[] = "Ghost";
 
-using KeyState = std::array<std::uint8_t, 256>;
-
-bool Down(const KeyState& keys, std::uint8_t key) { return (keys[key] & KEY_DOWN_BIT) != 0; }
-bool Pressed(const KeyState& keys, const KeyState& before, std::uint8_t key) {
+bool Down(const KeyRow& keys, std::uint8_t key) { return (keys[key] & KEY_DOWN_BIT) != 0; }
+bool Pressed(const KeyRow& keys, const KeyRow& before, std::uint8_t key) {
     return Down(keys, key) && !Down(before, key);
 }
 
@@ -59,6 +57,8 @@ PlayerSession::PlayerSession(RenderDevice* renderDevice, LevelAudio audioOutput,
         if (read.status == SettingsStore::ReadStatus::OK && read.size == 1) ghostShown = shown[0] != 0;
     }
     if (options.store) {
+        // Hashed while the level loads, never in the frame that ends a game.
+        dataFingerprint = GameDataFingerprint();
         records = options.store->LoadRecords();
         LoadBestTrack();
     }
@@ -70,7 +70,7 @@ PlayerSession::~PlayerSession() = default;
 
 void PlayerSession::LoadBestTrack() {
     if (!records.bestWin) return;
-    ReplayReadResult best = ReadReplay(options.store->BestReplayPath(), GameDataFingerprint());
+    ReplayReadResult best = ReadReplay(options.store->BestReplayPath(), dataFingerprint);
     if (best.replay) bestTrack = std::move(best.replay->track);
 }
 
@@ -104,15 +104,16 @@ void PlayerSession::Update(float elapsedSeconds) {
         GameLevel::Update(elapsedSeconds);
         return;
     }
-    KeyState keys{};
+    KeyRow keys{};
     const std::uint8_t* row = InputStateTable::Instance().Row(0);
     std::copy(row, row + keys.size(), keys.begin());
     if (Pressed(keys, playerKeys, DIK_G)) ShowGhost(!ghostShown);
     if (watching) {
         for (const auto& [key, value] : {std::pair{DIK_1, 1}, std::pair{DIK_2, 2}, std::pair{DIK_4, 4}}) {
-            if (Pressed(keys, playerKeys, key)) speed = value;
+            if (!Pressed(keys, playerKeys, key)) continue;
+            speed = value;
+            if (texts) texts->SetReplayTag(ReplayTag(speed));
         }
-        if (texts) texts->SetReplayTag(ReplayTag(speed));
         if (Pressed(keys, playerKeys, DIK_ESCAPE)) {
             StopWatching();
         } else {
@@ -126,7 +127,7 @@ void PlayerSession::Update(float elapsedSeconds) {
     UpdateExtras(previousStep);
 }
 
-void PlayerSession::PlayFrame(float elapsedSeconds, const KeyState& keys) {
+void PlayerSession::PlayFrame(float elapsedSeconds, const KeyRow& keys) {
     const Hud& state = *GetHud();
     const bool restart = Pressed(keys, levelKeys, DIK_R) || (Pressed(keys, levelKeys, DIK_RETURN) && state.ended);
     // A game given up with jewels taken counts as a lost one.
@@ -159,7 +160,7 @@ void PlayerSession::FinishGame(const GameResult& result) {
     run.recording.outcome = CurrentOutcome(*this);
     if (news.newBestWin) bestTrack = run.track;
     if (!options.store) return;
-    run.dataFingerprint = GameDataFingerprint();
+    run.dataFingerprint = dataFingerprint;
     // A game longer than a recording can hold (at thousands of frames per second) keeps its
     // records but not its replay, which would not reach its outcome.
     const bool whole = run.recording.frames.size() < RECORDING_MAX_FRAMES;

@@ -65,7 +65,7 @@ public:
 private:
     void BeginGame(float initialStep);
     void FinishGame(const GameResult& result);
-    void PlayFrame(float elapsedSeconds, const std::array<std::uint8_t, 256>& keys);
+    void PlayFrame(float elapsedSeconds, const KeyRow& keys);
     void WatchFrame(float elapsedSeconds);
     void StopWatching();
     void UpdateExtras(float dt);
@@ -86,8 +86,9 @@ private:
     int speed = 1;
     bool ghostShown = true;
     bool reportedSaveFailure = false;
-    std::array<std::uint8_t, 256> playerKeys{};  // the player's keys last frame
-    std::array<std::uint8_t, 256> levelKeys{};   // the keys the level read last frame
+    std::uint64_t dataFingerprint = 0;  // of the Data folder, with a store to save replays in
+    KeyRow playerKeys{};  // the player's keys last frame
+    KeyRow levelKeys{};   // the keys the level read last frame
     std::unique_ptr<GhostBall> ghost;
     std::unique_ptr<RecordTexts> texts;
 };

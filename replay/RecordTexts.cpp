@@ -45,10 +45,9 @@ RecordTexts::~RecordTexts() {
     for (Line& line : lines) line.clip->Release();
 }
 
-void RecordTexts::Set(Line& line, std::string_view text) { line.text = text; }
-void RecordTexts::SetClockLine(std::string_view text) { Set(lines[CLOCK], text); }
-void RecordTexts::SetBannerLine(std::string_view text) { Set(lines[BANNER], text); }
-void RecordTexts::SetReplayTag(std::string_view text) { Set(lines[TAG], text); }
+void RecordTexts::SetClockLine(std::string_view text) { lines[CLOCK].text = text; }
+void RecordTexts::SetBannerLine(std::string_view text) { lines[BANNER].text = text; }
+void RecordTexts::SetReplayTag(std::string_view text) { lines[TAG].text = text; }
 
 void RecordTexts::Update(float dt) {
     for (Line& line : lines) {

@@ -34,7 +34,6 @@ private:
         OverlayClip* clip = nullptr;
         std::string text;  // what the line should show
     };
-    void Set(Line& line, std::string_view text);
 
     Line lines[LINE_COUNT];
 };

@@ -27,6 +27,10 @@ printf 'autospawn = no\n' > "$runtime/client.conf"
 export PULSE_CLIENTCONFIG=$runtime/client.conf
 
 reason=
+answering() {
+    PULSE_SERVER=unix:$socket pactl info > /dev/null 2>&1
+}
+
 if ! command -v pulseaudio > /dev/null; then
     reason="pulseaudio is not installed"
 else
@@ -36,7 +40,7 @@ else
         -L "module-native-protocol-unix socket=$socket auth-anonymous=1" 2> /dev/null &
     server=$!
     for _ in $(seq 100); do
-        if PULSE_SERVER=unix:$socket pactl info > /dev/null 2>&1; then
+        if answering; then
             break
         fi
         if ! kill -0 "$server" 2> /dev/null; then
@@ -44,7 +48,7 @@ else
         fi
         sleep 0.1
     done
-    if ! PULSE_SERVER=unix:$socket pactl info > /dev/null 2>&1; then
+    if ! answering; then
         if kill -0 "$server" 2> /dev/null; then
             reason="the PulseAudio server did not answer within 10 s"
         else

@@ -45,12 +45,7 @@ std::shared_ptr<AudioOutput> AudioOutput::OpenDevice() {
     ALCint frequency = 0;
     alcGetIntegerv(device, ALC_FREQUENCY, 1, &frequency);
     std::shared_ptr<AudioOutput> output(new AudioOutput(Mode::DEVICE, device, frequency));
-    // No HRTF. The output limiter holds a mix that would pass full scale at full scale instead of
-    // clipping it (looking 1 ms ahead, so everything is heard 1 ms late) and leaves quieter mixes
-    // as they are: the sounds' own levels keep the game's loudest moments below it.
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
-                                 ALC_STEREO_SOURCES, AUDIO_VOICES, 0};
-    if (!output->CreateContext(attributes)) return nullptr;
+    if (!output->CreateContext({})) return nullptr;
     return output;
 }
 
@@ -61,11 +56,9 @@ std::shared_ptr<AudioOutput> AudioOutput::OpenLoopback(Mode mode, std::int32_t s
     if (!device) return nullptr;
     std::shared_ptr<AudioOutput> output(new AudioOutput(mode, device, sampleRate));
     if (!loopback.isFormatSupported(device, sampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) return nullptr;
-    // The device's settings, so a loopback mix is what the player hears.
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
-                                 ALC_TRUE, ALC_STEREO_SOURCES, AUDIO_VOICES, 0};
-    if (!output->CreateContext(attributes)) return nullptr;
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                             ALC_FREQUENCY, sampleRate};
+    if (!output->CreateContext(format)) return nullptr;
     if (mode == Mode::SILENT) output->mixer = std::thread([raw = output.get()] { raw->MixInRealTime(); });
     return output;
 }
@@ -84,8 +77,17 @@ AudioOutput::~AudioOutput() {
     alcCloseDevice(device);
 }
 
-bool AudioOutput::CreateContext(const ALCint* attributes) {
-    context = alcCreateContext(device, attributes);
+bool AudioOutput::CreateContext(std::span<const ALCint> format) {
+    // The same settings for the device and for loopback, so a loopback mix is what the player
+    // hears. No HRTF. The output limiter holds a mix that would pass full scale at full scale
+    // instead of clipping it (looking 1 ms ahead, so everything is heard 1 ms late) and leaves
+    // quieter mixes as they are: the sounds' own levels keep the game's loudest moments below it.
+    constexpr ALCint SETTINGS[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                                   ALC_STEREO_SOURCES, AUDIO_VOICES};
+    std::vector<ALCint> attributes(format.begin(), format.end());
+    attributes.insert(attributes.end(), std::begin(SETTINGS), std::end(SETTINGS));
+    attributes.push_back(0);
+    context = alcCreateContext(device, attributes.data());
     if (!context) return false;
     MakeCurrent();
     if (!alIsExtensionPresent("AL_SOFT_direct_channels")) return false;

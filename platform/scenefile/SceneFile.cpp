@@ -7,12 +7,11 @@
 #include <algorithm>
 #include <iterator>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <new>
 #include <stdexcept>
 
-#include "platform/fs/FileSystem.h"
+#include "platform/fs/DataFile.h"
 #include "platform/scenefile/internal/RawMesh.h"
 #include "platform/scenefile/internal/XTokenizer.h"
 
@@ -587,15 +586,12 @@ SceneLoadResult Load(std::span<const std::uint8_t> bytes) try {
 }  // namespace
 
 SceneLoadResult LoadSceneFile(std::string_view path) try {
-    std::ifstream in(ResolvePath(path), std::ios::binary);
-    if (!in) return {std::nullopt, "cannot open the file"};
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0) return {std::nullopt, "cannot read the file"};
-    if (static_cast<std::uint64_t>(size) > MAX_FILE_BYTES) return {std::nullopt, "file too large"};
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return {std::nullopt, "cannot read the file"};
+    // Only regular files are data: a FIFO or a device is refused at once, never waited on.
+    const std::unique_ptr<DataFile> file = DataFile::Open(path);
+    if (!file) return {std::nullopt, "cannot open the file"};
+    if (file->Size() > MAX_FILE_BYTES) return {std::nullopt, "file too large"};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->Size()));
+    if (file->ReadAt(0, bytes) != bytes.size()) return {std::nullopt, "cannot read the file"};
     return Load(bytes);
 } catch (const std::bad_alloc&) {
     // Too large for this machine's memory: refused like any other bad file.

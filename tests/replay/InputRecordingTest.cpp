@@ -12,6 +12,7 @@
 
 #include "tests/support/TempDir.h"
 #include "replay/InputRecording.h"
+#include "tests/support/SameOutcome.h"
 
 namespace tamrix {
 namespace {
@@ -36,22 +37,16 @@ std::string FileBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
-
 void ExpectSameRecording(const InputRecording& read, const InputRecording& written) {
-    EXPECT_EQ(Bits(read.initialStep), Bits(written.initialStep));
+    EXPECT_EQ(test::Bits(read.initialStep), test::Bits(written.initialStep));
     ASSERT_EQ(read.frames.size(), written.frames.size());
     for (std::size_t i = 0; i < read.frames.size(); ++i) {
-        EXPECT_EQ(Bits(read.frames[i].elapsedSeconds), Bits(written.frames[i].elapsedSeconds)) << "frame " << i;
+        EXPECT_EQ(test::Bits(read.frames[i].elapsedSeconds), test::Bits(written.frames[i].elapsedSeconds)) << "frame " << i;
         EXPECT_EQ(read.frames[i].keys, written.frames[i].keys) << "frame " << i;
     }
     ASSERT_EQ(read.outcome.has_value(), written.outcome.has_value());
     if (!read.outcome) return;
-    EXPECT_EQ(Bits(read.outcome->ballPosition.x), Bits(written.outcome->ballPosition.x));
-    EXPECT_EQ(Bits(read.outcome->ballPosition.y), Bits(written.outcome->ballPosition.y));
-    EXPECT_EQ(Bits(read.outcome->ballPosition.z), Bits(written.outcome->ballPosition.z));
-    EXPECT_EQ(read.outcome->jewelCount, written.outcome->jewelCount);
-    EXPECT_EQ(Bits(read.outcome->timeLeft), Bits(written.outcome->timeLeft));
+    test::ExpectSameOutcome(*read.outcome, *written.outcome);
 }
 
 TEST(InputRecordingTest, ReadsBackWhatWasWritten) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -62,7 +63,8 @@ private:
     };
 
     AudioOutput(Mode mode, ALCdevice* device, std::int32_t sampleRate);
-    bool CreateContext(const ALCint* attributes);
+    // A context with the output's settings, after format (the loopback format; empty for a device).
+    bool CreateContext(std::span<const ALCint> format);
     void CreateVoices();
     bool IsPlaying(const Voice& voice) const;
     void MixInRealTime();
