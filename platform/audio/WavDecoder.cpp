@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
+#include <memory>
 #include <new>
+
+#include "platform/fs/DataFile.h"
 
 namespace tamrix {
 namespace {
@@ -211,16 +213,12 @@ WavResult DecodeWav(const std::uint8_t* data, std::size_t size) {
 }
 
 WavResult DecodeWavFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return Failure("not a file");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Failure("cannot open the file");
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return Failure("cannot read the file");
-    if (size > WAV_MAX_FILE_BYTES) return Failure("file too large");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::uintmax_t>(file.gcount()) != size) return Failure("cannot read the file");
+    // Only regular files are data: a folder, a FIFO or a device is refused at once.
+    const std::unique_ptr<DataFile> file = DataFile::Open(path.string());
+    if (!file) return Failure("not a file that can be read");
+    if (file->Size() > WAV_MAX_FILE_BYTES) return Failure("file too large");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->Size()));
+    if (file->ReadAt(0, bytes) != bytes.size()) return Failure("cannot read the file");
     return DecodeWav(bytes.data(), bytes.size());
 }
 

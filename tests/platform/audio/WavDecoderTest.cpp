@@ -12,6 +12,7 @@
 #include "platform/audio/MusicManager.h"
 #include "platform/audio/SoundSegment.h"
 #include "platform/audio/WavDecoder.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WavBytes.h"
 
@@ -167,6 +168,15 @@ TEST(WavDecoderTest, BrokenFilesFailToDecodeAndToLoad) {
     EXPECT_EQ(audio.LoadSegment((dir.Path() / "missing.wav").string(), true), nullptr);
     EXPECT_EQ(audio.LoadSegment(dir.Path().string(), true), nullptr);
     EXPECT_TRUE(Decode(good).ok);
+}
+
+TEST(WavDecoderTest, AFifoIsRefusedAtOnce) {
+    test::TempDir dir;
+    const std::filesystem::path fifo = dir.Path() / "Pipe.wav";
+    ASSERT_TRUE(test::MakeFifo(fifo));
+    WavResult result;
+    EXPECT_TRUE(test::ReturnsAtOnce([&] { result = DecodeWavFile(fifo); }, fifo));
+    EXPECT_FALSE(result.ok);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/scenefile/SceneFile.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/MatrixMatchers.h"
 #include "tests/support/ReferencedCubeX.h"
 #include "tests/support/TempDir.h"
@@ -563,6 +564,15 @@ TEST(SceneFile, LoadsFromAWindowsDataPath) {
     test::ScopedWorkingDirectory cwd(dir.Path());
     EXPECT_TRUE(LoadSceneFile("Data\\model.x").scene);
     EXPECT_EQ(LoadSceneFile("Data\\missing.x").error, "cannot open the file");
+}
+
+TEST(SceneFileTest, AFifoIsRefusedAtOnce) {
+    test::TempDir dir;
+    const std::filesystem::path fifo = dir.Path() / "Pipe.x";
+    ASSERT_TRUE(test::MakeFifo(fifo));
+    SceneLoadResult result;
+    EXPECT_TRUE(test::ReturnsAtOnce([&] { result = LoadSceneFile(fifo.string()); }, fifo));
+    EXPECT_FALSE(result.scene.has_value());
 }
 
 }  // namespace
