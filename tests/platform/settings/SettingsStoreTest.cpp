@@ -1,8 +1,12 @@
 // The per-user value store: where values live, reading without trusting sizes, atomic writes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -143,6 +147,100 @@ TEST(SettingsStoreTest, StaleTemporariesOfTheValueAreRemovedAndNothingElse) {
     // A store without the folder, or a name that could leave the root, removes nothing.
     EXPECT_EQ(SettingsStore(dir.Path() / "absent").RemoveStaleTemporaries(KEY, "Settings"), 0);
     EXPECT_EQ(store.RemoveStaleTemporaries(KEY, ".."), 0);
+}
+
+// A file held open and locked, as a write in another copy of the program holds its temporary.
+class HeldFile {
+public:
+    explicit HeldFile(const std::filesystem::path& path) : fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        EXPECT_EQ(::flock(fd, LOCK_EX), 0) << path;
+    }
+    ~HeldFile() { ::close(fd); }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+private:
+    int fd;
+};
+
+TEST(SettingsStoreTest, TemporariesOfWritesStillGoingOnStay) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    const std::filesystem::path folder = dir.Path() / "Norvanta/Tamrix";
+    std::filesystem::create_directories(folder);
+    const HeldFile live(folder / ".Settings.Live00");
+    std::ofstream(folder / ".Settings.Dead00") << "x";
+    EXPECT_EQ(store.RemoveStaleTemporaries(KEY, "Settings"), 1);
+    EXPECT_TRUE(std::filesystem::exists(folder / ".Settings.Live00"));
+    EXPECT_FALSE(std::filesystem::exists(folder / ".Settings.Dead00"));
+}
+
+TEST(SettingsStoreTest, TemporariesOfAFamilyOfValuesAreRemovedAndNothingElse) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    const std::filesystem::path folder = dir.Path() / "Norvanta/Tamrix";
+    const std::vector<std::string> temporaries = {".run-1.rec.a1B2c3", ".run-22.rec.ZZZZZZ"};
+    const std::vector<std::string> others = {"run-1.rec", ".walk-1.rec.a1B2c3", ".run-1.rec.a1B2c", ".run-1.rec",
+                                             ".a1B2c3", "..a1B2c3"};
+    for (const auto& name : temporaries) dir.Write("Norvanta/Tamrix/" + name, "x");
+    for (const auto& name : others) dir.Write("Norvanta/Tamrix/" + name, "x");
+    const auto isRun = [](std::string_view value) { return value.starts_with("run-") && value.ends_with(".rec"); };
+    EXPECT_EQ(store.RemoveStaleTemporaries(KEY, isRun), static_cast<int>(temporaries.size()));
+    for (const auto& name : temporaries) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+}
+
+TEST(SettingsStoreTest, RemoveTakesOnlyARegularFile) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    ASSERT_TRUE(store.Write(KEY, "Settings", Bytes(4, 1)));
+    EXPECT_TRUE(store.Remove(KEY, "Settings"));
+    EXPECT_FALSE(std::filesystem::exists(store.ValuePath(KEY, "Settings")));
+    EXPECT_FALSE(store.Remove(KEY, "Settings"));
+    // A link in the value's place goes nowhere: neither it nor the file it leads to is removed.
+    const std::filesystem::path elsewhere = dir.Write("elsewhere/mine", "mine");
+    std::filesystem::create_symlink(elsewhere, store.ValuePath(KEY, "Settings"));
+    EXPECT_FALSE(store.Remove(KEY, "Settings"));
+    EXPECT_TRUE(std::filesystem::is_symlink(store.ValuePath(KEY, "Settings")));
+    EXPECT_TRUE(std::filesystem::exists(elsewhere));
+    EXPECT_FALSE(store.Remove(KEY, ".."));
+}
+
+TEST(SettingsStoreTest, KeepAsideNeverReplacesAnotherFile) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    std::vector<std::filesystem::path> kept;
+    for (std::uint8_t generation = 1; generation <= 3; ++generation) {
+        ASSERT_TRUE(store.Write(KEY, "Settings", Bytes(4, generation)));
+        const std::filesystem::path aside = store.KeepAside(KEY, "Settings");
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(aside.parent_path(), store.ValuePath(KEY, "Settings").parent_path());
+        EXPECT_TRUE(aside.filename().string().starts_with("Settings.unreadable-")) << aside;
+        kept.push_back(aside);
+    }
+    EXPECT_FALSE(std::filesystem::exists(store.ValuePath(KEY, "Settings")));
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        std::ifstream file(kept[i], std::ios::binary);
+        EXPECT_EQ(file.get(), static_cast<int>(i + 1)) << kept[i];
+    }
+    EXPECT_TRUE(store.KeepAside(KEY, "Settings").empty());
+}
+
+TEST(SettingsStoreTest, LockIsHeldByOneAtATime) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    constexpr std::chrono::milliseconds SHORT_WAIT(20);
+    {
+        const SettingsStore::KeyLock first = store.Lock(KEY, SHORT_WAIT);
+        ASSERT_TRUE(first.Held());
+        EXPECT_FALSE(store.Lock(KEY, SHORT_WAIT).Held());
+        // Another key has a lock of its own.
+        EXPECT_TRUE(store.Lock("Software\\Norvanta\\Tamrix\\replays", SHORT_WAIT).Held());
+    }
+    EXPECT_TRUE(store.Lock(KEY, SHORT_WAIT).Held());
+    // No lock where the folder cannot be made.
+    const std::filesystem::path blocked = dir.Write("file", "x");
+    EXPECT_FALSE(SettingsStore(blocked).Lock(KEY, SHORT_WAIT).Held());
 }
 
 }  // namespace
