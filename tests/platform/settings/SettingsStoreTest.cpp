@@ -1,10 +1,7 @@
 // The per-user value store: where values live, reading without trusting sizes, atomic writes.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "platform/settings/SettingsStore.h"
+#include "tests/support/HeldFile.h"
 #include "tests/support/TempDir.h"
 
 namespace tamrix {
@@ -149,26 +147,12 @@ TEST(SettingsStoreTest, StaleTemporariesOfTheValueAreRemovedAndNothingElse) {
     EXPECT_EQ(store.RemoveStaleTemporaries(KEY, ".."), 0);
 }
 
-// A file held open and locked, as a write in another copy of the program holds its temporary.
-class HeldFile {
-public:
-    explicit HeldFile(const std::filesystem::path& path) : fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        EXPECT_EQ(::flock(fd, LOCK_EX), 0) << path;
-    }
-    ~HeldFile() { ::close(fd); }
-    HeldFile(const HeldFile&) = delete;
-    HeldFile& operator=(const HeldFile&) = delete;
-
-private:
-    int fd;
-};
-
 TEST(SettingsStoreTest, TemporariesOfWritesStillGoingOnStay) {
     TempDir dir;
     const SettingsStore store(dir.Path());
     const std::filesystem::path folder = dir.Path() / "Norvanta/Tamrix";
     std::filesystem::create_directories(folder);
-    const HeldFile live(folder / ".Settings.Live00");
+    const test::HeldFile live(folder / ".Settings.Live00");
     std::ofstream(folder / ".Settings.Dead00") << "x";
     EXPECT_EQ(store.RemoveStaleTemporaries(KEY, "Settings"), 1);
     EXPECT_TRUE(std::filesystem::exists(folder / ".Settings.Live00"));
