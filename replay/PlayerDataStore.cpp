@@ -20,7 +20,7 @@ constexpr char REPLAY_KEY[] = "Norvanta\\Tamrix\\replays";
 constexpr char RECORDS_NAME[] = "records";
 constexpr char BEST_REPLAY_NAME[] = "best.tmxreplay";
 // The games this program saved, oldest first: the only files it ever removes.
-constexpr char INDEX_NAME[] = "index";
+constexpr char INDEX_NAME[] = "saved-games.tmxindex";
 constexpr std::string_view INDEX_HEADER = "Tamrix saved games 1\n";
 // A records file of a newer version up to this size is recognised as one.
 constexpr std::size_t RECORDS_READ_BYTES = 4096;

@@ -86,7 +86,7 @@ TEST(PlayerDataStoreTest, KeepsTheLastTwentyGamesAndTheBest) {
     const std::vector<std::string> names = Names(store.ReplayFolder());
     ASSERT_EQ(names.size(), KEPT_REPLAYS + 2);
     EXPECT_EQ(names.front(), "best.tmxreplay");
-    EXPECT_EQ(names.back(), "index");
+    EXPECT_EQ(names.back(), "saved-games.tmxindex");
     EXPECT_EQ(store.BestReplayPath(), home.Path() / "Norvanta/Tamrix/replays/best.tmxreplay");
     EXPECT_EQ(OutcomeJewels(store.BestReplayPath()), 1);
     // The three oldest went: what is left are games 3 to 22.
@@ -253,7 +253,7 @@ TEST(PlayerDataStoreTest, StartRemovesOnlyTemporariesOfKilledSaves) {
     const test::TempDir home;
     const fs::path folder = home.Path() / "Norvanta/Tamrix";
     const std::vector<std::string> abandoned = {"replays/.game-20261215-215003-123-00.tmxreplay.a1B2c3",
-                                                "replays/.best.tmxreplay.Zz09Aa", "replays/.index.000000",
+                                                "replays/.best.tmxreplay.Zz09Aa", "replays/.saved-games.tmxindex.000000",
                                                 ".records.q1w2e3"};
     const std::vector<std::string> others = {"replays/.notes.txt.a1B2c3", "replays/.game-mine.tmxreplay.a1B2c3",
                                              "replays/game-20261215-215003-123-00.tmxreplay.a1B2c3", ".Settings.a1B2c3"};
