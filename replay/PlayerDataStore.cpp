@@ -1,4 +1,5 @@
-// Reading and writing the records and replay files, and keeping the replay folder small.
+// Reading and writing the records and replay files under the data folder's lock, keeping files
+// that cannot be read, and keeping the replay folder small without touching the player's files.
 #include "replay/PlayerDataStore.h"
 
 #include <algorithm>
@@ -6,9 +7,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <string>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace tamrix {
 namespace {
@@ -17,13 +19,32 @@ constexpr char PLAYER_KEY[] = "Norvanta\\Tamrix";
 constexpr char REPLAY_KEY[] = "Norvanta\\Tamrix\\replays";
 constexpr char RECORDS_NAME[] = "records";
 constexpr char BEST_REPLAY_NAME[] = "best.tmxreplay";
-constexpr char REPLAY_PREFIX[] = "game-";
-constexpr char REPLAY_SUFFIX[] = ".tmxreplay";
-constexpr std::size_t RECORDS_MAX_BYTES = 64;
+// The games this program saved, oldest first: the only files it ever removes.
+constexpr char INDEX_NAME[] = "saved-games.tmxindex";
+constexpr std::string_view INDEX_HEADER = "Tamrix saved games 1\n";
+// A records file of a newer version up to this size is recognised as one.
+constexpr std::size_t RECORDS_READ_BYTES = 4096;
+constexpr std::size_t INDEX_READ_BYTES = 8192;
+// Another copy of the game holds the lock for one save, a few milliseconds.
+constexpr std::chrono::milliseconds LOCK_WAIT(2000);
+// "game-20261215-215003-123-00.tmxreplay": '#' stands for a digit.
+constexpr std::string_view REPLAY_NAME_FORM = "game-########-######-###-##.tmxreplay";
+
+bool IsGameReplayName(std::string_view name) {
+    return name.size() == REPLAY_NAME_FORM.size() &&
+           std::equal(name.begin(), name.end(), REPLAY_NAME_FORM.begin(), [](char c, char form) {
+               return form == '#' ? c >= '0' && c <= '9' : c == form;
+           });
+}
+
+// The values of the replay folder that this program writes.
+bool IsReplayFolderValue(std::string_view name) {
+    return IsGameReplayName(name) || name == BEST_REPLAY_NAME || name == INDEX_NAME;
+}
 
 // "game-20261215-215003-123" in UTC: with the number after it, names sort in the order the games
 // ended.
-std::string NewReplayName() {
+std::string ReplayNameNow() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis =
@@ -31,62 +52,143 @@ std::string NewReplayName() {
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char name[64];
-    std::snprintf(name, sizeof name, "%s%04d%02d%02d-%02d%02d%02d-%03d", REPLAY_PREFIX, utc.tm_year + 1900,
-                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    std::snprintf(name, sizeof name, "game-%04d%02d%02d-%02d%02d%02d-%03d", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
     return name;
 }
 
-bool IsGameReplay(const std::string& name) { return name.starts_with(REPLAY_PREFIX) && name.ends_with(REPLAY_SUFFIX); }
+// The names of an index file; nullopt when it is not one.
+std::optional<std::vector<std::string>> DecodeIndex(std::string_view text) {
+    if (!text.starts_with(INDEX_HEADER)) return std::nullopt;
+    text.remove_prefix(INDEX_HEADER.size());
+    std::vector<std::string> names;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos || !IsGameReplayName(text.substr(0, end))) return std::nullopt;
+        names.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    return names;
+}
+
+std::vector<std::uint8_t> EncodeIndex(const std::vector<std::string>& names) {
+    std::string text(INDEX_HEADER);
+    for (const std::string& name : names) text += name + "\n";
+    return {text.begin(), text.end()};
+}
 
 }  // namespace
 
 PlayerDataStore::PlayerDataStore(SettingsStore settingsStore) : store(std::move(settingsStore)) {}
 
-PlayerRecords PlayerDataStore::LoadRecords() const {
-    // A write killed part-way leaves its temporary file; the record itself is whole.
+LoadedRecords PlayerDataStore::LoadRecords() const {
+    // Writes killed part-way leave their temporary files; the files themselves are whole.
     store.RemoveStaleTemporaries(PLAYER_KEY, RECORDS_NAME);
-    std::array<std::uint8_t, RECORDS_MAX_BYTES> buffer{};
-    const SettingsStore::ReadResult read = store.Read(PLAYER_KEY, RECORDS_NAME, buffer);
-    if (read.status != SettingsStore::ReadStatus::OK) return {};
-    return DecodeRecords(std::span(buffer).first(read.size)).value_or(PlayerRecords{});
+    store.RemoveStaleTemporaries(REPLAY_KEY, IsReplayFolderValue);
+    LoadedRecords loaded;
+    const SettingsStore::KeyLock lock = store.Lock(PLAYER_KEY, LOCK_WAIT);
+    loaded.records = ReadStored(lock.Held(), loaded.notes).records;
+    return loaded;
 }
 
-bool PlayerDataStore::SaveRecords(const PlayerRecords& records) const {
-    return store.Write(PLAYER_KEY, RECORDS_NAME, EncodeRecords(records));
-}
-
-bool PlayerDataStore::SaveReplay(const Replay& replay, bool best) const {
-    const std::vector<std::uint8_t> bytes = EncodeReplay(replay);
-    if (bytes.empty()) return false;
-    // Games ending in the same millisecond (in tests) get the next number: "-00", "-01", ...
-    const std::string base = NewReplayName();
-    std::string name;
-    std::error_code error;
-    for (int number = 0; number < 100; ++number) {
-        name = base + (number < 10 ? "-0" : "-") + std::to_string(number) + REPLAY_SUFFIX;
-        if (!std::filesystem::exists(ReplayFolder() / name, error)) break;
+SavedGame PlayerDataStore::SaveGame(const PlayerRecords& records, const Replay* replay, bool best) const {
+    SavedGame saved{records, {}};
+    bool failed = true;
+    if (const SettingsStore::KeyLock lock = store.Lock(PLAYER_KEY, LOCK_WAIT); lock.Held()) {
+        const Stored stored = ReadStored(true, saved.notes);
+        bool recordsWritten = false;
+        if (stored.replaceable) {
+            saved.records = MergeRecords(records, stored.records);
+            recordsWritten = store.Write(PLAYER_KEY, RECORDS_NAME, EncodeRecords(saved.records));
+        }
+        // The best win's replay goes with the records that name it.
+        const bool stillBest = best && recordsWritten && saved.records.bestWin == records.bestWin;
+        const bool replaySaved = !replay || SaveReplay(*replay, stillBest, saved.notes);
+        failed = (stored.replaceable && !recordsWritten) || !replaySaved;
     }
-    bool saved = store.Write(REPLAY_KEY, name, bytes);
-    if (best) saved = store.Write(REPLAY_KEY, BEST_REPLAY_NAME, bytes) && saved;
-    RemoveOldReplays();
+    if (failed) {
+        saved.notes.push_back("tamrix: cannot save records and replays in " + store.KeyFolder(PLAYER_KEY).string() +
+                              "; the game goes on without them");
+    }
     return saved;
 }
 
-void PlayerDataStore::RemoveOldReplays() const {
-    std::vector<std::filesystem::path> replays;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(ReplayFolder(), error), end; !error && it != end; it.increment(error)) {
-        std::error_code typeError;
-        if (it->is_regular_file(typeError) && IsGameReplay(it->path().filename().string())) {
-            replays.push_back(it->path());
+PlayerDataStore::Stored PlayerDataStore::ReadStored(bool mayMoveAside, std::vector<std::string>& notes) const {
+    std::vector<std::uint8_t> buffer(RECORDS_READ_BYTES);
+    const SettingsStore::ReadResult read = store.Read(PLAYER_KEY, RECORDS_NAME, buffer);
+    if (read.status == SettingsStore::ReadStatus::MISSING) return {};
+    if (read.status == SettingsStore::ReadStatus::OK) {
+        const std::span<const std::uint8_t> bytes = std::span(buffer).first(read.size);
+        if (const std::optional<PlayerRecords> records = DecodeRecords(bytes)) return {*records, true};
+        if (IsNewerRecordsFile(bytes)) {
+            notes.push_back("tamrix: " + store.ValuePath(PLAYER_KEY, RECORDS_NAME).string() +
+                            " was written by a newer version of the game; it is left as it is and no records are "
+                            "saved over it");
+            return {{}, false};
         }
     }
-    if (replays.size() <= KEPT_REPLAYS) return;
-    std::sort(replays.begin(), replays.end());
-    for (std::size_t i = 0; i + KEPT_REPLAYS < replays.size(); ++i) std::filesystem::remove(replays[i], error);
+    // Damaged or too large; one that cannot be opened at all stays where it is.
+    const bool opened = read.status != SettingsStore::ReadStatus::FAILED;
+    return {{}, KeepAside(PLAYER_KEY, RECORDS_NAME, mayMoveAside && opened, notes)};
 }
 
-std::filesystem::path PlayerDataStore::ReplayFolder() const { return store.ValuePath(REPLAY_KEY, BEST_REPLAY_NAME).parent_path(); }
+bool PlayerDataStore::KeepAside(const char* key, const char* name, bool mayMoveAside,
+                                std::vector<std::string>& notes) const {
+    const std::string path = store.ValuePath(key, name).string();
+    const std::filesystem::path aside = mayMoveAside ? store.KeepAside(key, name) : std::filesystem::path();
+    notes.push_back(aside.empty()
+                        ? "tamrix: cannot read " + path + "; it is left as it is and nothing is saved over it"
+                        : "tamrix: cannot read " + path + "; it is kept as " + aside.filename().string() +
+                              " and a new one is started");
+    return !aside.empty();
+}
+
+bool PlayerDataStore::SaveReplay(const Replay& replay, bool best, std::vector<std::string>& notes) const {
+    const std::vector<std::uint8_t> bytes = EncodeReplay(replay);
+    const std::string name = NewReplayName();
+    if (bytes.empty() || name.empty() || !store.Write(REPLAY_KEY, name, bytes)) return false;
+    const bool bestSaved = !best || store.Write(REPLAY_KEY, BEST_REPLAY_NAME, bytes);
+    std::optional<std::vector<std::string>> games = ReadIndex(notes);
+    // An index that cannot be read and stays where it is: nothing is removed.
+    if (!games) return bestSaved;
+    std::erase(*games, name);
+    games->push_back(name);
+    while (games->size() > KEPT_REPLAYS) {
+        store.Remove(REPLAY_KEY, games->front());
+        games->erase(games->begin());
+    }
+    return store.Write(REPLAY_KEY, INDEX_NAME, EncodeIndex(*games)) && bestSaved;
+}
+
+std::optional<std::vector<std::string>> PlayerDataStore::ReadIndex(std::vector<std::string>& notes) const {
+    std::vector<std::uint8_t> buffer(INDEX_READ_BYTES);
+    const SettingsStore::ReadResult read = store.Read(REPLAY_KEY, INDEX_NAME, buffer);
+    if (read.status == SettingsStore::ReadStatus::MISSING) return std::vector<std::string>();
+    if (read.status == SettingsStore::ReadStatus::OK) {
+        const std::string_view text(reinterpret_cast<const char*>(buffer.data()), read.size);
+        if (std::optional<std::vector<std::string>> names = DecodeIndex(text)) return names;
+    }
+    const bool opened = read.status != SettingsStore::ReadStatus::FAILED;
+    if (KeepAside(REPLAY_KEY, INDEX_NAME, opened, notes)) return std::vector<std::string>();
+    return std::nullopt;
+}
+
+std::string PlayerDataStore::NewReplayName() const {
+    // Games ending in the same millisecond (in tests) get the next number: "-00", "-01", ...
+    // Any file or link already under a name keeps it.
+    const std::string base = ReplayNameNow();
+    for (int number = 0; number < 100; ++number) {
+        const std::string name = base + (number < 10 ? "-0" : "-") + std::to_string(number) + ".tmxreplay";
+        std::error_code error;
+        if (std::filesystem::symlink_status(store.ValuePath(REPLAY_KEY, name), error).type() ==
+            std::filesystem::file_type::not_found) {
+            return name;
+        }
+    }
+    return {};
+}
+
+std::filesystem::path PlayerDataStore::ReplayFolder() const { return store.KeyFolder(REPLAY_KEY); }
 
 std::filesystem::path PlayerDataStore::BestReplayPath() const { return store.ValuePath(REPLAY_KEY, BEST_REPLAY_NAME); }
 

@@ -1,10 +1,13 @@
 // Where the player's records and saved games live: <data home>/Norvanta/Tamrix/records and the
-// replays in <data home>/Norvanta/Tamrix/replays, each written atomically.
+// replays in <data home>/Norvanta/Tamrix/replays, each written atomically. Copies of the game
+// sharing the folder change it one at a time, under the lock file .lock beside the records.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/settings/SettingsStore.h"
 #include "replay/PlayerRecords.h"
@@ -15,23 +18,54 @@ namespace tamrix {
 // Saved games kept besides the best win's.
 constexpr std::size_t KEPT_REPLAYS = 20;
 
+// The records as a session starts with them.
+struct LoadedRecords {
+    PlayerRecords records;
+    // Lines for the player, each beginning "tamrix:": a records file that could not be read was
+    // kept aside, or is left where it is and no records are saved over it.
+    std::vector<std::string> notes;
+};
+
+// What saving a finished game did.
+struct SavedGame {
+    PlayerRecords records;  // the stored records merged with the game's: the best of both
+    std::vector<std::string> notes;  // lines for the player, as above, or that nothing was saved
+};
+
 class PlayerDataStore {
 public:
     explicit PlayerDataStore(SettingsStore store);
 
-    // The stored records; none when there are none yet. Damaged records read as none (and are
-    // replaced by the next game's).
-    PlayerRecords LoadRecords() const;
-    bool SaveRecords(const PlayerRecords& records) const;
-    // Saves a finished game as the newest replay and removes all but the last KEPT_REPLAYS; with
-    // best, it also becomes the best win's replay. False when a file could not be written.
-    bool SaveReplay(const Replay& replay, bool best) const;
+    // The stored records; none when there are none yet. Removes what killed writes left behind.
+    // A damaged file is renamed "records.unreadable-<UTC time>"; a newer version's is kept as
+    // it is and records are not saved over it.
+    LoadedRecords LoadRecords() const;
+    // With the folder locked: merges the game's records into the stored ones and writes them,
+    // saves the replay (when there is one) as the newest game and removes the oldest games this
+    // program saved beyond the last KEPT_REPLAYS, never any other file. With best, when the
+    // game's win is still the best once merged, the replay also becomes the best win's replay.
+    SavedGame SaveGame(const PlayerRecords& records, const Replay* replay, bool best) const;
 
     std::filesystem::path ReplayFolder() const;
     std::filesystem::path BestReplayPath() const;
 
 private:
-    void RemoveOldReplays() const;
+    struct Stored {
+        PlayerRecords records;
+        bool replaceable = true;  // no file, a readable one, or a damaged one moved aside
+    };
+    // The stored records, read with the lock held; a file that cannot be read is moved aside
+    // when mayMoveAside, else left where it is.
+    Stored ReadStored(bool mayMoveAside, std::vector<std::string>& notes) const;
+    // Saves the game's replay and removes this program's games beyond KEPT_REPLAYS.
+    bool SaveReplay(const Replay& replay, bool best, std::vector<std::string>& notes) const;
+    // The games this program saved, oldest first; nullopt when the index cannot be read and
+    // stays where it is.
+    std::optional<std::vector<std::string>> ReadIndex(std::vector<std::string>& notes) const;
+    // A name no file in the replay folder has yet; empty when there is none.
+    std::string NewReplayName() const;
+    // Says that a file cannot be read and moves it aside when mayMoveAside; true when it moved.
+    bool KeepAside(const char* key, const char* name, bool mayMoveAside, std::vector<std::string>& notes) const;
 
     SettingsStore store;
 };

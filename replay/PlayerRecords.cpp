@@ -1,6 +1,8 @@
 // Records: comparing results, the texts shown for them, and their file.
 #include "replay/PlayerRecords.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,15 +15,50 @@ namespace tamrix {
 namespace {
 
 constexpr std::string_view RECORDS_MAGIC = "TMXB";
-constexpr std::uint16_t RECORDS_VERSION = 1;
+constexpr std::uint16_t RECORDS_VERSION = 2;
+constexpr std::uint16_t RECORDS_VERSION_WITHOUT_CRC = 1;
 constexpr std::uint16_t RECORDS_HAVE_WIN = 1;
-constexpr std::int32_t MOST_COUNTED_JEWELS = 999;
+constexpr std::size_t CRC_BYTES = 4;
+constexpr std::int32_t LEVEL_JEWELS = 200;
 constexpr std::int32_t WIN_JEWELS = 150;
 constexpr float LONGEST_GAME = 480.0f;
 
 bool Valid(const BestWin& win) {
     return win.seconds > 0.0f && win.seconds <= LONGEST_GAME && win.jewels >= WIN_JEWELS &&
-           win.jewels <= MOST_COUNTED_JEWELS && win.timeLeft >= 0.0f && win.timeLeft <= LONGEST_GAME;
+           win.jewels <= LEVEL_JEWELS && win.timeLeft >= 0.0f && win.timeLeft <= LONGEST_GAME;
+}
+
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
+    return static_cast<std::uint32_t>(::crc32_z(::crc32(0L, Z_NULL, 0), bytes.data(), bytes.size()));
+}
+
+// The bytes before the CRC-32 at the end of a file, when it holds; else nullopt.
+std::optional<std::span<const std::uint8_t>> CheckedPart(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < CRC_BYTES) return std::nullopt;
+    const std::span<const std::uint8_t> part = bytes.first(bytes.size() - CRC_BYTES);
+    std::uint32_t stored = 0;
+    ByteReader crc(bytes.last(CRC_BYTES));
+    if (!crc.U32(stored) || stored != Crc32(part)) return std::nullopt;
+    return part;
+}
+
+// The fields after the version: flags, most jewels and the best win.
+std::optional<PlayerRecords> DecodeFields(ByteReader& in) {
+    std::uint16_t flags = 0;
+    std::uint32_t most = 0;
+    if (!in.U16(flags) || (flags & ~RECORDS_HAVE_WIN) != 0 || !in.U32(most) || most > LEVEL_JEWELS) return std::nullopt;
+    PlayerRecords records;
+    records.mostJewels = static_cast<std::int32_t>(most);
+    if (flags & RECORDS_HAVE_WIN) {
+        BestWin win;
+        std::uint32_t jewels = 0;
+        if (!in.F32(win.seconds) || !in.U32(jewels) || !in.F32(win.timeLeft)) return std::nullopt;
+        win.jewels = static_cast<std::int32_t>(std::min<std::uint32_t>(jewels, LEVEL_JEWELS + 1));
+        if (!Valid(win)) return std::nullopt;
+        records.bestWin = win;
+    }
+    if (in.Remaining() != 0) return std::nullopt;
+    return records;
 }
 
 }  // namespace
@@ -37,11 +74,18 @@ RecordNews TakeResult(PlayerRecords& records, const GameResult& result, float st
             news.newBestWin = true;
         }
     } else if (result.jewels > records.mostJewels) {
-        records.mostJewels = std::min(result.jewels, MOST_COUNTED_JEWELS);
+        records.mostJewels = std::min(result.jewels, LEVEL_JEWELS);
         // Beating the most jewels is news only while the player has never won.
         news.newMostJewels = !records.bestWin;
     }
     return news;
+}
+
+PlayerRecords MergeRecords(const PlayerRecords& a, const PlayerRecords& b) {
+    PlayerRecords merged;
+    merged.mostJewels = std::max(a.mostJewels, b.mostJewels);
+    merged.bestWin = !b.bestWin || (a.bestWin && a.bestWin->seconds <= b.bestWin->seconds) ? a.bestWin : b.bestWin;
+    return merged;
 }
 
 std::string FormatRaceTime(float seconds) {
@@ -68,35 +112,34 @@ std::vector<std::uint8_t> EncodeRecords(const PlayerRecords& records) {
     out.Text(RECORDS_MAGIC);
     out.U16(RECORDS_VERSION);
     out.U16(records.bestWin ? RECORDS_HAVE_WIN : 0);
-    out.U32(static_cast<std::uint32_t>(std::clamp(records.mostJewels, 0, MOST_COUNTED_JEWELS)));
+    out.U32(static_cast<std::uint32_t>(std::clamp(records.mostJewels, 0, LEVEL_JEWELS)));
     if (records.bestWin) {
         out.F32(records.bestWin->seconds);
         out.U32(static_cast<std::uint32_t>(records.bestWin->jewels));
         out.F32(records.bestWin->timeLeft);
     }
+    out.U32(Crc32(out.bytes));
     return std::move(out.bytes);
 }
 
 std::optional<PlayerRecords> DecodeRecords(std::span<const std::uint8_t> bytes) {
+    ByteReader header(bytes);
+    std::uint16_t version = 0;
+    if (!header.Expect(RECORDS_MAGIC) || !header.U16(version)) return std::nullopt;
+    if (version == RECORDS_VERSION_WITHOUT_CRC) return DecodeFields(header);
+    if (version != RECORDS_VERSION) return std::nullopt;
+    const std::optional<std::span<const std::uint8_t>> checked = CheckedPart(bytes);
+    if (!checked) return std::nullopt;
+    ByteReader in(*checked);
+    in.Take(RECORDS_MAGIC.size() + sizeof version);
+    return DecodeFields(in);
+}
+
+bool IsNewerRecordsFile(std::span<const std::uint8_t> bytes) {
     ByteReader in(bytes);
-    std::uint16_t version = 0, flags = 0;
-    std::uint32_t most = 0;
-    if (!in.Expect(RECORDS_MAGIC) || !in.U16(version) || version != RECORDS_VERSION || !in.U16(flags) ||
-        (flags & ~RECORDS_HAVE_WIN) != 0 || !in.U32(most) || most > MOST_COUNTED_JEWELS) {
-        return std::nullopt;
-    }
-    PlayerRecords records;
-    records.mostJewels = static_cast<std::int32_t>(most);
-    if (flags & RECORDS_HAVE_WIN) {
-        BestWin win;
-        std::uint32_t jewels = 0;
-        if (!in.F32(win.seconds) || !in.U32(jewels) || !in.F32(win.timeLeft)) return std::nullopt;
-        win.jewels = static_cast<std::int32_t>(std::min<std::uint32_t>(jewels, MOST_COUNTED_JEWELS + 1));
-        if (!Valid(win)) return std::nullopt;
-        records.bestWin = win;
-    }
-    if (in.Remaining() != 0) return std::nullopt;
-    return records;
+    std::uint16_t version = 0;
+    return in.Expect(RECORDS_MAGIC) && in.U16(version) && version > RECORDS_VERSION &&
+           in.Remaining() >= CRC_BYTES && CheckedPart(bytes).has_value();
 }
 
 }  // namespace tamrix

@@ -4,12 +4,15 @@
 // File layout, all numbers little-endian, floats as IEEE 754 single precision:
 //   offset  size  field
 //   0       4     magic "TMXB"
-//   4       2     version, 1
+//   4       2     version, 2
 //   6       2     flags: bit 0 set when a best win follows; no other bit is used
-//   8       4     most jewels taken in a game that was not won (at most 999)
+//   8       4     most jewels taken in a game that was not won (0 to 200, the level's jewels)
 //   12      12    best win, only with flag bit 0: seconds to the last jewel (float, above 0 and at
-//                 most 480), jewels taken (int32, 150 to 999), time left (float, 0 to 480)
-// The file ends there.
+//                 most 480), jewels taken (int32, 150 to 200), time left (float, 0 to 480)
+//   then    4     CRC-32 (zlib's crc32) of every byte before it
+// The file ends there. Version 1, still read, is the same without the CRC-32. Every later
+// version starts with the magic and its version and ends with the CRC-32 of the bytes before it,
+// so a file of a newer version is told apart from a damaged one.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +27,8 @@ struct BestWin {
     float seconds = 0.0f;  // game time from the start to the winning jewel
     std::int32_t jewels = 0;
     float timeLeft = 0.0f;
+
+    friend bool operator==(const BestWin&, const BestWin&) = default;
 };
 
 struct PlayerRecords {
@@ -48,6 +53,9 @@ struct RecordNews {
 float WinSeconds(float timeLeft, float startTime);
 // Takes a game's result into the records; says which record it beat.
 RecordNews TakeResult(PlayerRecords& records, const GameResult& result, float startTime);
+// The best of two players' records, as two copies of the game sharing one folder keep them:
+// the faster win and the most jewels.
+PlayerRecords MergeRecords(const PlayerRecords& a, const PlayerRecords& b);
 
 // "m:ss.s", tenths rounded down.
 std::string FormatRaceTime(float seconds);
@@ -58,7 +66,9 @@ std::string BannerLine(const PlayerRecords& records, const GameResult& result, c
 std::string ClockLine(const PlayerRecords& records);
 
 std::vector<std::uint8_t> EncodeRecords(const PlayerRecords& records);
-// nullopt for bytes that are not exactly one well-formed records file.
+// nullopt for bytes that are not exactly one well-formed records file of version 1 or 2.
 std::optional<PlayerRecords> DecodeRecords(std::span<const std::uint8_t> bytes);
+// True for a whole records file of a version after 2 (its CRC-32 holds).
+bool IsNewerRecordsFile(std::span<const std::uint8_t> bytes);
 
 }  // namespace tamrix

@@ -59,7 +59,9 @@ PlayerSession::PlayerSession(RenderDevice* renderDevice, LevelAudio audioOutput,
     if (options.store) {
         // Hashed while the level loads, never in the frame that ends a game.
         dataFingerprint = GameDataFingerprint();
-        records = options.store->LoadRecords();
+        LoadedRecords loaded = options.store->LoadRecords();
+        records = loaded.records;
+        for (const std::string& line : loaded.notes) Report(line);
         LoadBestTrack();
     }
     if (texts) texts->SetClockLine(ClockLine(records));
@@ -164,13 +166,13 @@ void PlayerSession::FinishGame(const GameResult& result) {
     // A game longer than a recording can hold (at thousands of frames per second) keeps its
     // records but not its replay, which would not reach its outcome.
     const bool whole = run.recording.frames.size() < RECORDING_MAX_FRAMES;
-    const bool saved =
-        options.store->SaveRecords(records) && (!whole || options.store->SaveReplay(run, news.newBestWin));
-    if (!saved && !reportedSaveFailure) {
-        reportedSaveFailure = true;
-        Report("Tamrix: cannot save records and replays in " + options.store->ReplayFolder().parent_path().string() +
-               "; the game goes on without them");
-    }
+    const SavedGame saved = options.store->SaveGame(records, whole ? &run : nullptr, news.newBestWin);
+    for (const std::string& line : saved.notes) Report(line);
+    // Another copy of the game sharing the folder may have stored a faster win meanwhile.
+    const bool otherBest = saved.records.bestWin != records.bestWin;
+    records = saved.records;
+    if (otherBest) LoadBestTrack();
+    if (texts) texts->SetClockLine(ClockLine(records));
 }
 
 void PlayerSession::WatchFrame(float elapsedSeconds) {
@@ -223,6 +225,9 @@ void PlayerSession::Render() {
     if (texts && GetHud()) texts->Render();
 }
 
-void PlayerSession::Report(std::string_view line) { options.report(line); }
+void PlayerSession::Report(std::string_view line) {
+    // Each line once a session, however many games end.
+    if (reported.emplace(line).second) options.report(line);
+}
 
 }  // namespace tamrix

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "game/GameLevel.h"
@@ -34,7 +36,8 @@ struct SessionOptions {
     std::optional<PlayerDataStore> store;    // where records and replays are kept; none: nowhere
     std::optional<SettingsStore> settings;   // where the ghost's shown or hidden is kept
     std::optional<Replay> watch;             // shown before the player's first game
-    // One line for the player (a failure to save); the default writes it to stderr.
+    // One line for the player (a file that cannot be read, a failure to save); the default writes
+    // it to stderr.
     std::function<void(std::string_view)> report;
 };
 
@@ -85,7 +88,7 @@ private:
     float endHold = 0.0f;
     int speed = 1;
     bool ghostShown = true;
-    bool reportedSaveFailure = false;
+    std::set<std::string, std::less<>> reported;  // lines said to the player
     std::uint64_t dataFingerprint = 0;  // of the Data folder, with a store to save replays in
     KeyRow playerKeys{};  // the player's keys last frame
     KeyRow levelKeys{};   // the keys the level read last frame

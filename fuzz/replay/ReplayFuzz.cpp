@@ -1,5 +1,5 @@
 // Reads arbitrary bytes as a replay file and as a records file; whatever reads is written again
-// and must read back to the same bytes.
+// and must read back the same (records of the older version are written in the current one).
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -36,7 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (const std::optional<tamrix::PlayerRecords> records = tamrix::DecodeRecords(bytes)) {
-        Check(tamrix::EncodeRecords(*records) == std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        const std::vector<std::uint8_t> again = tamrix::EncodeRecords(*records);
+        const std::optional<tamrix::PlayerRecords> reread = tamrix::DecodeRecords(again);
+        Check(reread && tamrix::EncodeRecords(*reread) == again && !tamrix::IsNewerRecordsFile(bytes));
+        Check(again == std::vector<std::uint8_t>(bytes.begin(), bytes.end()) || bytes[4] == 1);
     }
     return 0;
 }

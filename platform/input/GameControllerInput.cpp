@@ -91,7 +91,7 @@ GameControllerInput::GameControllerInput() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "Tamrix: game controllers unavailable: %s\n", SDL_GetError());
+        std::fprintf(stderr, "tamrix: game controllers unavailable: %s\n", SDL_GetError());
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
             SDL_Quit();
         }

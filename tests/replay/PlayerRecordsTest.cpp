@@ -58,45 +58,107 @@ TEST(PlayerRecordsTest, RaceTimesShowMinutesSecondsAndTenths) {
     EXPECT_EQ(FormatRaceTime(479.95f), "7:59.9");
 }
 
-// From the format's description: version 1, a best win of 192.5 s (0x4340 8000) with 150 jewels
-// and 287.5 s (0x438F C000) left, 40 jewels in the best lost game.
-const std::vector<std::uint8_t> HAND_MADE = {'T',  'M',  'X',  'B',  0x01, 0x00, 0x01, 0x00, 40,   0x00,
-                                             0x00, 0x00, 0x00, 0x80, 0x40, 0x43, 0x96, 0x00, 0x00, 0x00,
-                                             0x00, 0xC0, 0x8F, 0x43};
+struct MergeCase {
+    const char* name;
+    PlayerRecords a, b;
+    float bestSeconds;  // 0: no best win
+    int mostJewels;
+};
+
+class MergeRecordsTest : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeRecordsTest, KeepsTheBestOfBoth) {
+    const MergeCase& c = GetParam();
+    for (const PlayerRecords& merged : {MergeRecords(c.a, c.b), MergeRecords(c.b, c.a)}) {
+        EXPECT_EQ(merged.bestWin ? merged.bestWin->seconds : 0.0f, c.bestSeconds);
+        EXPECT_EQ(merged.mostJewels, c.mostJewels);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, MergeRecordsTest,
+    ::testing::Values(MergeCase{"BothEmpty", NONE, NONE, 0.0f, 0},
+                      MergeCase{"LossesKeepTheMostJewels", PlayerRecords{std::nullopt, 38}, PlayerRecords{std::nullopt, 3}, 0.0f, 38},
+                      MergeCase{"AWinBeatsNoWin", WON_IN_200, LOST_WITH_87, 200.0f, 90},
+                      MergeCase{"TheFasterWinStays", WON_IN_200, PlayerRecords{BestWin{180.0f, 151, 300.0f}, 4}, 180.0f, 90}),
+    [](const auto& entry) { return std::string(entry.param.name); });
+
+// From the format's description: version 2, a best win of 192.5 s (0x4340 8000) with 150 jewels
+// and 287.5 s (0x438F C000) left, 40 jewels in the best lost game, then the CRC-32 of the bytes
+// before it (0xA3895596, from Python's zlib.crc32).
+const std::vector<std::uint8_t> HAND_MADE = {'T',  'M',  'X',  'B',  0x02, 0x00, 0x01, 0x00, 40,   0x00, 0x00, 0x00,
+                                             0x00, 0x80, 0x40, 0x43, 0x96, 0x00, 0x00, 0x00, 0x00, 0xC0, 0x8F, 0x43,
+                                             0x96, 0x55, 0x89, 0xA3};
+// The same records in version 1, without the CRC-32.
+const std::vector<std::uint8_t> HAND_MADE_V1 = {'T',  'M',  'X',  'B',  0x01, 0x00, 0x01, 0x00, 40,   0x00,
+                                                0x00, 0x00, 0x00, 0x80, 0x40, 0x43, 0x96, 0x00, 0x00, 0x00,
+                                                0x00, 0xC0, 0x8F, 0x43};
+
+std::vector<std::uint8_t> Patched(std::vector<std::uint8_t> bytes, std::size_t at, std::uint8_t value) {
+    bytes[at] = value;
+    return bytes;
+}
 
 TEST(PlayerRecordsTest, HandMadeFileReadsAndWritesBack) {
-    const std::optional<PlayerRecords> records = DecodeRecords(HAND_MADE);
-    ASSERT_TRUE(records.has_value());
-    ASSERT_TRUE(records->bestWin.has_value());
-    EXPECT_EQ(records->bestWin->seconds, 192.5f);
-    EXPECT_EQ(records->bestWin->jewels, 150);
-    EXPECT_EQ(records->bestWin->timeLeft, 287.5f);
-    EXPECT_EQ(records->mostJewels, 40);
-    EXPECT_EQ(EncodeRecords(*records), HAND_MADE);
-    const std::vector<std::uint8_t> noWin = {'T', 'M', 'X', 'B', 0x01, 0x00, 0x00, 0x00, 7, 0x00, 0x00, 0x00};
+    for (const auto& bytes : {HAND_MADE, HAND_MADE_V1}) {
+        const std::optional<PlayerRecords> records = DecodeRecords(bytes);
+        ASSERT_TRUE(records.has_value());
+        ASSERT_TRUE(records->bestWin.has_value());
+        EXPECT_EQ(records->bestWin->seconds, 192.5f);
+        EXPECT_EQ(records->bestWin->jewels, 150);
+        EXPECT_EQ(records->bestWin->timeLeft, 287.5f);
+        EXPECT_EQ(records->mostJewels, 40);
+        // Written back, old or new, in the current version.
+        EXPECT_EQ(EncodeRecords(*records), HAND_MADE);
+    }
+    const std::vector<std::uint8_t> noWin = {'T', 'M', 'X', 'B', 0x02, 0x00, 0x00, 0x00, 7, 0x00, 0x00, 0x00,
+                                             0x0D, 0x21, 0x21, 0xDC};
     const std::optional<PlayerRecords> lost = DecodeRecords(noWin);
     ASSERT_TRUE(lost.has_value());
     EXPECT_FALSE(lost->bestWin.has_value());
     EXPECT_EQ(lost->mostJewels, 7);
+    EXPECT_EQ(EncodeRecords(*lost), noWin);
 }
 
 TEST(PlayerRecordsTest, DamagedFilesReadAsNothing) {
-    for (std::size_t size = 0; size < HAND_MADE.size(); ++size) {
-        EXPECT_FALSE(DecodeRecords(std::span(HAND_MADE).first(size)).has_value()) << size;
+    for (const auto& bytes : {HAND_MADE, HAND_MADE_V1}) {
+        for (std::size_t size = 0; size < bytes.size(); ++size) {
+            EXPECT_FALSE(DecodeRecords(std::span(bytes).first(size)).has_value()) << size;
+        }
+        std::vector<std::uint8_t> longer = bytes;
+        longer.push_back(0);
+        EXPECT_FALSE(DecodeRecords(longer).has_value());
     }
-    const auto patched = [](std::size_t at, std::uint8_t value) {
-        std::vector<std::uint8_t> bytes = HAND_MADE;
-        bytes[at] = value;
-        return bytes;
-    };
-    EXPECT_FALSE(DecodeRecords(patched(4, 2)).has_value());     // newer version
-    EXPECT_FALSE(DecodeRecords(patched(6, 3)).has_value());     // unknown flag
-    EXPECT_FALSE(DecodeRecords(patched(9, 0x10)).has_value());  // 4136 jewels
-    EXPECT_FALSE(DecodeRecords(patched(16, 10)).has_value());   // a win with 10 jewels
-    EXPECT_FALSE(DecodeRecords(patched(15, 0xC3)).has_value()); // negative seconds
-    std::vector<std::uint8_t> longer = HAND_MADE;
-    longer.push_back(0);
-    EXPECT_FALSE(DecodeRecords(longer).has_value());
+    // The CRC-32 finds every flipped bit, such as the one that turns the best of 3:12.5 into
+    // 3:28.5 (byte 14, 0x40 to 0x50).
+    for (std::size_t at = 0; at < HAND_MADE.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            const auto flipped = Patched(HAND_MADE, at, static_cast<std::uint8_t>(HAND_MADE[at] ^ (1 << bit)));
+            EXPECT_FALSE(DecodeRecords(flipped).has_value()) << "byte " << at << " bit " << bit;
+        }
+    }
+    // Values no game can reach, in a file without a CRC-32.
+    EXPECT_FALSE(DecodeRecords(Patched(HAND_MADE_V1, 4, 3)).has_value());      // newer version
+    EXPECT_FALSE(DecodeRecords(Patched(HAND_MADE_V1, 6, 3)).has_value());      // unknown flag
+    EXPECT_FALSE(DecodeRecords(Patched(HAND_MADE_V1, 8, 201)).has_value());    // 201 of 200 jewels
+    EXPECT_FALSE(DecodeRecords(Patched(HAND_MADE_V1, 9, 0x01)).has_value());   // 296 jewels
+    EXPECT_FALSE(DecodeRecords(Patched(HAND_MADE_V1, 16, 10)).has_value());    // a win with 10 jewels
+    EXPECT_FALSE(DecodeRecords(Patched(HAND_MADE_V1, 17, 0x01)).has_value());  // a win with 406 jewels
+    EXPECT_FALSE(DecodeRecords(Patched(HAND_MADE_V1, 15, 0xC3)).has_value());  // negative seconds
+    EXPECT_FALSE(DecodeRecords(Patched(HAND_MADE_V1, 15, 0x44)).has_value());  // a win after 770 s
+    EXPECT_FALSE(DecodeRecords(Patched(HAND_MADE_V1, 23, 0x44)).has_value());  // 1150 s left
+}
+
+TEST(PlayerRecordsTest, NewerVersionIsToldFromDamage) {
+    // Version 3 with fields this version does not know, and its CRC-32 (0xF4758901).
+    const std::vector<std::uint8_t> newer = {'T', 'M', 'X', 'B', 0x03, 0x00, 'f', 'u', 't', 'u', 'r', 'e',
+                                             0x01, 0x89, 0x75, 0xF4};
+    EXPECT_TRUE(IsNewerRecordsFile(newer));
+    EXPECT_FALSE(DecodeRecords(newer).has_value());
+    EXPECT_FALSE(IsNewerRecordsFile(Patched(newer, 8, 'T')));   // damaged: the CRC-32 fails
+    EXPECT_FALSE(IsNewerRecordsFile(Patched(newer, 0, 'X')));   // not a records file
+    EXPECT_FALSE(IsNewerRecordsFile(HAND_MADE));                // the current version
+    EXPECT_FALSE(IsNewerRecordsFile(Patched(HAND_MADE_V1, 4, 3)));  // no CRC-32
 }
 
 }  // namespace

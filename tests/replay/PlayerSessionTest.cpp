@@ -121,7 +121,7 @@ protected:
 
 TEST_F(PlayerSessionTest, FirstWinIsStoredWithItsReplay) {
     ASSERT_GT(firstWin->secondsToWin, 0.0);
-    const PlayerRecords records = PlayerDataStore(SettingsStore(folder->Path())).LoadRecords();
+    const PlayerRecords records = PlayerDataStore(SettingsStore(folder->Path())).LoadRecords().records;
     ASSERT_TRUE(records.bestWin.has_value());
     EXPECT_NEAR(records.bestWin->seconds, firstWin->secondsToWin, CLOCK_DRIFT);
     EXPECT_GE(records.bestWin->jewels, HUD_TARGET_JEWELS);
@@ -143,7 +143,7 @@ TEST_P(BestWinTest, AWinReplacesOnlyASlowerBest) {
     dataHome.Write("Norvanta/Tamrix/records", RecordsWithBestWin(GetParam().secondsBits));
     std::string banner;
     const PlayedWin played = PlayWinningRun(dataHome.Path(), &banner);
-    const PlayerRecords records = PlayerDataStore(SettingsStore(dataHome.Path())).LoadRecords();
+    const PlayerRecords records = PlayerDataStore(SettingsStore(dataHome.Path())).LoadRecords().records;
     ASSERT_TRUE(records.bestWin.has_value());
     const float earlier = std::bit_cast<float>(GetParam().secondsBits);
     if (GetParam().replaced) {
@@ -285,7 +285,7 @@ TEST(PlayerSessionStorage, UnwritableDataFolderCostsOneLine) {
         game.Frame(1.0f / 60.0f, KeyRow{}, false);
     }
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NE(reports[0].find("cannot save"), std::string::npos) << reports[0];
+    EXPECT_TRUE(reports[0].starts_with("tamrix: cannot save")) << reports[0];
     EXPECT_EQ(Session(game).Records().mostJewels > 0, true);
     EXPECT_EQ(game.Level().GetHud()->jewelCount, 0);
 }

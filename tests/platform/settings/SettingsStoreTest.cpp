@@ -3,12 +3,14 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/settings/SettingsStore.h"
+#include "tests/support/HeldFile.h"
 #include "tests/support/TempDir.h"
 
 namespace tamrix {
@@ -143,6 +145,86 @@ TEST(SettingsStoreTest, StaleTemporariesOfTheValueAreRemovedAndNothingElse) {
     // A store without the folder, or a name that could leave the root, removes nothing.
     EXPECT_EQ(SettingsStore(dir.Path() / "absent").RemoveStaleTemporaries(KEY, "Settings"), 0);
     EXPECT_EQ(store.RemoveStaleTemporaries(KEY, ".."), 0);
+}
+
+TEST(SettingsStoreTest, TemporariesOfWritesStillGoingOnStay) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    const std::filesystem::path folder = dir.Path() / "Norvanta/Tamrix";
+    std::filesystem::create_directories(folder);
+    const test::HeldFile live(folder / ".Settings.Live00");
+    std::ofstream(folder / ".Settings.Dead00") << "x";
+    EXPECT_EQ(store.RemoveStaleTemporaries(KEY, "Settings"), 1);
+    EXPECT_TRUE(std::filesystem::exists(folder / ".Settings.Live00"));
+    EXPECT_FALSE(std::filesystem::exists(folder / ".Settings.Dead00"));
+}
+
+TEST(SettingsStoreTest, TemporariesOfAFamilyOfValuesAreRemovedAndNothingElse) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    const std::filesystem::path folder = dir.Path() / "Norvanta/Tamrix";
+    const std::vector<std::string> temporaries = {".run-1.rec.a1B2c3", ".run-22.rec.ZZZZZZ"};
+    const std::vector<std::string> others = {"run-1.rec", ".walk-1.rec.a1B2c3", ".run-1.rec.a1B2c", ".run-1.rec",
+                                             ".a1B2c3", "..a1B2c3"};
+    for (const auto& name : temporaries) dir.Write("Norvanta/Tamrix/" + name, "x");
+    for (const auto& name : others) dir.Write("Norvanta/Tamrix/" + name, "x");
+    const auto isRun = [](std::string_view value) { return value.starts_with("run-") && value.ends_with(".rec"); };
+    EXPECT_EQ(store.RemoveStaleTemporaries(KEY, isRun), static_cast<int>(temporaries.size()));
+    for (const auto& name : temporaries) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+}
+
+TEST(SettingsStoreTest, RemoveTakesOnlyARegularFile) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    ASSERT_TRUE(store.Write(KEY, "Settings", Bytes(4, 1)));
+    EXPECT_TRUE(store.Remove(KEY, "Settings"));
+    EXPECT_FALSE(std::filesystem::exists(store.ValuePath(KEY, "Settings")));
+    EXPECT_FALSE(store.Remove(KEY, "Settings"));
+    // A link in the value's place goes nowhere: neither it nor the file it leads to is removed.
+    const std::filesystem::path elsewhere = dir.Write("elsewhere/mine", "mine");
+    std::filesystem::create_symlink(elsewhere, store.ValuePath(KEY, "Settings"));
+    EXPECT_FALSE(store.Remove(KEY, "Settings"));
+    EXPECT_TRUE(std::filesystem::is_symlink(store.ValuePath(KEY, "Settings")));
+    EXPECT_TRUE(std::filesystem::exists(elsewhere));
+    EXPECT_FALSE(store.Remove(KEY, ".."));
+}
+
+TEST(SettingsStoreTest, KeepAsideNeverReplacesAnotherFile) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    std::vector<std::filesystem::path> kept;
+    for (std::uint8_t generation = 1; generation <= 3; ++generation) {
+        ASSERT_TRUE(store.Write(KEY, "Settings", Bytes(4, generation)));
+        const std::filesystem::path aside = store.KeepAside(KEY, "Settings");
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(aside.parent_path(), store.ValuePath(KEY, "Settings").parent_path());
+        EXPECT_TRUE(aside.filename().string().starts_with("Settings.unreadable-")) << aside;
+        kept.push_back(aside);
+    }
+    EXPECT_FALSE(std::filesystem::exists(store.ValuePath(KEY, "Settings")));
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        std::ifstream file(kept[i], std::ios::binary);
+        EXPECT_EQ(file.get(), static_cast<int>(i + 1)) << kept[i];
+    }
+    EXPECT_TRUE(store.KeepAside(KEY, "Settings").empty());
+}
+
+TEST(SettingsStoreTest, LockIsHeldByOneAtATime) {
+    TempDir dir;
+    const SettingsStore store(dir.Path());
+    constexpr std::chrono::milliseconds SHORT_WAIT(20);
+    {
+        const SettingsStore::KeyLock first = store.Lock(KEY, SHORT_WAIT);
+        ASSERT_TRUE(first.Held());
+        EXPECT_FALSE(store.Lock(KEY, SHORT_WAIT).Held());
+        // Another key has a lock of its own.
+        EXPECT_TRUE(store.Lock("Software\\Norvanta\\Tamrix\\replays", SHORT_WAIT).Held());
+    }
+    EXPECT_TRUE(store.Lock(KEY, SHORT_WAIT).Held());
+    // No lock where the folder cannot be made.
+    const std::filesystem::path blocked = dir.Write("file", "x");
+    EXPECT_FALSE(SettingsStore(blocked).Lock(KEY, SHORT_WAIT).Held());
 }
 
 }  // namespace
