@@ -83,6 +83,7 @@ private:
     std::size_t watchIndex = 0;
     float watchBudget = 0.0f;
     float endHold = 0.0f;
+    float stepBeforeReplay = 0.0f;  // the game's step when the replay began
     int speed = 1;
     bool ghostShown = true;
     bool reportedSaveFailure = false;

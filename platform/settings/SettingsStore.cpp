@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -198,6 +199,26 @@ bool SettingsStore::Write(std::string_view keyPath, std::string_view valueName,
     }
     SyncFolder(folder);
     return true;
+}
+
+std::filesystem::path SettingsStore::MoveAside(std::string_view keyPath, std::string_view valueName) const {
+    const std::filesystem::path path = ValuePath(keyPath, valueName);
+    if (path.empty()) {
+        return {};
+    }
+    constexpr int MOST_KEPT = 99;
+    for (int number = 1; number <= MOST_KEPT; ++number) {
+        std::filesystem::path aside = path;
+        aside += number == 1 ? ".unreadable" : ".unreadable-" + std::to_string(number);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            SyncFolder(path.parent_path());
+            return aside;
+        }
+        if (errno != EEXIST) {
+            return {};
+        }
+    }
+    return {};
 }
 
 int SettingsStore::RemoveStaleTemporaries(std::string_view keyPath, std::string_view valueName) const {

@@ -47,6 +47,10 @@ public:
     // leaving an earlier value as it was.
     bool Write(std::string_view keyPath, std::string_view valueName,
                std::span<const std::uint8_t> bytes) const;
+    // Renames the value's file (whatever it is) to "<value name>.unreadable", or with "-2" to
+    // "-99" after it when that name is taken; an existing file is never replaced. The new path,
+    // or an empty one when the file could not be moved.
+    std::filesystem::path MoveAside(std::string_view keyPath, std::string_view valueName) const;
     // Removes the temporary files that writes of this value left behind when they were killed:
     // regular files named ".<value name>.XXXXXX" (six letters or digits) in the value's folder,
     // nothing else. Returns how many were removed.
