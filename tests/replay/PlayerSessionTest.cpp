@@ -237,7 +237,8 @@ TEST_P(ReplayEndTest, PlayersGameRunsAfterTheReplay) {
     for (int frame = 0; frame < 1000 && Session(game).Watching(); ++frame) game.Frame(FRAME, KeyRow{}, false);
     ASSERT_FALSE(Session(game).Watching()) << "the replay ends";
     const float timeLeft = game.Level().GetHud()->timeLeft;
-    game.Run(2.0f, FRAME, KeyRow{}, false);
+    // Two seconds of frames, counted by frames: a stalled game would never reach two game seconds.
+    for (int frame = 0; frame < 120; ++frame) game.Frame(FRAME, KeyRow{}, false);
     EXPECT_NEAR(timeLeft - game.Level().GetHud()->timeLeft, 2.0f, 0.1f) << "the game clock runs with real time";
 }
 
