@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "app/AboutBox.h"
 #include "app/CarryingGroupBox.h"
 #include "app/FullScreenWindow.h"
@@ -184,8 +186,16 @@ void LauncherDialog::ReapplyStoredSettings() {
     windowedPart.presentInterval = windowedValues.presentInterval;
     const StoredFullScreenSettings fullValues = record.FullScreen();
     DeviceSettings::Part& fullPart = Settings().fullScreenPart;
-    fullPart.displayMode = {fullValues.width, fullValues.height, fullValues.refreshRate,
-                            static_cast<Format>(fullValues.displayFormat)};
+    const DisplayMode storedMode{fullValues.width, fullValues.height, fullValues.refreshRate,
+                                 static_cast<Format>(fullValues.displayFormat)};
+    // A mode the screen does not offer (a damaged record, another monitor) would fail the switch
+    // to full screen and end the game: the desktop's mode is taken instead.
+    if (fullPart.adapter == nullptr || std::ranges::find(fullPart.adapter->displayModes, storedMode) !=
+                                           fullPart.adapter->displayModes.end()) {
+        fullPart.displayMode = storedMode;
+    } else {
+        Driver()->GetAdapterDisplayMode(fullPart.adapter->adapterOrdinal, fullPart.displayMode);
+    }
     fullPart.depthStencilFormat = static_cast<Format>(fullValues.depthStencilFormat);
     fullPart.multiSampleType = fullValues.multisampleType;
     fullPart.multiSampleQuality = fullValues.multisampleQuality;

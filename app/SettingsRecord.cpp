@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "frame/AdapterName.h"
 #include "platform/settings/SettingsStore.h"
@@ -95,15 +97,38 @@ void SettingsRecord::SetAdapterDescription(std::string_view description) {
     bytes[OFFSET_ADAPTER + length] = 0;
 }
 
-void ReadSettings(const SettingsStore& store, SettingsRecord& record) {
+bool ReadSettings(const SettingsStore& store, SettingsRecord& record, std::FILE* messages) {
     // A write killed half-way (power loss, a crash at exit) leaves its temporary file behind.
     store.RemoveStaleTemporaries(SETTINGS_KEY_PATH, SETTINGS_VALUE_NAME);
     const SettingsStore::ReadResult result = store.Read(SETTINGS_KEY_PATH, SETTINGS_VALUE_NAME, record.Raw());
-    if (result.status == SettingsStore::ReadStatus::OK) {
-        return;
+    if (result.status == SettingsStore::ReadStatus::OK && result.size > 0) {
+        return true;
     }
     record.SetDefaults();
+    const std::filesystem::path path = store.ValuePath(SETTINGS_KEY_PATH, SETTINGS_VALUE_NAME);
+    const bool unreadable = result.status == SettingsStore::ReadStatus::TOO_LARGE ||
+                            result.status == SettingsStore::ReadStatus::FAILED;
+    if (unreadable) {
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error)) {
+            std::fprintf(messages, "tamrix: settings cannot be saved: %s is a folder\n", path.c_str());
+            return false;
+        }
+        // The player's file is kept, never written over.
+        const std::filesystem::path aside = store.KeepAside(SETTINGS_KEY_PATH, SETTINGS_VALUE_NAME);
+        if (aside.empty()) {
+            std::fprintf(messages,
+                         "tamrix: settings in %s cannot be read and are left as they are; the defaults are used "
+                         "and not saved\n",
+                         path.c_str());
+            return false;
+        }
+        std::fprintf(messages, "tamrix: settings in %s cannot be read; kept as %s, the defaults are used\n",
+                     path.c_str(), aside.c_str());
+    }
+    // A missing or empty value, or one just kept aside: the defaults are stored at once.
     WriteSettings(store, record);
+    return true;
 }
 
 bool WriteSettings(const SettingsStore& store, const SettingsRecord& record) {

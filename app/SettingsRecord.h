@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -86,11 +87,14 @@ private:
     Bytes bytes{};
 };
 
-// Loads the record from the store. A value of up to 992 bytes fills the start of the record
-// and leaves the rest as it was; a missing, longer or unreadable value is replaced by the
-// defaults, which are written back at once (a failure to write is silent). Temporary files
-// that killed writes left beside the value are removed first.
-void ReadSettings(const SettingsStore& store, SettingsRecord& record);
+// Loads the record from the store. A value of 1 to 992 bytes fills the start of the record and
+// leaves the rest as it was. Otherwise the record gets the defaults, which are written at once:
+// for a missing or empty value; for an unreadable one (longer, not a regular file) after it is
+// kept aside under a new name, said in one line on messages. Temporary files that killed writes
+// left beside the value are removed first. Returns false when the record must not be written this
+// run: an unreadable value could not be moved aside, or a folder stands in its place (one line
+// each); the defaults are used then.
+bool ReadSettings(const SettingsStore& store, SettingsRecord& record, std::FILE* messages = stderr);
 // Stores all 992 bytes; returns false when the store could not be written.
 bool WriteSettings(const SettingsStore& store, const SettingsRecord& record);
 

@@ -17,10 +17,11 @@ namespace {
 // stores the record and ends the process at once with a failure status.
 const SettingsStore* runningStore = nullptr;
 const SettingsRecord* runningSettings = nullptr;
+bool runningSettingsWritable = false;
 
 void EndFromInsideTheEventLoop() {
     if (runningStore == nullptr || runningSettings == nullptr) return;
-    WriteSettings(*runningStore, *runningSettings);
+    if (runningSettingsWritable) WriteSettings(*runningStore, *runningSettings);
     std::_Exit(LauncherDialog::EXIT_FATAL);
 }
 
@@ -46,7 +47,7 @@ TamrixApplication::TamrixApplication(SettingsStore settingsStore, LauncherScene:
 TamrixApplication::~TamrixApplication() = default;
 
 bool TamrixApplication::InitInstance(const SplashClock& splashClock, const GraphicsDriverFactory& makeDriver) {
-    ReadSettings(store, settings);
+    settingsWritable = ReadSettings(store, settings);
     launcher = std::make_unique<LauncherDialog>(settings, messages, levelFactory);
     launcher->Initialize(splashClock, makeDriver);
     if (launcher->QuitRequested()) {
@@ -63,7 +64,7 @@ bool TamrixApplication::OnIdle() {
 
 int TamrixApplication::ExitInstance(int loopResult) {
     idleTimer.stop();
-    WriteSettings(store, settings);
+    if (settingsWritable) WriteSettings(store, settings);
     launcher.reset();
     return loopResult;
 }
@@ -76,6 +77,7 @@ int TamrixApplication::Run(const SplashClock& splashClock, const GraphicsDriverF
     static const bool handlerRegistered = std::atexit(EndFromInsideTheEventLoop) == 0;
     runningStore = handlerRegistered ? &store : nullptr;
     runningSettings = &settings;
+    runningSettingsWritable = settingsWritable;
     const int loopResult = QApplication::exec();
     runningStore = nullptr;
     runningSettings = nullptr;

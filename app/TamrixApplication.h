@@ -35,7 +35,8 @@ public:
     bool InitInstance(const SplashClock& splashClock, const GraphicsDriverFactory& makeDriver);
     // One idle pass; false while the launcher cannot produce frames.
     bool OnIdle();
-    // Writes the settings and destroys the launcher. Returns the exit code.
+    // Writes the settings (unless they were found unwritable at start) and destroys the launcher.
+    // Returns the exit code.
     int ExitInstance(int loopResult);
     // The whole program: InitInstance, the event loop unless the launcher was asked to end
     // during its start (a fatal error box there), then ExitInstance. Returns the exit status.
@@ -47,6 +48,7 @@ public:
 private:
     SettingsStore store;
     SettingsRecord settings;
+    bool settingsWritable = true;  // false when a file the game cannot read must not be replaced
     LauncherScene::LevelFactory levelFactory;
     QtMessageReporter messages;
     std::unique_ptr<LauncherDialog> launcher;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <vector>
 
 #include "overlay/ClipFile.h"
 #include "platform/text/FontRasterizer.h"
@@ -44,7 +46,7 @@ int PercentOf(int fontHeight, std::int32_t percent) {
     return static_cast<int>(std::clamp<std::int64_t>(value, -4096, 4096));
 }
 
-std::optional<Image> Rasterize(const TextStyle& style, const TextLayout& layout) {
+std::optional<Image> Rasterize(const TextStyle& style, const TextLayout& layout) try {
     const std::string_view text = style.Text();
     if (text.empty()) return Image{};
     if (layout.bandWidth <= 0 || layout.bandHeight <= 0) return std::nullopt;
@@ -70,9 +72,14 @@ std::optional<Image> Rasterize(const TextStyle& style, const TextLayout& layout)
     if (outlineWidth > 0) canvas.StrokeText(x, bandHeight + y, text, outlineWidth);
     canvas.DrawText(x, 2 * bandHeight + y, text);
 
+    const std::vector<std::uint8_t> coverage = canvas.Coverage();
+    if (coverage.empty()) return std::nullopt;
     Image image(layout.textureWidth, layout.textureHeight);
-    ComposeTextBands(canvas.Coverage(), layout.bandWidth, bandHeight, shadowOffset > 0, outlineWidth > 0, style, image);
+    ComposeTextBands(coverage, layout.bandWidth, bandHeight, shadowOffset > 0, outlineWidth > 0, style, image);
     return image;
+} catch (const std::bad_alloc&) {
+    // Out of memory on the worker: no text this time, as when there is no font system.
+    return std::nullopt;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 // into a texture on the frame thread. Each gives:
 //   - an image of the text texture's sides with the text composed into it,
 //   - an empty image (0 by 0) when the style's text is empty: the caller releases its texture,
-//   - no image when the run failed (no font system, an empty rectangle): the caller keeps its
-//     old texture and does not fade text in.
+//   - no image when the run failed (no font system, an empty rectangle, no memory left): the
+//     caller keeps its old texture and does not fade text in.
 #pragma once
 
 #include <array>

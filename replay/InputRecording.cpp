@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <new>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -15,21 +16,34 @@ namespace {
 constexpr std::string_view RECORDING_MAGIC = "TMXR";
 constexpr std::uint16_t RECORDING_VERSION = 1;
 constexpr std::uint16_t RECORDING_HAS_OUTCOME = 1;
-constexpr std::size_t RECORDING_HEADER_BYTES = 16;
-constexpr std::size_t RECORDING_OUTCOME_BYTES = 20;
-constexpr std::size_t RECORDING_MIN_FRAME_BYTES = 6;
 constexpr std::size_t RECORDING_KEY_COUNT = std::tuple_size_v<KeyRow>;
-static_assert(RECORDING_MAX_FILE_BYTES == RECORDING_HEADER_BYTES + RECORDING_OUTCOME_BYTES +
-                                             std::uintmax_t{RECORDING_MAX_FRAMES} *
-                                                 (RECORDING_MIN_FRAME_BYTES + 2 * RECORDING_KEY_COUNT));
+static_assert(RECORDING_MAX_FRAME_BYTES == RECORDING_MIN_FRAME_BYTES + 2 * RECORDING_KEY_COUNT);
+
+bool IsNormalUpTo(float value, float most) {
+    return std::isnormal(value) && value > 0.0f && value <= most;
+}
 
 }  // namespace
 
+std::uintmax_t RecordingHeader::MinBytes() const {
+    return RECORDING_HEADER_BYTES + (hasOutcome ? RECORDING_OUTCOME_BYTES : 0) +
+           std::uintmax_t{frameCount} * RECORDING_MIN_FRAME_BYTES;
+}
+
+std::uintmax_t RecordingHeader::MaxBytes() const {
+    return RECORDING_HEADER_BYTES + (hasOutcome ? RECORDING_OUTCOME_BYTES : 0) +
+           std::uintmax_t{frameCount} * RECORDING_MAX_FRAME_BYTES;
+}
+
+bool IsLevelStep(float step) { return step == 0.0f || IsNormalUpTo(step, RECORDING_MAX_STEP); }
+
+bool IsFrameTime(float elapsedSeconds) { return IsNormalUpTo(elapsedSeconds, RECORDING_MAX_ELAPSED); }
+
 bool RecordingFits(const InputRecording& recording) {
     if (recording.frames.size() > RECORDING_MAX_FRAMES) return false;
-    if (!std::isfinite(recording.initialStep)) return false;
+    if (!IsLevelStep(recording.initialStep)) return false;
     for (const RecordedFrame& frame : recording.frames) {
-        if (!std::isfinite(frame.elapsedSeconds)) return false;
+        if (!IsFrameTime(frame.elapsedSeconds)) return false;
     }
     if (!recording.outcome) return true;
     const RecordedOutcome& outcome = *recording.outcome;
@@ -67,16 +81,27 @@ std::vector<std::uint8_t> EncodeInputRecording(const InputRecording& recording) 
     return std::move(out.bytes);
 }
 
+std::optional<RecordingHeader> DecodeRecordingHeader(std::span<const std::uint8_t> bytes) {
+    ByteReader in(bytes);
+    std::uint16_t version = 0, flags = 0;
+    RecordingHeader header;
+    if (!in.Expect(RECORDING_MAGIC) || !in.U16(version) || version != RECORDING_VERSION || !in.U16(flags) ||
+        (flags & ~RECORDING_HAS_OUTCOME) != 0 || !in.F32(header.initialStep) || !in.U32(header.frameCount) ||
+        !IsLevelStep(header.initialStep) || header.frameCount > RECORDING_MAX_FRAMES) {
+        return std::nullopt;
+    }
+    header.hasOutcome = (flags & RECORDING_HAS_OUTCOME) != 0;
+    return header;
+}
+
 std::optional<InputRecording> DecodeInputRecording(std::span<const std::uint8_t> bytes) {
     ByteReader in(bytes);
-    if (!in.Expect(RECORDING_MAGIC)) return std::nullopt;
-    std::uint16_t version = 0, flags = 0;
-    std::uint32_t frameCount = 0;
+    const std::optional<RecordingHeader> header = DecodeRecordingHeader(in.Take(RECORDING_HEADER_BYTES));
+    // The count is checked against the bytes that are there before room is made for it.
+    if (!header || bytes.size() < header->MinBytes() || bytes.size() > header->MaxBytes()) return std::nullopt;
     InputRecording recording;
-    if (!in.U16(version) || version != RECORDING_VERSION) return std::nullopt;
-    if (!in.U16(flags) || (flags & ~RECORDING_HAS_OUTCOME) != 0) return std::nullopt;
-    if (!in.F32(recording.initialStep) || !in.U32(frameCount)) return std::nullopt;
-    if (flags & RECORDING_HAS_OUTCOME) {
+    recording.initialStep = header->initialStep;
+    if (header->hasOutcome) {
         RecordedOutcome outcome;
         std::uint32_t jewels = 0;
         if (!in.F32(outcome.ballPosition.x) || !in.F32(outcome.ballPosition.y) || !in.F32(outcome.ballPosition.z) ||
@@ -86,16 +111,15 @@ std::optional<InputRecording> DecodeInputRecording(std::span<const std::uint8_t>
         outcome.jewelCount = static_cast<int>(jewels);
         recording.outcome = outcome;
     }
-    // The count is checked against the bytes that are there before room is made for it.
-    if (frameCount > RECORDING_MAX_FRAMES || frameCount > in.Remaining() / RECORDING_MIN_FRAME_BYTES) {
-        return std::nullopt;
-    }
-    recording.frames.reserve(frameCount);
+    recording.frames.reserve(header->frameCount);
     KeyRow keys{};
-    for (std::uint32_t i = 0; i < frameCount; ++i) {
+    for (std::uint32_t i = 0; i < header->frameCount; ++i) {
         RecordedFrame frame;
         std::uint16_t changes = 0;
-        if (!in.F32(frame.elapsedSeconds) || !in.U16(changes) || changes > RECORDING_KEY_COUNT) return std::nullopt;
+        if (!in.F32(frame.elapsedSeconds) || !IsFrameTime(frame.elapsedSeconds) || !in.U16(changes) ||
+            changes > RECORDING_KEY_COUNT) {
+            return std::nullopt;
+        }
         for (std::uint16_t change = 0; change < changes; ++change) {
             std::uint8_t key = 0, value = 0;
             if (!in.U8(key) || !in.U8(value)) return std::nullopt;
@@ -117,10 +141,17 @@ bool WriteInputRecording(const std::filesystem::path& path, const InputRecording
     return !file.fail();
 }
 
-std::optional<InputRecording> ReadInputRecording(const std::filesystem::path& path) {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadBoundedFile(path, RECORDING_MAX_FILE_BYTES);
+std::optional<InputRecording> ReadInputRecording(const std::filesystem::path& path) try {
+    const std::optional<FileHead> head = ReadFileHead(path, RECORDING_HEADER_BYTES);
+    if (!head) return std::nullopt;
+    const std::optional<RecordingHeader> header = DecodeRecordingHeader(head->bytes);
+    if (!header || head->size < header->MinBytes() || head->size > header->MaxBytes()) return std::nullopt;
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadBoundedFile(path, head->size);
     if (!bytes) return std::nullopt;
     return DecodeInputRecording(*bytes);
+} catch (const std::bad_alloc&) {
+    // Frames this machine has no memory for: refused like any other bad file.
+    return std::nullopt;
 }
 
 }  // namespace tamrix

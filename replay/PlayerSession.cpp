@@ -18,6 +18,11 @@
 namespace tamrix {
 namespace {
 
+// The recording format's limits are the game's.
+static_assert(RECORDING_MAX_STEP == LEVEL_MAX_STEP);
+static_assert(RECORDING_GAME_SECONDS == HUD_START_TIME);
+static_assert(RECORDING_MAX_ELAPSED >= LEVEL_MAX_STEP);
+
 constexpr char SETTINGS_KEY[] = "Software\\Norvanta\\Tamrix";
 constexpr char GHOST_VALUE[] = "Ghost";
 
@@ -80,7 +85,9 @@ void PlayerSession::Command(std::int32_t code, const void* param) {
     GameLevel::Command(code, param);
     if (code != COMMAND_START) return;
     if (watching) {
-        // The shown game starts from the time step it was recorded with.
+        // The shown game starts from the time step it was recorded with; the player's game goes on
+        // from the player's own.
+        stepBeforeReplay = previousStep;
         previousStep = options.watch->recording.initialStep;
         watchIndex = 0;
         watchBudget = 0.0f;
@@ -143,7 +150,8 @@ void PlayerSession::PlayFrame(float elapsedSeconds, const KeyRow& keys) {
     if (finished) return;
     if (run.recording.frames.size() < RECORDING_MAX_FRAMES) {
         gameSeconds += previousStep;
-        run.recording.frames.push_back({elapsedSeconds, keys});
+        // A longer frame steps the game as this one does.
+        run.recording.frames.push_back({std::min(elapsedSeconds, RECORDING_MAX_ELAPSED), keys});
         run.track.push_back({static_cast<float>(gameSeconds), GetBall() ? GetBall()->Position() : Vector3{}});
     }
     if (state.ended) {
@@ -163,9 +171,10 @@ void PlayerSession::FinishGame(const GameResult& result) {
     if (news.newBestWin) bestTrack = run.track;
     if (!options.store) return;
     run.dataFingerprint = dataFingerprint;
-    // A game longer than a recording can hold (at thousands of frames per second) keeps its
-    // records but not its replay, which would not reach its outcome.
-    const bool whole = run.recording.frames.size() < RECORDING_MAX_FRAMES;
+    // A game longer than a recording can hold (at over 1000 frames per second) or with a frame
+    // time the format refuses keeps its records but not its replay, which would not reach its
+    // outcome or could not be read.
+    const bool whole = run.recording.frames.size() < RECORDING_MAX_FRAMES && RecordingFits(run.recording);
     const SavedGame saved = options.store->SaveGame(records, whole ? &run : nullptr, news.newBestWin);
     for (const std::string& line : saved.notes) Report(line);
     // Another copy of the game sharing the folder may have stored a faster win meanwhile.
@@ -197,6 +206,8 @@ void PlayerSession::WatchFrame(float elapsedSeconds) {
 
 void PlayerSession::StopWatching() {
     watching = false;
+    // Whatever steps the replay ended on, the player's game runs at the player's own.
+    previousStep = stepBeforeReplay;
     if (texts) texts->SetReplayTag({});
     GameLevel::Command(COMMAND_START, nullptr);
     BeginGame(previousStep);

@@ -86,6 +86,7 @@ private:
     std::size_t watchIndex = 0;
     float watchBudget = 0.0f;
     float endHold = 0.0f;
+    float stepBeforeReplay = 0.0f;  // the game's step when the replay began
     int speed = 1;
     bool ghostShown = true;
     std::set<std::string, std::less<>> reported;  // lines said to the player

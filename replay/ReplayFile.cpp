@@ -1,6 +1,7 @@
 // Writing and reading replay files, checking every field and every length against the data.
 #include "replay/ReplayFile.h"
 
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -10,9 +11,44 @@ namespace tamrix {
 namespace {
 
 constexpr std::string_view REPLAY_MAGIC = "TMXP";
+constexpr std::size_t REPLAY_HEADER_BYTES = 20;
+constexpr std::size_t SAMPLE_COUNT_BYTES = 4;
 constexpr std::size_t SAMPLE_BYTES = 16;
+static_assert(REPLAY_MAX_FILE_BYTES == REPLAY_HEADER_BYTES + RECORDING_MAX_FILE_BYTES + SAMPLE_COUNT_BYTES +
+                                           std::uintmax_t{RECORDING_MAX_FRAMES} * SAMPLE_BYTES);
 
 ReplayReadResult Refused(ReplayProblem problem) { return {std::nullopt, problem}; }
+
+// The fields in front of the recording: what is wrong with them, if anything.
+ReplayProblem ReadHeader(ByteReader& in, std::uint64_t& dataFingerprint, std::uint32_t& recordingLength) {
+    if (!in.Expect(REPLAY_MAGIC)) return ReplayProblem::NOT_A_REPLAY;
+    std::uint16_t version = 0, flags = 0;
+    if (!in.U16(version)) return ReplayProblem::DAMAGED;
+    if (version > REPLAY_VERSION) return ReplayProblem::NEWER_VERSION;
+    if (version != REPLAY_VERSION || !in.U16(flags) || flags != 0 || !in.U64(dataFingerprint) ||
+        !in.U32(recordingLength) || recordingLength > RECORDING_MAX_FILE_BYTES) {
+        return ReplayProblem::DAMAGED;
+    }
+    return ReplayProblem::NONE;
+}
+
+// Checks the headers at the start of a file of fileSize bytes against that size: the recording's
+// claimed length must suit its frame count, and the samples must fill the rest exactly.
+ReplayProblem CheckClaimedSizes(std::span<const std::uint8_t> head, std::uintmax_t fileSize) {
+    ByteReader in(head);
+    std::uint64_t fingerprint = 0;
+    std::uint32_t recordingLength = 0;
+    const ReplayProblem problem = ReadHeader(in, fingerprint, recordingLength);
+    if (problem != ReplayProblem::NONE) return problem;
+    const std::optional<RecordingHeader> recording = DecodeRecordingHeader(in.Take(RECORDING_HEADER_BYTES));
+    if (!recording || !recording->hasOutcome || recordingLength < recording->MinBytes() ||
+        recordingLength > recording->MaxBytes() ||
+        fileSize != REPLAY_HEADER_BYTES + recordingLength + SAMPLE_COUNT_BYTES +
+                        std::uintmax_t{recording->frameCount} * SAMPLE_BYTES) {
+        return ReplayProblem::DAMAGED;
+    }
+    return ReplayProblem::NONE;
+}
 
 }  // namespace
 
@@ -40,18 +76,13 @@ std::vector<std::uint8_t> EncodeReplay(const Replay& replay) {
     return std::move(out.bytes);
 }
 
-ReplayReadResult DecodeReplay(std::span<const std::uint8_t> bytes) {
+ReplayReadResult DecodeReplay(std::span<const std::uint8_t> bytes) try {
     ByteReader in(bytes);
-    if (!in.Expect(REPLAY_MAGIC)) return Refused(ReplayProblem::NOT_A_REPLAY);
-    std::uint16_t version = 0, flags = 0;
-    if (!in.U16(version)) return Refused(ReplayProblem::DAMAGED);
-    if (version > REPLAY_VERSION) return Refused(ReplayProblem::NEWER_VERSION);
     Replay replay;
     std::uint32_t recordingLength = 0, sampleCount = 0;
-    if (version != REPLAY_VERSION || !in.U16(flags) || flags != 0 || !in.U64(replay.dataFingerprint) ||
-        !in.U32(recordingLength) || recordingLength > RECORDING_MAX_FILE_BYTES || recordingLength > in.Remaining()) {
-        return Refused(ReplayProblem::DAMAGED);
-    }
+    const ReplayProblem problem = ReadHeader(in, replay.dataFingerprint, recordingLength);
+    if (problem != ReplayProblem::NONE) return Refused(problem);
+    if (recordingLength > in.Remaining()) return Refused(ReplayProblem::DAMAGED);
     std::optional<InputRecording> recording = DecodeInputRecording(in.Take(recordingLength));
     if (!recording || !recording->outcome || !in.U32(sampleCount) || sampleCount != recording->frames.size() ||
         in.Remaining() != std::size_t{sampleCount} * SAMPLE_BYTES) {
@@ -67,16 +98,19 @@ ReplayReadResult DecodeReplay(std::span<const std::uint8_t> bytes) {
     }
     if (!TrackIsOrdered(replay.track)) return Refused(ReplayProblem::DAMAGED);
     return {std::move(replay), ReplayProblem::NONE};
+} catch (const std::bad_alloc&) {
+    // Frames or a track this machine has no memory for: the file cannot be read here.
+    return Refused(ReplayProblem::UNREADABLE);
 }
 
 ReplayReadResult ReadReplay(const std::filesystem::path& path, std::optional<std::uint64_t> expectedFingerprint) {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadBoundedFile(path, REPLAY_MAX_FILE_BYTES);
-    if (!bytes) {
-        std::error_code error;
-        const bool tooLarge = std::filesystem::is_regular_file(path, error) &&
-                              std::filesystem::file_size(path, error) > REPLAY_MAX_FILE_BYTES && !error;
-        return Refused(tooLarge ? ReplayProblem::DAMAGED : ReplayProblem::UNREADABLE);
-    }
+    // The headers are checked against the file's size before the rest is read.
+    const std::optional<FileHead> head = ReadFileHead(path, REPLAY_HEADER_BYTES + RECORDING_HEADER_BYTES);
+    if (!head) return Refused(ReplayProblem::UNREADABLE);
+    const ReplayProblem problem = CheckClaimedSizes(head->bytes, head->size);
+    if (problem != ReplayProblem::NONE) return Refused(problem);
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadBoundedFile(path, head->size);
+    if (!bytes) return Refused(ReplayProblem::UNREADABLE);
     ReplayReadResult result = DecodeReplay(*bytes);
     if (result.replay && expectedFingerprint && result.replay->dataFingerprint != *expectedFingerprint) {
         return Refused(ReplayProblem::OTHER_DATA);

@@ -47,8 +47,11 @@ struct ReplayReadResult {
 // The file's bytes; empty when the replay cannot be held (no outcome, a track of another length,
 // too many frames, a float that is not finite).
 std::vector<std::uint8_t> EncodeReplay(const Replay& replay);
+// UNREADABLE when there is no memory for what the bytes hold.
 ReplayReadResult DecodeReplay(std::span<const std::uint8_t> bytes);
-// Reads and checks a file; with expectedFingerprint, a replay of other game data is refused.
+// Reads and checks a file; with expectedFingerprint, a replay of other game data is refused. The
+// headers are checked against the file's size before the rest is read, and a file too large for
+// the memory there is is refused as unreadable.
 ReplayReadResult ReadReplay(const std::filesystem::path& path,
                             std::optional<std::uint64_t> expectedFingerprint = std::nullopt);
 // One line for the player saying why the file was refused.

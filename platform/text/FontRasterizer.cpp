@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <shared_mutex>
 
@@ -78,11 +79,23 @@ FontRasterizer::FontRasterizer(int width, int height) : state(std::make_unique<S
     std::shared_lock<std::shared_timed_mutex> use(fontGate);
     if (fontSystemClosed || QGuiApplication::instance() == nullptr) return;
     state->inUse = std::move(use);
+    // A canvas there is no memory for is null.
     state->canvas = QImage(width, height, QImage::Format_RGB32);
     if (!state->canvas.isNull()) state->canvas.fill(Qt::black);
 }
 
 FontRasterizer::~FontRasterizer() = default;
+
+template <typename Work>
+void FontRasterizer::Guarded(Work work) {
+    try {
+        work();
+    } catch (const std::bad_alloc&) {
+        // Out of memory half-way through: the canvas is dropped, nothing is drawn from here on.
+        state->font.reset();
+        state->canvas = QImage();
+    }
+}
 
 bool FontRasterizer::Ready() const { return !state->canvas.isNull(); }
 int FontRasterizer::Width() const { return state->canvas.width(); }
@@ -90,40 +103,48 @@ int FontRasterizer::Height() const { return state->canvas.height(); }
 
 void FontRasterizer::SelectFont(const LogFont& font) {
     if (!Ready()) return;
-    state->description = font;
-    state->font = MakeFont(font);
+    Guarded([&] {
+        state->description = font;
+        state->font = MakeFont(font);
+    });
 }
 
-TextExtent FontRasterizer::MeasureText(std::string_view text) const {
+TextExtent FontRasterizer::MeasureText(std::string_view text) const try {
     if (!state->font) return {};
     const QFontMetrics metrics(*state->font);
     return {metrics.horizontalAdvance(ToQString(state->description, text)), metrics.height()};
+} catch (const std::bad_alloc&) {
+    return {};
 }
 
 void FontRasterizer::DrawText(int x, int y, std::string_view text) {
     if (!state->font) return;
-    QPainter painter(&state->canvas);
-    painter.setFont(*state->font);
-    painter.setPen(Qt::white);
-    const int ascent = QFontMetrics(*state->font).ascent();
-    painter.drawText(QPointF(x, y + ascent), ToQString(state->description, text));
+    Guarded([&] {
+        QPainter painter(&state->canvas);
+        painter.setFont(*state->font);
+        painter.setPen(Qt::white);
+        const int ascent = QFontMetrics(*state->font).ascent();
+        painter.drawText(QPointF(x, y + ascent), ToQString(state->description, text));
+    });
 }
 
 void FontRasterizer::StrokeText(int x, int y, std::string_view text, int penWidth) {
     if (!state->font || penWidth <= 0) return;
-    const int ascent = QFontMetrics(*state->font).ascent();
-    QPainterPath path;
-    path.addText(QPointF(x, y + ascent), *state->font, ToQString(state->description, text));
-    QPainterPathStroker stroker;
-    stroker.setWidth(penWidth);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    stroker.setCapStyle(Qt::RoundCap);
-    QPainter painter(&state->canvas);
-    painter.setRenderHint(QPainter::Antialiasing, state->description.lfQuality != QUALITY_NONANTIALIASED);
-    painter.fillPath(stroker.createStroke(path), Qt::white);
+    Guarded([&] {
+        const int ascent = QFontMetrics(*state->font).ascent();
+        QPainterPath path;
+        path.addText(QPointF(x, y + ascent), *state->font, ToQString(state->description, text));
+        QPainterPathStroker stroker;
+        stroker.setWidth(penWidth);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        stroker.setCapStyle(Qt::RoundCap);
+        QPainter painter(&state->canvas);
+        painter.setRenderHint(QPainter::Antialiasing, state->description.lfQuality != QUALITY_NONANTIALIASED);
+        painter.fillPath(stroker.createStroke(path), Qt::white);
+    });
 }
 
-std::vector<std::uint8_t> FontRasterizer::Coverage() const {
+std::vector<std::uint8_t> FontRasterizer::Coverage() const try {
     std::vector<std::uint8_t> coverage;
     if (!Ready()) return coverage;
     const int width = state->canvas.width();
@@ -135,6 +156,8 @@ std::vector<std::uint8_t> FontRasterizer::Coverage() const {
         for (int x = 0; x < width; ++x) out[x] = static_cast<std::uint8_t>(qBlue(row[x]));
     }
     return coverage;
+} catch (const std::bad_alloc&) {
+    return {};
 }
 
 FontSystemScope::FontSystemScope(std::chrono::milliseconds closeLimit) : limit(closeLimit) {

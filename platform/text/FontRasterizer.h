@@ -2,7 +2,8 @@
 // string extents, and glyph outlines stroked with a pen. Text is single-byte, in the code page
 // of the font's character set. Needs the program's GUI application object (the font system);
 // without one, or once the font system is closed, nothing is ready. One rasterizer may be used on
-// any one thread at a time.
+// any one thread at a time. Out of memory, a rasterizer drops its canvas: it draws nothing more
+// and its coverage is empty.
 #pragma once
 
 #include <chrono>
@@ -28,7 +29,8 @@ public:
     FontRasterizer(const FontRasterizer&) = delete;
     FontRasterizer& operator=(const FontRasterizer&) = delete;
 
-    // False when there is no font system or the canvas could not be made; nothing draws then.
+    // False when there is no font system or the canvas could not be made (or was dropped for want
+    // of memory); nothing draws then.
     bool Ready() const;
     int Width() const;
     int Height() const;
@@ -43,10 +45,14 @@ public:
     // Strokes the outlines of the glyphs that DrawText would draw with a pen of penWidth pixels.
     void StrokeText(int x, int y, std::string_view text, int penWidth);
 
-    // Glyph coverage, 0 to 255, of every pixel, row by row.
+    // Glyph coverage, 0 to 255, of every pixel, row by row; empty when not ready.
     std::vector<std::uint8_t> Coverage() const;
 
 private:
+    // Runs drawing work; when it runs out of memory the canvas is dropped.
+    template <typename Work>
+    void Guarded(Work work);
+
     struct State;
     std::unique_ptr<State> state;
 };

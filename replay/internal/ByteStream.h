@@ -99,6 +99,14 @@ private:
     std::size_t at = 0;
 };
 
+// A regular file's size and its first bytes.
+struct FileHead {
+    std::uintmax_t size = 0;
+    std::vector<std::uint8_t> bytes;  // the first headBytes bytes, or all of a shorter file
+};
+
+// nullopt when the file is missing, not a regular file or cannot be read.
+std::optional<FileHead> ReadFileHead(const std::filesystem::path& path, std::size_t headBytes);
 // The whole of a regular file of at most maxBytes; nullopt when it is missing, larger, changes
 // size while read, or does not fit in memory.
 std::optional<std::vector<std::uint8_t>> ReadBoundedFile(const std::filesystem::path& path, std::uintmax_t maxBytes);

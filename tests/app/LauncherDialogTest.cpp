@@ -307,6 +307,27 @@ TEST_F(LauncherDialogTest, StoredSettingsAreReappliedOnlyForTheSameAdapter) {
     EXPECT_TRUE(reporter.boxes.empty());
 }
 
+// One flipped byte in the stored full-screen width (1024 read as 1279): the screen offers no such
+// mode, so the desktop's is taken and F switches to full screen instead of ending the game.
+TEST_F(LauncherDialogTest, StoredFullScreenModeTheScreenDoesNotOfferGivesWayToTheDesktops) {
+    settings.SetDeviceSettingsValid(true);
+    settings.SetAdapterDescription(launcher->Settings().windowedPart.adapter->identifier.description);
+    settings.SetFullScreen({1024, 768, 60, FORMAT_X8R8G8B8, FORMAT_D16, 0, 0, VP_SOFTWARE, PRESENT_INTERVAL_ONE});
+    settings.Raw()[SettingsRecord::OFFSET_FULL_SCREEN] ^= 0xFF;
+    Start();
+    EXPECT_EQ(launcher->Settings().fullScreenPart.displayMode, (DisplayMode{1024, 768, 75, FORMAT_X8R8G8B8}));
+    EXPECT_EQ(launcher->Settings().fullScreenPart.presentInterval, static_cast<std::uint32_t>(PRESENT_INTERVAL_ONE))
+        << "the record's other values are applied";
+    EXPECT_EQ(settings.FullScreen().width, 1279u) << "the record itself is left as it was";
+    launcher->show();
+    launcher->EnterFullScreen();
+    EXPECT_FALSE(launcher->IsWindowed());
+    EXPECT_EQ(launcher->BackBufferDesc().width, 1024u);
+    EXPECT_TRUE(reporter.boxes.empty());
+    EXPECT_FALSE(launcher->QuitRequested());
+    EXPECT_EQ(launcher->LeaveFullScreen(), RESULT_OK);
+}
+
 TEST_F(LauncherDialogTest, ConfirmedDeviceChoiceIsStoredAndRestartsTheGame) {
     launcher->show();
     WithModalBox([](QWidget* box) { static_cast<QDialog*>(box)->reject(); }, [this] { launcher->SelectDevice(); });

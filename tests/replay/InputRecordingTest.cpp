@@ -27,7 +27,7 @@ InputRecording SampleRecording() {
     twoDown[0xC8] = twoDown[0x39] = 0x80;
     KeyRow full;
     full.fill(0xFF);
-    recording.frames = {{1.0f / 60.0f, twoDown}, {0.0f, full}, {0.25f, KeyRow{}}};
+    recording.frames = {{1.0f / 60.0f, twoDown}, {1.0f / 1000.0f, full}, {0.25f, KeyRow{}}};
     recording.outcome = RecordedOutcome{{-12.5f, 3.25f, 1e-30f}, 151, 0.125f};
     return recording;
 }
@@ -79,6 +79,9 @@ TEST(InputRecordingTest, RefusesRecordingsTheFileCannotHold) {
     InputRecording notFinite = SampleRecording();
     notFinite.frames[1].elapsedSeconds = std::numeric_limits<float>::infinity();
     EXPECT_FALSE(WriteInputRecording(dir.Path() / "inf.rec", notFinite));
+    InputRecording backwards = SampleRecording();
+    backwards.initialStep = -0.01f;
+    EXPECT_FALSE(WriteInputRecording(dir.Path() / "backwards.rec", backwards));
     EXPECT_FALSE(WriteInputRecording(dir.Path() / "no" / "such" / "folder.rec", SampleRecording()));
 }
 
@@ -111,6 +114,11 @@ TEST(InputRecordingTest, MalformedFilesReadAsNothing) {
         {"count below the frames there", with(12, std::string("\x02\x00\x00\x00", 4))},
         {"not-a-number outcome", with(20, nanBytes)},
         {"not-a-number elapsed time", with(FIRST_FRAME_AT, nanBytes)},
+        {"negative start step", with(8, std::string("\x00\x00\x80\xBC", 4))},
+        {"start step over 1/45 s", with(8, std::string("\x00\x00\x00\x3D", 4))},
+        {"negative elapsed time", with(FIRST_FRAME_AT, std::string("\x00\x00\x80\xBC", 4))},
+        {"zero elapsed time", with(FIRST_FRAME_AT, std::string(4, '\0'))},
+        {"elapsed time longer than a game", with(FIRST_FRAME_AT, std::string("\x00\x00\x7A\x44", 4))},
         {"more key changes than keys", with(FIRST_FRAME_AT + 10 + 518 + 4, std::string("\x01\x01", 2))},
         {"truncated in the magic", valid.substr(0, 3)},
         {"truncated in the header", valid.substr(0, 13)},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,43 @@ TEST_F(PlayerSessionTest, EscEndsAReplayAndStartsAGame) {
     EXPECT_FALSE(Session(game).Watching());
     EXPECT_GT(game.Level().GetHud()->timeLeft, HUD_START_TIME - 0.1f);
 }
+
+// Replays whose time steps would leave the game stopped or running backwards (the reader refuses
+// them; here they are handed to the session as they are): once shown, the player's game runs at
+// the player's own step, whatever step the replay ended on.
+struct StalledReplay {
+    const char* name;
+    float initialStep;
+    float frameTime;
+};
+
+class ReplayEndTest : public ::testing::TestWithParam<StalledReplay> {};
+
+TEST_P(ReplayEndTest, PlayersGameRunsAfterTheReplay) {
+    constexpr std::size_t FRAMES = 30;
+    constexpr float FRAME = 1.0f / 60.0f;
+    Replay stalled;
+    stalled.recording.initialStep = GetParam().initialStep;
+    stalled.recording.frames.assign(FRAMES, {GetParam().frameTime, KeyRow{}});
+    stalled.recording.outcome = RecordedOutcome{};
+    stalled.track.assign(FRAMES, GhostSample{});
+    previousStep = FRAME;
+    const test::TempDir dataHome;
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), stalled, nullptr}));
+    for (int frame = 0; frame < 1000 && Session(game).Watching(); ++frame) game.Frame(FRAME, KeyRow{}, false);
+    ASSERT_FALSE(Session(game).Watching()) << "the replay ends";
+    const float timeLeft = game.Level().GetHud()->timeLeft;
+    // Two seconds of frames, counted by frames: a stalled game would never reach two game seconds.
+    for (int frame = 0; frame < 120; ++frame) game.Frame(FRAME, KeyRow{}, false);
+    EXPECT_NEAR(timeLeft - game.Level().GetHud()->timeLeft, 2.0f, 0.1f) << "the game clock runs with real time";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ReplayEndTest,
+    ::testing::Values(StalledReplay{"NegativeStartStep", -0.01f, 1.0f / 60.0f},
+                      StalledReplay{"NegativeFrameTimes", 0.0f, -0.01f},
+                      StalledReplay{"SubnormalStartStep", std::numeric_limits<float>::denorm_min(), 1.0f / 60.0f}),
+    [](const auto& entry) { return std::string(entry.param.name); });
 
 // A new game races the best run: with the best run's frame times and no keys, the ghost is where
 // the best run's ball was at the same game time; G hides it, and a new session remembers that.

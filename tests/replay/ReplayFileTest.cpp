@@ -32,6 +32,15 @@ const std::vector<std::uint8_t> HAND_MADE = {
     0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x80, 0xBF,          // 2, -1)
 };
 constexpr std::size_t SAMPLES_AT = 20 + 50 + 4;
+constexpr std::size_t START_STEP_AT = 20 + 8;
+constexpr std::size_t FRAME_COUNT_AT = 20 + 12;
+constexpr std::size_t FIRST_FRAME_AT = 20 + 36;
+constexpr std::size_t SECOND_FRAME_AT = FIRST_FRAME_AT + 8;
+
+std::vector<std::uint8_t> LittleEndian(std::uint32_t value) {
+    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+}
 
 std::vector<std::uint8_t> With(std::size_t at, std::vector<std::uint8_t> patch) {
     std::vector<std::uint8_t> bytes = HAND_MADE;
@@ -96,7 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BadReplay{"SampleCountOff", With(SAMPLES_AT - 4, {0x03}), ReplayProblem::DAMAGED},
                       BadReplay{"TimeGoingBack", With(SAMPLES_AT + 16, {0x00, 0x00, 0x00, 0x3C}), ReplayProblem::DAMAGED},
                       BadReplay{"NotANumber", With(SAMPLES_AT + 4, {0x00, 0x00, 0xC0, 0x7F}), ReplayProblem::DAMAGED},
-                      BadReplay{"TrailingByte", Longer(), ReplayProblem::DAMAGED}),
+                      BadReplay{"TrailingByte", Longer(), ReplayProblem::DAMAGED},
+                      // Time steps that would leave the game stopped or running backwards.
+                      BadReplay{"NegativeStartStep", With(START_STEP_AT, {0x00, 0x00, 0x80, 0xBC}), ReplayProblem::DAMAGED},
+                      BadReplay{"StartStepOverOneFortyFifth", With(START_STEP_AT, {0x00, 0x00, 0x00, 0x3D}),
+                                ReplayProblem::DAMAGED},
+                      BadReplay{"SubnormalStartStep", With(START_STEP_AT, {0x01, 0x00, 0x00, 0x00}), ReplayProblem::DAMAGED},
+                      BadReplay{"NegativeFrameTime", With(FIRST_FRAME_AT, {0x00, 0x00, 0x80, 0xBC}), ReplayProblem::DAMAGED},
+                      BadReplay{"ZeroFrameTime", With(SECOND_FRAME_AT, {0x00, 0x00, 0x00, 0x00}), ReplayProblem::DAMAGED},
+                      BadReplay{"FrameLongerThanAGame", With(SECOND_FRAME_AT, {0x00, 0x00, 0x7A, 0x44}),
+                                ReplayProblem::DAMAGED},
+                      BadReplay{"HugeFrameTime", With(SECOND_FRAME_AT, {0xCA, 0xF2, 0x49, 0x71}), ReplayProblem::DAMAGED},
+                      // Frame counts beyond the bytes there are, and beyond what a game holds.
+                      BadReplay{"FramesBeyondTheFile", With(FRAME_COUNT_AT, {0xFF, 0xFF, 0x00, 0x00}), ReplayProblem::DAMAGED},
+                      BadReplay{"FramesBeyondAGame", With(FRAME_COUNT_AT, LittleEndian(RECORDING_MAX_FRAMES + 1)), ReplayProblem::DAMAGED}),
     [](const auto& entry) { return std::string(entry.param.name); });
 
 TEST(ReplayFileTest, EveryCutIsRefused) {

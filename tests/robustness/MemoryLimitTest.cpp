@@ -1,6 +1,7 @@
 // Every reader of outside bytes given files that claim the largest sizes its checks allow, in a
 // child process whose address space is capped a little above what it already uses: a reader may
-// refuse such a file or fail to allocate, but the process must go on.
+// refuse such a file or fail to allocate, but the process must go on. Replays are also refused
+// for the right reason: a file larger than its headers say is never read in.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include "app/SettingsRecord.h"
 #include "overlay/ClipFile.h"
 #include "overlay/ClipMovie.h"
+#include "overlay/TextRasterizer.h"
 #include "platform/audio/WavDecoder.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/render/recording/RecordingRenderDevice.h"
@@ -22,6 +24,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "tests/support/TempDir.h"
 #include "replay/InputRecording.h"
+#include "replay/ReplayFile.h"
 
 namespace tamrix {
 namespace {
@@ -55,10 +58,10 @@ std::uint64_t VirtualMemoryBytes() {
 
 // Runs `read` in a child under the address-space cap; the child's exit status (0 when the read
 // returned) or the signal that ended it.
-std::string RunCapped(const std::function<void()>& read) {
+std::string RunCapped(const std::function<void()>& read, std::uint64_t headroom) {
     const pid_t child = ::fork();
     if (child == 0) {
-        const std::uint64_t cap = VirtualMemoryBytes() + HEADROOM_BYTES;
+        const std::uint64_t cap = VirtualMemoryBytes() + headroom;
         const rlimit limit{cap, cap};
         if (VirtualMemoryBytes() == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(3);
         // An exception escaping a reader ends the child as it would end the program.
@@ -80,12 +83,32 @@ std::string ClipHeader(std::int32_t frames) {
     return header;
 }
 
+// A replay's headers: fingerprint 0, a recording of frameCount frames with its outcome taking
+// recordingLength bytes; the file is as long as they say.
+std::string ReplayHead(std::uint32_t frameCount, std::uint32_t recordingLength) {
+    std::string head(36, '\0');
+    head.replace(0, 4, "TMXP");
+    head[4] = 1;
+    PutU32(head, 16, recordingLength);
+    head.replace(20, 4, "TMXR");
+    head[24] = 1;
+    head[26] = 1;
+    PutU32(head, 32, frameCount);
+    return head;
+}
+
+// Exits the child with 4 unless the replay at path is refused for problem.
+void ExpectRefused(const std::filesystem::path& path, ReplayProblem problem) {
+    if (ReadReplay(path).problem != problem) ::_exit(4);
+}
+
 struct Case {
     const char* name;
     std::function<void(const test::TempDir&)> read;
+    std::uint64_t headroom = HEADROOM_BYTES;
 };
 
-const std::array<Case, 8> CASES = {{
+const std::array<Case, 10> CASES = {{
     {"clip preloaded whole, larger than the cap",
      [](const test::TempDir& dir) {
          const auto path = SparseFile(dir, "big.mvc", ClipHeader(1), 1024 * MEGABYTE);
@@ -151,6 +174,20 @@ const std::array<Case, 8> CASES = {{
          PutU32(head, 12, RECORDING_MAX_FRAMES);
          ReadInputRecording(SparseFile(dir, "big.rec", head, RECORDING_MAX_FILE_BYTES));
      }},
+    {"replay of the most frames at the largest size, with memory for its bytes but not its frames",
+     [](const test::TempDir& dir) {
+         const std::uint32_t length = static_cast<std::uint32_t>(RECORDING_MAX_FILE_BYTES);
+         const auto path = SparseFile(dir, "big.tmxreplay", ReplayHead(RECORDING_MAX_FRAMES, length),
+                                      REPLAY_MAX_FILE_BYTES);
+         ExpectRefused(path, ReplayProblem::UNREADABLE);
+     },
+     REPLAY_MAX_FILE_BYTES + 32 * MEGABYTE},
+    {"replay whose headers claim a few frames in a file far larger, with little memory",
+     [](const test::TempDir& dir) {
+         ExpectRefused(SparseFile(dir, "long.tmxreplay", ReplayHead(2, 36 + 2 * 6), 256 * MEGABYTE),
+                       ReplayProblem::DAMAGED);
+     },
+     16 * MEGABYTE},
     {"settings value far larger than the record",
      [](const test::TempDir& dir) {
          const SettingsStore store(dir.Path());
@@ -169,7 +206,22 @@ TEST(MemoryLimitTest, ReadersGoOnUnderAnAddressSpaceCap) {
 #endif
     for (const Case& c : CASES) {
         test::TempDir dir;
-        EXPECT_EQ(RunCapped([&] { c.read(dir); }), "exit 0") << c.name;
+        EXPECT_EQ(RunCapped([&] { c.read(dir); }, c.headroom), "exit 0") << c.name;
+    }
+}
+
+// The text worker's rasterizer with less memory than it needs, at every point from none to enough:
+// it gives no text or the text, and the process goes on.
+TEST(MemoryLimitTest, TextRasterizerGoesOnUnderAnAddressSpaceCap) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any cap allows";
+#endif
+    TextStyle style;
+    // Fonts are loaded before the cap, as in a running game.
+    ASSERT_TRUE(RasterizeText(style, 64.0f, 16.0f).has_value());
+    for (std::uint64_t headroom = 0; headroom <= 24 * MEGABYTE; headroom += MEGABYTE) {
+        EXPECT_EQ(RunCapped([&] { RasterizeText(style, 1024.0f, 1024.0f); }, headroom), "exit 0")
+            << headroom / MEGABYTE << " MB";
     }
 }
 
