@@ -25,8 +25,10 @@ constexpr std::string_view INDEX_HEADER = "Tamrix saved games 1\n";
 // A records file of a newer version up to this size is recognised as one.
 constexpr std::size_t RECORDS_READ_BYTES = 4096;
 constexpr std::size_t INDEX_READ_BYTES = 8192;
-// Another copy of the game holds the lock for one save, a few milliseconds.
-constexpr std::chrono::milliseconds LOCK_WAIT(2000);
+// Another copy of the game holds the lock for one save, a few milliseconds; many copies ending
+// games at once on a busy machine queue for it, each save syncing its files to disk, and a save
+// that gives up is a game lost, so the wait is generous.
+constexpr std::chrono::milliseconds LOCK_WAIT(15000);
 // "game-20261215-215003-123-00.tmxreplay": '#' stands for a digit.
 constexpr std::string_view REPLAY_NAME_FORM = "game-########-######-###-##.tmxreplay";
 
