@@ -3,6 +3,9 @@
 // box opened and cancelled, the focus moved to another program's window and back. The program
 // stays up, its resident memory grows by less than 5 MB after the first minute, Alt+F4 ends it
 // with status 0, the settings record is whole, and the sanitizers report nothing.
+// Every choice comes from the seed (TAMRIX_SOAK_SEED replays one; each failure prints the
+// command) and the action's number, so a timing that makes one action try more often changes
+// none of the actions after it.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,7 +20,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "frame/DialogUnits.h"
@@ -62,13 +67,14 @@ QPoint ButtonCentre(const QRect& launcher, int x, int y, int width, int height) 
 // Drives the running program at random and keeps count of what it did.
 class ProgramDriver {
 public:
-    ProgramDriver(QProcess& game_, unsigned seed) : game(game_), random(seed), screen(test::ScreenSize()) {}
+    ProgramDriver(QProcess& game_, unsigned seed_) : game(game_), seed(seed_), screen(test::ScreenSize()) {}
 
     bool FindLauncher() {
         return test::WaitFor([this] { return !(launcher = Window("^Tamrix$")).id.isEmpty(); }, STARTUP_TIMEOUT_MS);
     }
     bool Alive() const { return game.state() == QProcess::Running; }
     SoakFigures& Figures() { return figures; }
+    unsigned Actions() const { return actions; }
 
     void StartBystander() {
         bystander.setStandardOutputFile(QProcess::nullDevice());
@@ -82,7 +88,9 @@ public:
 
     // One random action: mostly a key, now and then a switch, a dialog or a focus change.
     void Step() {
+        NextAction();
         const int roll = Uniform(0, 199);
+        const int pause = Uniform(5, 80);
         if (roll < 170) {
             PressOrReleaseKey();
         } else if (roll < 184) {
@@ -94,15 +102,16 @@ public:
         } else {
             OpenAndCloseAbout();
         }
-        QThread::msleep(Uniform(5, 80));
+        QThread::msleep(pause);
     }
 
     // Each rarer action once, so that even a short run has them all.
     void OneOfEach() {
-        RequestFullScreenSwitch();
-        MoveFocus();
-        OpenAndCancelSettings();
-        OpenAndCloseAbout();
+        for (const auto action : {&ProgramDriver::RequestFullScreenSwitch, &ProgramDriver::MoveFocus,
+                                  &ProgramDriver::OpenAndCancelSettings, &ProgramDriver::OpenAndCloseAbout}) {
+            NextAction();
+            (this->*action)();
+        }
     }
 
     // Every key up, back in the launcher with the focus on it, the pointer off it (no tooltip),
@@ -124,6 +133,11 @@ public:
     }
 
 private:
+    // The choices of each action come from the seed and the action's number alone.
+    void NextAction() {
+        std::seed_seq sequence{seed, actions++};
+        random.seed(sequence);
+    }
     int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
     DesktopWindow Window(const QString& name) const {
@@ -218,8 +232,9 @@ private:
         ++figures.settingsDialogs;
         test::FocusWindow(dialog.id);
         for (int keys = Uniform(0, 3); keys > 0; --keys) HoldKey(DIALOG_KEYS[Uniform(0, static_cast<int>(DIALOG_KEYS.size()) - 1)]);
+        const bool escape = Uniform(0, 1) == 0;
         const auto cancel = [&] {
-            if (Uniform(0, 1) == 0) {
+            if (escape) {
                 test::FocusWindow(dialog.id);
                 HoldKey("Escape");
             } else {
@@ -240,15 +255,14 @@ private:
         }
         ++figures.aboutBoxes;
         QThread::msleep(Uniform(100, 1000));
+        const bool click = Uniform(0, 2) == 0;
+        const QString key = Uniform(0, 1) == 0 ? "Return" : "Escape";
         const auto close = [&] {
-            switch (Uniform(0, 2)) {
-            case 0:
+            if (click) {
                 test::Click(box.geometry.center());
-                break;
-            default:
+            } else {
                 test::FocusWindow(box.id);
-                HoldKey(Uniform(0, 1) == 0 ? "Return" : "Escape");
-                break;
+                HoldKey(key);
             }
         };
         Close([this] { return !AboutBox().id.isEmpty(); }, close, "the About box");
@@ -293,6 +307,8 @@ private:
     }
 
     QProcess& game;
+    const unsigned seed;
+    unsigned actions = 0;
     std::mt19937 random;
     QSize screen;
     DesktopWindow launcher;
@@ -360,8 +376,13 @@ long SettledResidentKilobytes(const QProcess& game) {
 
 TEST(ProgramSoakTest, RandomUseForAWhile) {
     const double seconds = test::SoakSeconds();
-    const unsigned seed = std::random_device()();
-    std::printf("Soak of the program for %.0f s, seed %u\n", seconds, seed);
+    const std::optional<unsigned> seed = test::SoakSeed();
+    ASSERT_TRUE(seed) << "TAMRIX_SOAK_SEED is a number from 0 to 4294967295";
+    const std::string replay = "TAMRIX_SOAK_SEED=" + std::to_string(*seed) + " TAMRIX_SOAK_SECONDS=" +
+                               QString::number(seconds).toStdString() + " ctest --test-dir " TAMRIX_BUILD_FOLDER
+                               " -R robustness_program_soak_tests --output-on-failure";
+    std::printf("Soak of the program for %.0f s, seed %u; replay with: %s\n", seconds, *seed, replay.c_str());
+    SCOPED_TRACE("replay this run with: " + replay);
     test::TempDir work;
     const QDir logs(QString::fromStdString((work.Path() / "logs").string()));
     ASSERT_TRUE(logs.mkpath("."));
@@ -372,7 +393,7 @@ TEST(ProgramSoakTest, RandomUseForAWhile) {
     game.setStandardErrorFile(logs.filePath("stderr"));
     game.start(TAMRIX_PROGRAM, {});
     ASSERT_TRUE(game.waitForStarted());
-    ProgramDriver driver(game, seed);
+    ProgramDriver driver(game, *seed);
     ASSERT_TRUE(driver.FindLauncher()) << "the launcher did not appear\n" << ReadLogs(logs).toStdString();
     driver.StartBystander();
     driver.OneOfEach();
@@ -403,9 +424,9 @@ TEST(ProgramSoakTest, RandomUseForAWhile) {
     figures.endKb = SettledResidentKilobytes(game);
     driver.StopBystander();
 
-    std::printf("Keys pressed %ld, released %ld; full-screen requests %ld, switches %ld; settings dialogs %ld, "
+    std::printf("%u actions. Keys pressed %ld, released %ld; full-screen requests %ld, switches %ld; settings dialogs %ld, "
                 "About boxes %ld; focus changes %ld; resident %ld kB after the first minute, %ld kB at the end\n",
-                figures.keyPresses, figures.keyReleases, figures.fullScreenRequests, figures.fullScreenSwitches,
+                driver.Actions(), figures.keyPresses, figures.keyReleases, figures.fullScreenRequests, figures.fullScreenSwitches,
                 figures.settingsDialogs, figures.aboutBoxes, figures.focusChanges, figures.firstMinuteKb, figures.endKb);
     EXPECT_GT(figures.settingsDialogs, 0);
     EXPECT_GT(figures.aboutBoxes, 0);
