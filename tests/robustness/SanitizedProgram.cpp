@@ -10,6 +10,10 @@
 namespace tamrix::test {
 namespace {
 
+// Generous for a sanitized program with a software renderer on a busy machine.
+constexpr int START_TIMEOUT_MS = 180000;
+constexpr int EXIT_TIMEOUT_MS = 180000;
+
 // The address sanitizer's runtime as this test program has it loaded.
 QString AddressSanitizerRuntime() {
     std::ifstream maps("/proc/self/maps");
@@ -61,6 +65,7 @@ SanitizedProgram::SanitizedProgram(const std::filesystem::path& work, const QPro
 }
 
 bool SanitizedProgram::Start() {
+    if (!logs.exists()) return false;
     process.start(TAMRIX_PROGRAM, {});
     if (!process.waitForStarted()) return false;
     id = process.processId();
@@ -76,14 +81,14 @@ DesktopWindow SanitizedProgram::WaitForLauncher() {
             }
             return !launcher.id.isEmpty();
         },
-        PROGRAM_START_TIMEOUT_MS);
+        START_TIMEOUT_MS);
     return launcher;
 }
 
 bool SanitizedProgram::QuitWithAltF4(const DesktopWindow& launcher) {
     FocusWindow(launcher.id);
     KeyDown("alt+F4");
-    const bool ended = process.waitForFinished(PROGRAM_EXIT_TIMEOUT_MS);
+    const bool ended = process.waitForFinished(EXIT_TIMEOUT_MS);
     KeyUp("alt+F4");
     if (!ended) {
         process.kill();

@@ -15,10 +15,6 @@
 
 namespace tamrix::test {
 
-// How long the sanitized program may take to show its launcher, and to end once asked to.
-constexpr int PROGRAM_START_TIMEOUT_MS = 180000;
-constexpr int PROGRAM_EXIT_TIMEOUT_MS = 180000;
-
 class SanitizedProgram {
 public:
     // Config, data and logs go below work; changes are added to the program's environment.
@@ -27,16 +23,15 @@ public:
     SanitizedProgram(const SanitizedProgram&) = delete;
     SanitizedProgram& operator=(const SanitizedProgram&) = delete;
 
+    // False when the log folder could not be made (the sanitizers would have nowhere to
+    // report) or the program did not start.
     bool Start();
     QProcess& Process() { return process; }
-    // The launcher once it shows (within PROGRAM_START_TIMEOUT_MS); an empty id when it does not.
+    // The launcher once it shows (within 3 minutes); an empty id when it does not.
     DesktopWindow WaitForLauncher();
-    // Alt+F4 held on the launcher until the program ends (within PROGRAM_EXIT_TIMEOUT_MS); a
-    // program that does not end is killed and the answer is false.
+    // Alt+F4 held on the launcher until the program ends (within 3 minutes); a program that
+    // does not end is killed and the answer is false.
     bool QuitWithAltF4(const DesktopWindow& launcher);
-    // The program's process id while it ran; processes it started write reports of their own
-    // under their own ids.
-    qint64 Id() const { return id; }
     // Every log, named: stderr, and asan.<process id> or ubsan.<process id> for each report.
     QString Logs() const;
     // The sanitizers' report files, of the program and of any program it started.
@@ -47,6 +42,7 @@ public:
 private:
     QDir logs;
     QProcess process;
+    // Kept for the reports, which name their process: the program's id is gone once it ends.
     qint64 id = 0;
 };
 
