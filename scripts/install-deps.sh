@@ -18,6 +18,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth imagemagick xdotool x11-utils python3-pil weston xwayland
   openbox pulseaudio pulseaudio-utils  # a desktop session: window manager, sound server
+  dbus-daemon  # a session bus of their own for the tests of the sanitized program (dbus-run-session)
   # the Debian package and its checks
   dpkg-dev file gzip lintian desktop-file-utils appstream man-db
 )

@@ -3,11 +3,12 @@
 // box opened and cancelled, the focus moved to another program's window and back. The program
 // stays up, its resident memory grows by less than 5 MB after the first minute, Alt+F4 ends it
 // with status 0, the settings record is whole, and the sanitizers report nothing.
+// Every choice comes from the seed (TAMRIX_SOAK_SEED replays one; each failure prints the
+// command) and the action's number, so a timing that makes one action try more often changes
+// none of the actions after it.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -17,11 +18,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "frame/DialogUnits.h"
 #include "tests/robustness/DesktopDriver.h"
+#include "tests/robustness/SanitizedProgram.h"
 #include "tests/robustness/SoakSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -31,9 +35,7 @@ namespace {
 using test::DesktopWindow;
 
 constexpr long RESIDENT_GROWTH_LIMIT_KB = 5 * 1024;
-constexpr int STARTUP_TIMEOUT_MS = 180000;
 constexpr int WINDOW_TIMEOUT_MS = 30000;
-constexpr int EXIT_TIMEOUT_MS = 180000;
 
 // Game keys, launcher keys and keys nothing reads; never F4, whose Alt+F4 would end the run.
 const QStringList SOAK_KEYS = {"Up",      "Down",      "Left",  "Right", "space", "Return", "f",      "Escape", "a",
@@ -62,13 +64,16 @@ QPoint ButtonCentre(const QRect& launcher, int x, int y, int width, int height) 
 // Drives the running program at random and keeps count of what it did.
 class ProgramDriver {
 public:
-    ProgramDriver(QProcess& game_, unsigned seed) : game(game_), random(seed), screen(test::ScreenSize()) {}
+    ProgramDriver(test::SanitizedProgram& program_, unsigned seed_)
+        : program(program_), game(program_.Process()), seed(seed_), screen(test::ScreenSize()) {}
 
     bool FindLauncher() {
-        return test::WaitFor([this] { return !(launcher = Window("^Tamrix$")).id.isEmpty(); }, STARTUP_TIMEOUT_MS);
+        launcher = program.WaitForLauncher();
+        return !launcher.id.isEmpty();
     }
     bool Alive() const { return game.state() == QProcess::Running; }
     SoakFigures& Figures() { return figures; }
+    unsigned Actions() const { return actions; }
 
     void StartBystander() {
         bystander.setStandardOutputFile(QProcess::nullDevice());
@@ -82,7 +87,9 @@ public:
 
     // One random action: mostly a key, now and then a switch, a dialog or a focus change.
     void Step() {
+        NextAction();
         const int roll = Uniform(0, 199);
+        const int pause = Uniform(5, 80);
         if (roll < 170) {
             PressOrReleaseKey();
         } else if (roll < 184) {
@@ -94,15 +101,16 @@ public:
         } else {
             OpenAndCloseAbout();
         }
-        QThread::msleep(Uniform(5, 80));
+        QThread::msleep(pause);
     }
 
     // Each rarer action once, so that even a short run has them all.
     void OneOfEach() {
-        RequestFullScreenSwitch();
-        MoveFocus();
-        OpenAndCancelSettings();
-        OpenAndCloseAbout();
+        for (const auto action : {&ProgramDriver::RequestFullScreenSwitch, &ProgramDriver::MoveFocus,
+                                  &ProgramDriver::OpenAndCancelSettings, &ProgramDriver::OpenAndCloseAbout}) {
+            NextAction();
+            (this->*action)();
+        }
     }
 
     // Every key up, back in the launcher with the focus on it, the pointer off it (no tooltip),
@@ -114,16 +122,14 @@ public:
         return windowed && OnlyLauncherOpen();
     }
 
-    // Alt+F4 held on the launcher until the program ends.
-    bool Quit() {
-        test::FocusWindow(launcher.id);
-        test::KeyDown("alt+F4");
-        const bool ended = game.waitForFinished(EXIT_TIMEOUT_MS);
-        test::KeyUp("alt+F4");
-        return ended;
-    }
+    bool Quit() { return program.QuitWithAltF4(launcher); }
 
 private:
+    // The choices of each action come from the seed and the action's number alone.
+    void NextAction() {
+        std::seed_seq sequence{seed, actions++};
+        random.seed(sequence);
+    }
     int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
     DesktopWindow Window(const QString& name) const {
@@ -218,8 +224,9 @@ private:
         ++figures.settingsDialogs;
         test::FocusWindow(dialog.id);
         for (int keys = Uniform(0, 3); keys > 0; --keys) HoldKey(DIALOG_KEYS[Uniform(0, static_cast<int>(DIALOG_KEYS.size()) - 1)]);
+        const bool escape = Uniform(0, 1) == 0;
         const auto cancel = [&] {
-            if (Uniform(0, 1) == 0) {
+            if (escape) {
                 test::FocusWindow(dialog.id);
                 HoldKey("Escape");
             } else {
@@ -240,15 +247,14 @@ private:
         }
         ++figures.aboutBoxes;
         QThread::msleep(Uniform(100, 1000));
+        const bool click = Uniform(0, 2) == 0;
+        const QString key = Uniform(0, 1) == 0 ? "Return" : "Escape";
         const auto close = [&] {
-            switch (Uniform(0, 2)) {
-            case 0:
+            if (click) {
                 test::Click(box.geometry.center());
-                break;
-            default:
+            } else {
                 test::FocusWindow(box.id);
-                HoldKey(Uniform(0, 1) == 0 ? "Return" : "Escape");
-                break;
+                HoldKey(key);
             }
         };
         Close([this] { return !AboutBox().id.isEmpty(); }, close, "the About box");
@@ -292,7 +298,10 @@ private:
         test::KeyUp(key);
     }
 
+    test::SanitizedProgram& program;
     QProcess& game;
+    const unsigned seed;
+    unsigned actions = 0;
     std::mt19937 random;
     QSize screen;
     DesktopWindow launcher;
@@ -300,51 +309,6 @@ private:
     QStringList held;
     SoakFigures figures;
 };
-
-QString ReadLogs(const QDir& folder) {
-    QString text;
-    for (const QString& name : folder.entryList(QDir::Files)) {
-        QFile log(folder.filePath(name));
-        if (log.open(QIODevice::ReadOnly)) text += "== " + name + "\n" + QString::fromLocal8Bit(log.read(16384)) + "\n";
-    }
-    return text;
-}
-
-// The address sanitizer's runtime as this test program has it loaded.
-QString AddressSanitizerRuntime() {
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        const std::size_t path = line.find('/');
-        if (path != std::string::npos && line.find("/libasan.so", path) != std::string::npos) {
-            return QString::fromStdString(line.substr(path));
-        }
-    }
-    return {};
-}
-
-// The sanitizers write their reports to files in the folder instead of the program's stderr.
-// Freed blocks go back at once instead of into the address sanitizer's quarantine (256 MB), and
-// the allocator returns free pages to the system as soon as it can instead of every 5 s, so
-// that resident memory shows what the program holds, not how much it has freed lately.
-// Mesa's software driver is kept loaded to the end: unloaded at exit, it takes with it the only
-// pointers to a few of its blocks, which the leak check would then report.
-QProcessEnvironment GameEnvironment(const std::filesystem::path& config, const QDir& logs) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.string()));
-    environment.insert("XDG_DATA_HOME", QString::fromStdString((config / "data").string()));
-    const QString runtime = AddressSanitizerRuntime();
-    if (!runtime.isEmpty() && QFile::exists(TAMRIX_SOFTWARE_GL_DRIVER)) {
-        environment.insert("LD_PRELOAD", runtime + " " + TAMRIX_SOFTWARE_GL_DRIVER);
-    }
-    const QString asanLog = "quarantine_size_mb=0:allocator_release_to_os_interval_ms=0:log_path=" + logs.filePath("asan");
-    const QString ubsanLog = "log_path=" + logs.filePath("ubsan");
-    for (const auto& [variable, added] : {std::pair{"ASAN_OPTIONS", asanLog}, std::pair{"UBSAN_OPTIONS", ubsanLog},
-                                          std::pair{"LSAN_OPTIONS", QString("print_suppressions=0")}}) {
-        const QString options = environment.value(variable);
-        environment.insert(variable, (options.isEmpty() ? "" : options + ":") + added);
-    }
-    return environment;
-}
 
 // Resident memory of the settled program: the median of five readings a second apart, since a
 // single reading catches frame-to-frame churn of the allocator and the software driver.
@@ -360,20 +324,19 @@ long SettledResidentKilobytes(const QProcess& game) {
 
 TEST(ProgramSoakTest, RandomUseForAWhile) {
     const double seconds = test::SoakSeconds();
-    const unsigned seed = std::random_device()();
-    std::printf("Soak of the program for %.0f s, seed %u\n", seconds, seed);
+    const std::optional<unsigned> seed = test::SoakSeed();
+    ASSERT_TRUE(seed) << "TAMRIX_SOAK_SEED is a number from 0 to 4294967295";
+    const std::string replay = "TAMRIX_SOAK_SEED=" + std::to_string(*seed) + " TAMRIX_SOAK_SECONDS=" +
+                               QString::number(seconds).toStdString() + " ctest --test-dir " TAMRIX_BUILD_FOLDER
+                               " -R robustness_program_soak_tests --output-on-failure";
+    std::printf("Soak of the program for %.0f s, seed %u; replay with: %s\n", seconds, *seed, replay.c_str());
+    SCOPED_TRACE("replay this run with: " + replay);
     test::TempDir work;
-    const QDir logs(QString::fromStdString((work.Path() / "logs").string()));
-    ASSERT_TRUE(logs.mkpath("."));
-
-    QProcess game;
-    game.setProcessEnvironment(GameEnvironment(work.Path() / "config", logs));
-    game.setWorkingDirectory(TAMRIX_BUILD_FOLDER);
-    game.setStandardErrorFile(logs.filePath("stderr"));
-    game.start(TAMRIX_PROGRAM, {});
-    ASSERT_TRUE(game.waitForStarted());
-    ProgramDriver driver(game, seed);
-    ASSERT_TRUE(driver.FindLauncher()) << "the launcher did not appear\n" << ReadLogs(logs).toStdString();
+    test::SanitizedProgram program(work.Path());
+    ASSERT_TRUE(program.Start());
+    QProcess& game = program.Process();
+    ProgramDriver driver(program, *seed);
+    ASSERT_TRUE(driver.FindLauncher()) << "the launcher did not appear\n" << program.Logs().toStdString();
     driver.StartBystander();
     driver.OneOfEach();
 
@@ -398,14 +361,14 @@ TEST(ProgramSoakTest, RandomUseForAWhile) {
         driver.Step();
     }
     ASSERT_TRUE(driver.Alive()) << "the program ended during the soak with status " << game.exitCode() << "\n"
-                                << ReadLogs(logs).toStdString();
+                                << program.Logs().toStdString();
     EXPECT_TRUE(driver.Settle()) << "the launcher alone is open at the end";
     figures.endKb = SettledResidentKilobytes(game);
     driver.StopBystander();
 
-    std::printf("Keys pressed %ld, released %ld; full-screen requests %ld, switches %ld; settings dialogs %ld, "
+    std::printf("%u actions. Keys pressed %ld, released %ld; full-screen requests %ld, switches %ld; settings dialogs %ld, "
                 "About boxes %ld; focus changes %ld; resident %ld kB after the first minute, %ld kB at the end\n",
-                figures.keyPresses, figures.keyReleases, figures.fullScreenRequests, figures.fullScreenSwitches,
+                driver.Actions(), figures.keyPresses, figures.keyReleases, figures.fullScreenRequests, figures.fullScreenSwitches,
                 figures.settingsDialogs, figures.aboutBoxes, figures.focusChanges, figures.firstMinuteKb, figures.endKb);
     EXPECT_GT(figures.settingsDialogs, 0);
     EXPECT_GT(figures.aboutBoxes, 0);
@@ -413,15 +376,10 @@ TEST(ProgramSoakTest, RandomUseForAWhile) {
     ASSERT_GT(figures.firstMinuteKb, 0);
     EXPECT_LT(figures.endKb - figures.firstMinuteKb, RESIDENT_GROWTH_LIMIT_KB);
 
-    const bool ended = driver.Quit();
-    if (!ended) {
-        game.kill();
-        game.waitForFinished();
-    }
-    ASSERT_TRUE(ended) << "Alt+F4 ends the program";
+    ASSERT_TRUE(driver.Quit()) << "Alt+F4 ends the program";
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.exitCode(), 0) << ReadLogs(logs).toStdString();
-    EXPECT_EQ(logs.entryList({"asan*", "ubsan*"}, QDir::Files), QStringList()) << ReadLogs(logs).toStdString();
+    EXPECT_EQ(game.exitCode(), 0) << program.Logs().toStdString();
+    EXPECT_TRUE(program.Reports().isEmpty()) << program.ReportsMessage();
 
     // A whole record: 992 bytes, with the defaults of a first run in place.
     const std::filesystem::path stored = work.Path() / "config" / "Norvanta" / "Tamrix" / "Settings";

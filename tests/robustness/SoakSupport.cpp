@@ -1,9 +1,14 @@
-// The soak length from the environment and resident memory from /proc.
+// The soak's length and seed from the environment and resident memory from /proc.
 #include "tests/robustness/SoakSupport.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <limits>
+#include <random>
 #include <string>
 
 #include "game/Ball.h"
@@ -14,6 +19,18 @@ namespace tamrix::test {
 double SoakSeconds() {
     const char* seconds = std::getenv("TAMRIX_SOAK_SECONDS");
     return seconds != nullptr && std::atof(seconds) > 0 ? std::atof(seconds) : 120.0;
+}
+
+std::optional<unsigned> SoakSeed() {
+    const char* text = std::getenv("TAMRIX_SOAK_SEED");
+    if (text == nullptr) return std::random_device()();
+    const char* end = text + std::strlen(text);
+    std::uint64_t value = 0;
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (text == end || error != std::errc() || stop != end || value > std::numeric_limits<std::uint32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned>(value);
 }
 
 ::testing::AssertionResult LevelKeepsTheRules(const GameLevel& level) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "game/GameLevel.h"
@@ -12,6 +13,9 @@ namespace tamrix::test {
 
 // Game seconds to play: TAMRIX_SOAK_SECONDS when set to a positive number, else 120.
 double SoakSeconds();
+// The seed of a soak's random choices: TAMRIX_SOAK_SEED when set (a number from 0 to
+// 4294967295), else a fresh one; nothing when the variable holds anything else.
+std::optional<unsigned> SoakSeed();
 // The clock within 0 and the start time, the jewel count within 0 and 200, the ball's position
 // finite.
 ::testing::AssertionResult LevelKeepsTheRules(const GameLevel& level);
