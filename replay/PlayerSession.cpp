@@ -197,6 +197,9 @@ void PlayerSession::StopWatching() {
     watching = false;
     if (texts) texts->SetReplayTag({});
     GameLevel::Command(COMMAND_START, nullptr);
+    // The shown game's ending is not the player's: it goes at once instead of fading out over
+    // the new game.
+    if (GetHud()) GetHud()->HideEndings();
     BeginGame(previousStep);
 }
 
