@@ -214,7 +214,8 @@ bool PlayerSession::GhostActive() const { return ghostShown && !watching && !gho
 
 void PlayerSession::UpdateExtras(float dt) {
     if (GhostActive()) {
-        ghost->Update(dt, PositionAt(ghostTrack, static_cast<float>(gameSeconds)), Camera().eye);
+        ghost->Update(dt, PositionAt(ghostTrack, static_cast<float>(gameSeconds)), Camera(),
+                      GetBall() ? GetBall()->Position() : Vector3{});
     }
     if (texts) texts->Update(dt);
 }
