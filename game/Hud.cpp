@@ -176,6 +176,11 @@ void Hud::Stop() {
     Send(gameOverSound, COMMAND_STOP);
 }
 
+void Hud::HideEndings() {
+    if (gameOver) gameOver->Hide();
+    if (youWin) youWin->Hide();
+}
+
 void Hud::Reset() {
     Stop();
     jewelCount = 0;

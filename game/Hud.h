@@ -34,6 +34,8 @@ public:
     void Render();
     void Stop();
     void Reset();
+    // Takes the win and game-over banners away at once, without their fade out.
+    void HideEndings();
 
     bool ballFell = false;
     std::int32_t jewelCount = 0;

@@ -94,13 +94,20 @@ void ClipMotion::BeginShow() {
 }
 
 void ClipMotion::BeginHide() {
+    // The fade out starts where the owner is: one still fading in, or already gone, is never
+    // brought up to full before it fades.
+    const bool shown = Visible() && *levels.alpha > 0.0f;
     stopped = true;
+    fadingIn = false;
+    fadingOut = fadeOutEnabled && shown;
+    if (!fadingOut) *levels.alpha = 0.0f;
+}
+
+void ClipMotion::HideAtOnce() {
+    stopped = true;
+    fadingIn = false;
+    fadingOut = false;
     *levels.alpha = 0.0f;
-    if (fadeOutEnabled) {
-        fadingOut = true;
-        fadingIn = false;
-        *levels.alpha = 1.0f;
-    }
 }
 
 void ClipMotion::SetTextStyle(const TextStyle* style) {

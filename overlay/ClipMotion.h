@@ -54,8 +54,11 @@ public:
     bool TakeCommand(std::int32_t code, const void* param);
     // The shared part of showing: playing again, fading in when enabled, the saved text back.
     void BeginShow();
-    // The shared part of hiding: stopped, fading out when enabled.
+    // The shared part of hiding: stopped, fading out from the current level when enabled and
+    // the owner is showing, else gone.
     void BeginHide();
+    // Stopped and gone, without a fade out.
+    void HideAtOnce();
     // Ignored while text is being rasterized, for null, and for a style equal to the current one.
     void SetTextStyle(const TextStyle* style);
 

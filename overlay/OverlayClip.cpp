@@ -153,6 +153,11 @@ void OverlayClip::Stop() {
     if (fadeOutEnabled) UpdateColors();
 }
 
+void OverlayClip::Hide() {
+    HideAtOnce();
+    UpdateColors();
+}
+
 void OverlayClip::FinishTextWorker() {
     std::optional<Image> image;
     if (!TakeTextImage(image) || !image) return;

@@ -49,6 +49,8 @@ public:
 
     void Start();
     void Stop();
+    // Stops without a fade out: the clip is not drawn again until it starts.
+    void Hide();
     bool IsStopped() const { return stopped; }
     // Ignored while text is being rasterized, for null, and for a style equal to the current one.
     using ClipMotion::SetTextStyle;

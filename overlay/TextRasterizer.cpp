@@ -68,8 +68,13 @@ std::optional<Image> Rasterize(const TextStyle& style, const TextLayout& layout)
     extent = canvas.MeasureText(text);
     const int x = layout.areaX + (layout.areaWidth - extent.cx) / 2;
     const int y = layout.areaY + (layout.areaHeight - extent.cy) / 2;
+    // Each layer is cut at its band's edges: a descender's shadow or the pen's overhang reaching
+    // past them would otherwise show in the next band's layer, in that layer's colour.
+    canvas.ClipRows(0, bandHeight);
     if (shadowOffset > 0) canvas.DrawText(x + shadowOffset, y + shadowOffset, text);
+    canvas.ClipRows(bandHeight, bandHeight);
     if (outlineWidth > 0) canvas.StrokeText(x, bandHeight + y, text, outlineWidth);
+    canvas.ClipRows(2 * bandHeight, bandHeight);
     canvas.DrawText(x, 2 * bandHeight + y, text);
 
     const std::vector<std::uint8_t> coverage = canvas.Coverage();

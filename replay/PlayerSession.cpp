@@ -210,6 +210,9 @@ void PlayerSession::StopWatching() {
     previousStep = stepBeforeReplay;
     if (texts) texts->SetReplayTag({});
     GameLevel::Command(COMMAND_START, nullptr);
+    // The shown game's ending is not the player's: it goes at once instead of fading out over
+    // the new game.
+    if (GetHud()) GetHud()->HideEndings();
     BeginGame(previousStep);
 }
 
@@ -224,7 +227,8 @@ bool PlayerSession::GhostActive() const { return ghostShown && !watching && !gho
 
 void PlayerSession::UpdateExtras(float dt) {
     if (GhostActive()) {
-        ghost->Update(dt, PositionAt(ghostTrack, static_cast<float>(gameSeconds)), Camera().eye);
+        ghost->Update(dt, PositionAt(ghostTrack, static_cast<float>(gameSeconds)), Camera(),
+                      GetBall() ? GetBall()->Position() : Vector3{});
     }
     if (texts) texts->Update(dt);
 }

@@ -72,6 +72,7 @@ struct FontRasterizer::State {
     QImage canvas;
     std::optional<QFont> font;
     LogFont description;
+    std::optional<QRect> clip;
 };
 
 FontRasterizer::FontRasterizer(int width, int height) : state(std::make_unique<State>()) {
@@ -121,6 +122,7 @@ void FontRasterizer::DrawText(int x, int y, std::string_view text) {
     if (!state->font) return;
     Guarded([&] {
         QPainter painter(&state->canvas);
+        if (state->clip) painter.setClipRect(*state->clip);
         painter.setFont(*state->font);
         painter.setPen(Qt::white);
         const int ascent = QFontMetrics(*state->font).ascent();
@@ -139,9 +141,14 @@ void FontRasterizer::StrokeText(int x, int y, std::string_view text, int penWidt
         stroker.setJoinStyle(Qt::RoundJoin);
         stroker.setCapStyle(Qt::RoundCap);
         QPainter painter(&state->canvas);
+        if (state->clip) painter.setClipRect(*state->clip);
         painter.setRenderHint(QPainter::Antialiasing, state->description.lfQuality != QUALITY_NONANTIALIASED);
         painter.fillPath(stroker.createStroke(path), Qt::white);
     });
+}
+
+void FontRasterizer::ClipRows(int top, int height) {
+    state->clip = QRect(0, top, state->canvas.width(), std::max(height, 0));
 }
 
 std::vector<std::uint8_t> FontRasterizer::Coverage() const try {

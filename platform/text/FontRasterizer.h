@@ -44,6 +44,9 @@ public:
     void DrawText(int x, int y, std::string_view text);
     // Strokes the outlines of the glyphs that DrawText would draw with a pen of penWidth pixels.
     void StrokeText(int x, int y, std::string_view text, int penWidth);
+    // Later drawing reaches only the rows top to top + height - 1; what a glyph or its pen puts
+    // beyond them is cut off.
+    void ClipRows(int top, int height);
 
     // Glyph coverage, 0 to 255, of every pixel, row by row; empty when not ready.
     std::vector<std::uint8_t> Coverage() const;

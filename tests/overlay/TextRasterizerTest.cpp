@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tamrix {
@@ -152,6 +154,34 @@ TEST(RasterizeText, EmptyTextGivesAnEmptyImageAndAnEmptyRectangleNone) {
     EXPECT_TRUE(empty->Empty());
     EXPECT_FALSE(RasterizeText(TextStyle{}, 0.0f, 40.0f).has_value());
     EXPECT_FALSE(RasterizeText(TextStyle{}, 300.0f, -3.0f).has_value());
+}
+
+// The game-over banner's records line in the banner's rectangle and the default style (white
+// fill, black shadow, red outline), against a clean render of the same string: the same text
+// without its shadow. The shadow may darken the text and add black below and to the right of it,
+// but where the clean render leaves a pixel uncovered only the shadow's colour may appear; a
+// glyph of one layer reaching past its band would show there in another layer's colour.
+TEST(RasterizeText, EachLayerStaysInItsBand) {
+    for (const char* text : {"BEST 38 JEWELS", "NEW BEST 87 JEWELS", "BEST 2:01.4", "Velk Velk"}) {
+        TextStyle style;
+        style.SetText(text);
+        TextStyle clean = style;
+        clean.shadowPercent = 0;
+        const std::optional<Image> image = RasterizeText(style, 440.0f, 56.0f);
+        const std::optional<Image> reference = RasterizeText(clean, 440.0f, 56.0f);
+        ASSERT_TRUE(image && reference) << text;
+        int stray = 0;
+        int firstX = -1, firstY = -1;
+        for (int y = 0; y < image->height; ++y) {
+            for (int x = 0; x < image->width; ++x) {
+                const std::uint32_t pixel = image->At(x, y);
+                if ((reference->At(x, y) >> 24) != 0 || (pixel >> 24) == 0 || (pixel & 0xFFFFFF) == 0) continue;
+                if (stray++ == 0) std::tie(firstX, firstY) = std::pair{x, y};
+            }
+        }
+        EXPECT_EQ(stray, 0) << text << ": pixels of another colour than the shadow's where the clean render "
+                            << "has none, the first at " << firstX << ", " << firstY;
+    }
 }
 
 TEST(RasterizeModelText, CentresTheTextInItsAreaOfTheWholeTexture) {

@@ -13,6 +13,7 @@
 #include "game/Ball.h"
 #include "game/GhostBall.h"
 #include "game/Hud.h"
+#include "overlay/OverlayClip.h"
 #include "platform/input/DirectInputKeys.h"
 #include "replay/DataFingerprint.h"
 #include "replay/PlayerSession.h"
@@ -248,6 +249,57 @@ INSTANTIATE_TEST_SUITE_P(
                       StalledReplay{"NegativeFrameTimes", 0.0f, -0.01f},
                       StalledReplay{"SubnormalStartStep", std::numeric_limits<float>::denorm_min(), 1.0f / 60.0f}),
     [](const auto& entry) { return std::string(entry.param.name); });
+
+struct ReplayEnd {
+    const char* name;
+    bool esc;  // Esc pressed once the replay has played, else the end's hold runs out
+};
+
+class ReplayBannerTest : public PlayerSessionTest, public ::testing::WithParamInterface<ReplayEnd> {};
+
+// Draws made in the last frame with the texture of the HUD's win or game-over banner.
+int BannerDraws(GameHarness& game) {
+    const Hud& hud = *game.Level().GetHud();
+    int draws = 0;
+    for (const std::shared_ptr<Texture>& banner : {hud.youWin->PictureTexture(), hud.gameOver->PictureTexture()}) {
+        if (!banner) continue;
+        for (const DrawRecord& draw : game.Recording().Draws()) draws += draw.state.textures[0] == banner;
+    }
+    return draws;
+}
+
+// The shown game's win banner is not drawn over the player's game that follows it.
+TEST_P(ReplayBannerTest, NoBannerOfTheReplayShowsOverTheNextGame) {
+    ReplayReadResult read = ReadReplay(BestReplay(), DataFingerprint(fs::path(TAMRIX_BUILD_DIR) / "Data"));
+    ASSERT_TRUE(read.replay.has_value()) << ReplayProblemText(read.problem);
+    const test::TempDir dataHome;
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr}));
+    PlayerSession& session = Session(game);
+    game.Frame(1.0f / 60.0f, KeysDown({DIK_4}), false);
+    for (int frame = 0; frame < 100000 && !session.ReplayEnded(); ++frame) game.Frame(1.0f / 60.0f, KeyRow{}, false);
+    ASSERT_TRUE(session.ReplayEnded());
+    ASSERT_FALSE(game.Level().GetHud()->youWin->IsStopped()) << "the replay ends with its win";
+    // One drawn frame: the draws it made with a banner's texture.
+    const auto drawnFrame = [&game](const KeyRow& keys) {
+        game.Recording().ClearDraws();
+        game.Frame(1.0f / 60.0f, keys);
+        return BannerDraws(game);
+    };
+    game.Recording().SetRecording(true);
+    int shown = 0;  // in the frame that leaves the replay, then in the new game's first second
+    for (int frame = 0; frame < 1000 && session.Watching(); ++frame) {
+        shown = drawnFrame(GetParam().esc ? KeysDown({DIK_ESCAPE}) : KeyRow{});
+    }
+    ASSERT_FALSE(session.Watching());
+    EXPECT_EQ(game.Level().GetHud()->jewelCount, 0) << "a new game";
+    for (int frame = 0; frame < 60; ++frame) shown += drawnFrame(KeyRow{});
+    EXPECT_EQ(shown, 0) << "draws of the replay's banner in the new game's first second";
+    EXPECT_EQ(session.Texts()->BannerLine(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ReplayBannerTest,
+                         ::testing::Values(ReplayEnd{"HoldRunsOut", false}, ReplayEnd{"Esc", true}),
+                         [](const auto& entry) { return std::string(entry.param.name); });
 
 // A new game races the best run: with the best run's frame times and no keys, the ghost is where
 // the best run's ball was at the same game time; G hides it, and a new session remembers that.
