@@ -17,6 +17,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth imagemagick xdotool x11-utils python3-pil weston xwayland
+  stress-ng  # scripts/stress-e2e.sh keeps the cores busy beside the end-to-end tests
   openbox pulseaudio pulseaudio-utils  # a desktop session: window manager, sound server
   # the Debian package and its checks
   dpkg-dev file gzip lintian desktop-file-utils appstream man-db

@@ -48,13 +48,13 @@ public:
         if (!compositor.waitForStarted()) return;
         // Weston names its XWayland display in its log: "xserver listening on display :N".
         const QRegularExpression listening("listening on display (:\\d+)");
-        for (int attempt = 0; attempt < 100 && !(Running() && (!xwayland || !xDisplay.isEmpty())); ++attempt) {
-            QThread::msleep(200);
+        Await([&] {
             QFile file(logFile);
             if (file.open(QIODevice::ReadOnly)) log = QString::fromLocal8Bit(file.readAll());
             const QRegularExpressionMatch match = listening.match(log);
             if (match.hasMatch()) xDisplay = match.captured(1);
-        }
+            return compositor.state() != QProcess::Running || (Running() && (!xwayland || !xDisplay.isEmpty()));
+        });
     }
     ~Weston() {
         compositor.terminate();
@@ -112,8 +112,6 @@ std::function<void()> ClickInto(const QRect& view, const QString& display) {
 
 // The launcher's view at view on the compositor's output: the level, keys, full screen, Alt+F4.
 void PlayOnOutput(QProcess& game, const QRect& view, const TempDir& config, const QString& display) {
-    // The camera sweeps in from far away; give it time to reach the ball.
-    QThread::msleep(4000);
     const QPoint corner(4, OUTPUT_HEIGHT - 5);
     ASSERT_FALSE(view.adjusted(-8, -80, 8, 8).contains(corner));
     PlayInLauncher(game, view, corner, config, ClickInto(view, display), display);
@@ -142,12 +140,14 @@ TEST(WaylandEndToEndTest, NativeClient) {
     const QSize launcherSize(640, 528);
     bool splashSeen = false;
     std::optional<QRect> launcher;
-    for (int attempt = 0; attempt < 150 && !launcher; ++attempt) {
-        QThread::msleep(100);
-        const QRect shown = WindowsOn(Screenshot(display));
-        if (shown.size() == launcherSize) launcher = shown;
-        else if (!shown.isEmpty()) splashSeen = true;
-    }
+    AwaitScreen(
+        [&](const QImage& screen) {
+            const QRect shown = WindowsOn(screen);
+            if (shown.size() == launcherSize) launcher = shown;
+            else if (!shown.isEmpty()) splashSeen = true;
+            return launcher.has_value();
+        },
+        SLOW_MACHINE_MS, display);
     ASSERT_TRUE(launcher) << "the launcher did not appear alone";
     EXPECT_TRUE(splashSeen) << "the splash shows before the launcher";
     PlayOnOutput(game, QRect(launcher->left(), launcher->top() + 48, 640, 480), config, display);
