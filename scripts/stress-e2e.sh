@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Runs the end-to-end test programs (the real program driven on an X server, a Wayland desktop
 # and a desktop session with sound) N times each while two CPU hogs keep both cores busy, and
-# prints how many runs of each passed: stress-e2e.sh [N] [BUILD_FOLDER], N 20 and build by
-# default. The build must be made first; a failing run's output lands in BUILD_FOLDER/stress-e2e/.
+# prints how many runs of each passed: stress-e2e.sh [N] [BUILD_FOLDER] [TEST...], N 20, build and
+# every end-to-end test by default. The build must be made first; a failing run's output lands
+# in BUILD_FOLDER/stress-e2e/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
 build=${2:-build}
-tests=(app_program_tests app_display_lost_tests app_screens_tests app_high_dpi_tests app_wayland_tests
-       app_desktop_tests)
+tests=("${@:3}")
+if [[ ${#tests[@]} -eq 0 ]]; then
+  tests=(app_program_tests app_display_lost_tests app_screens_tests app_high_dpi_tests app_wayland_tests
+         app_desktop_tests)
+fi
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [RUNS] [BUILD_FOLDER]" >&2; exit 2; }
 [[ -f "$build/CTestTestfile.cmake" ]] || { echo "no build in $build: build it first" >&2; exit 2; }
 command -v stress-ng > /dev/null || { echo "stress-ng is missing: run scripts/install-deps.sh" >&2; exit 2; }

@@ -15,9 +15,8 @@ const QRect SCORE_ONES(62, 18, 18, 34);
 const QRect CLOCK_ONES(599, 15, 24, 38);
 // Fewer inked pixels than this: the digit is fading in or hidden.
 constexpr std::size_t LEGIBLE_SCORE_INK = 20, LEGIBLE_CLOCK_INK = 40;
-// A clock that has not moved for this long, plus this long per game second waited for, has
-// stopped (the game ended, or the frames did).
-constexpr qint64 CLOCK_WALL_MS = 30000, WALL_MS_PER_GAME_SECOND = 20000;
+// A clock that has not moved for this long has stopped (the game ended, or the frames did).
+constexpr qint64 CLOCK_STILL_MS = 30000;
 
 // The score digit's yellow to orange fill, brighter than the brown course and less red than a
 // jewel, either of which can lie behind it.
@@ -72,14 +71,15 @@ bool HudWatch::ScoreChanged() const { return !startScore.empty() && OtherDigit(s
 GameWait AwaitInGameTime(HudWatch& hud, const std::function<bool(const QImage&)>& condition, int gameSeconds,
                          const QString& display, const QString& heldKey) {
     const int from = hud.GameSeconds();
-    QElapsedTimer waited;
-    waited.start();
+    QElapsedTimer still;
+    still.start();
     GameWait wait;
-    while (wait.gameSeconds < gameSeconds && waited.elapsed() < CLOCK_WALL_MS + WALL_MS_PER_GAME_SECOND * gameSeconds) {
+    while (wait.gameSeconds < gameSeconds && still.elapsed() < CLOCK_STILL_MS) {
         if (!heldKey.isEmpty()) RunTool("xdotool", {"keydown", heldKey}, display);
         const QImage screen = Screenshot(display);
         if (screen.isNull()) continue;
         hud.Look(screen);
+        if (hud.GameSeconds() - from > wait.gameSeconds) still.restart();
         wait.gameSeconds = hud.GameSeconds() - from;
         if (condition(screen)) {
             wait.held = true;

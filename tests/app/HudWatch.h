@@ -50,7 +50,7 @@ struct GameWait {
 };
 
 // Takes screenshots, each shown to hud first, until condition holds for one or gameSeconds of
-// game time have passed; should the clock stand still, a wall-clock limit ends the wait too.
+// game time have passed, or the clock has stood still for 30 s (the game or its frames stopped).
 // heldKey, when given, is pressed again at every look, as a keyboard's auto-repeat does, so a
 // window that gets the keyboard late still sees it down.
 GameWait AwaitInGameTime(HudWatch& hud, const std::function<bool(const QImage&)>& condition, int gameSeconds,

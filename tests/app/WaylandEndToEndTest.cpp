@@ -20,6 +20,7 @@ namespace {
 
 constexpr QRgb BACKGROUND = 0x203040;
 constexpr int OUTPUT_WIDTH = 1024, OUTPUT_HEIGHT = 768;
+const QSize LAUNCHER_SIZE(640, 528);
 const QString SOCKET = "tamrix-test";
 
 // Weston on its X11 back end: a plain background and no panel, so every other pixel is a window.
@@ -110,8 +111,19 @@ std::function<void()> ClickInto(const QRect& view, const QString& display) {
     };
 }
 
-// The launcher's view at view on the compositor's output: the level, keys, full screen, Alt+F4.
-void PlayOnOutput(QProcess& game, const QRect& view, const TempDir& config, const QString& display) {
+// The launcher on the compositor's output, once it shows the level: the keys, full screen,
+// Alt+F4. Its place is read from the output then, where the compositor has put it for good (it
+// may place a new window more than once).
+void PlayOnOutput(QProcess& game, const TempDir& config, const QString& display) {
+    QRect view;
+    ASSERT_TRUE(AwaitScreen(
+        [&](const QImage& screen) {
+            const QRect shown = WindowsOn(screen);
+            view = QRect(shown.left(), shown.top() + 48, 640, 480);
+            return shown.size() == LAUNCHER_SIZE && DistinctColours(screen, view) > 200;
+        },
+        SLOW_MACHINE_MS, display))
+        << "the launcher shows the level alone on the output";
     const QPoint corner(4, OUTPUT_HEIGHT - 5);
     ASSERT_FALSE(view.adjusted(-8, -80, 8, 8).contains(corner));
     PlayInLauncher(game, view, corner, config, ClickInto(view, display), display);
@@ -137,20 +149,19 @@ TEST(WaylandEndToEndTest, NativeClient) {
     ASSERT_TRUE(game.waitForStarted());
 
     // The splash comes first, on its own; then the launcher alone, 640 x 528.
-    const QSize launcherSize(640, 528);
     bool splashSeen = false;
     std::optional<QRect> launcher;
     AwaitScreen(
         [&](const QImage& screen) {
             const QRect shown = WindowsOn(screen);
-            if (shown.size() == launcherSize) launcher = shown;
+            if (shown.size() == LAUNCHER_SIZE) launcher = shown;
             else if (!shown.isEmpty()) splashSeen = true;
             return launcher.has_value();
         },
         SLOW_MACHINE_MS, display);
     ASSERT_TRUE(launcher) << "the launcher did not appear alone";
     EXPECT_TRUE(splashSeen) << "the splash shows before the launcher";
-    PlayOnOutput(game, QRect(launcher->left(), launcher->top() + 48, 640, 480), config, display);
+    PlayOnOutput(game, config, display);
 }
 
 TEST(WaylandEndToEndTest, ThroughXWayland) {
@@ -169,12 +180,11 @@ TEST(WaylandEndToEndTest, ThroughXWayland) {
     environment.remove("WAYLAND_DISPLAY");
     StartGame(game, config, environment, weston.XWaylandDisplay());
     ASSERT_TRUE(game.waitForStarted());
-    // XWayland's root window spans the compositor's output, so X coordinates are output ones.
+    // The launcher's X window, at its own size; where it shows is read from the output.
     const WindowPlace launcher = FindLauncher(weston.XWaylandDisplay());
     ASSERT_FALSE(launcher.id.isEmpty()) << "the launcher did not appear";
-    EXPECT_EQ(launcher.geometry.size(), QSize(640, 528));
-    const QRect view(launcher.geometry.left(), launcher.geometry.top() + 48, 640, 480);
-    PlayOnOutput(game, view, config, display);
+    EXPECT_EQ(launcher.geometry.size(), LAUNCHER_SIZE);
+    PlayOnOutput(game, config, display);
 }
 
 }  // namespace
