@@ -112,18 +112,20 @@ std::function<void()> ClickInto(const QRect& view, const QString& display) {
 }
 
 // The launcher on the compositor's output, once it shows the level: the keys, full screen,
-// Alt+F4. Its place is read from the output then, where the compositor has put it for good (it
-// may place a new window more than once).
-void PlayOnOutput(QProcess& game, const TempDir& config, const QString& display) {
+// Alt+F4. launcherOn tells where the launcher is on a screenshot (empty while unknown); it is
+// asked only then, when the compositor has put the window in its place for good (it may place a
+// new window more than once).
+void PlayOnOutput(QProcess& game, const TempDir& config, const QString& display,
+                  const std::function<QRect(const QImage&)>& launcherOn) {
     QRect view;
     ASSERT_TRUE(AwaitScreen(
         [&](const QImage& screen) {
-            const QRect shown = WindowsOn(screen);
-            view = QRect(shown.left(), shown.top() + 48, 640, 480);
-            return shown.size() == LAUNCHER_SIZE && DistinctColours(screen, view) > 200;
+            const QRect launcher = launcherOn(screen);
+            view = QRect(launcher.left(), launcher.top() + 48, 640, 480);
+            return launcher.size() == LAUNCHER_SIZE && screen.rect().contains(view) && DistinctColours(screen, view) > 200;
         },
         SLOW_MACHINE_MS, display))
-        << "the launcher shows the level alone on the output";
+        << "the launcher shows the level on the output";
     const QPoint corner(4, OUTPUT_HEIGHT - 5);
     ASSERT_FALSE(view.adjusted(-8, -80, 8, 8).contains(corner));
     PlayInLauncher(game, view, corner, config, ClickInto(view, display), display);
@@ -161,7 +163,8 @@ TEST(WaylandEndToEndTest, NativeClient) {
         SLOW_MACHINE_MS, display);
     ASSERT_TRUE(launcher) << "the launcher did not appear alone";
     EXPECT_TRUE(splashSeen) << "the splash shows before the launcher";
-    PlayOnOutput(game, config, display);
+    // Without a title bar the launcher is all there is on the output.
+    PlayOnOutput(game, config, display, [](const QImage& screen) { return WindowsOn(screen); });
 }
 
 TEST(WaylandEndToEndTest, ThroughXWayland) {
@@ -180,11 +183,13 @@ TEST(WaylandEndToEndTest, ThroughXWayland) {
     environment.remove("WAYLAND_DISPLAY");
     StartGame(game, config, environment, weston.XWaylandDisplay());
     ASSERT_TRUE(game.waitForStarted());
-    // The launcher's X window, at its own size; where it shows is read from the output.
     const WindowPlace launcher = FindLauncher(weston.XWaylandDisplay());
     ASSERT_FALSE(launcher.id.isEmpty()) << "the launcher did not appear";
     EXPECT_EQ(launcher.geometry.size(), LAUNCHER_SIZE);
-    PlayOnOutput(game, config, display);
+    // XWayland's root window spans the compositor's output, so X coordinates are output ones;
+    // the compositor's frame around the window lies outside them.
+    PlayOnOutput(game, config, display,
+                 [&](const QImage&) { return WindowGeometry(launcher.id, weston.XWaylandDisplay()); });
 }
 
 }  // namespace
