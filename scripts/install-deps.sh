@@ -17,6 +17,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth imagemagick xdotool x11-utils python3-pil weston xwayland
+  stress-ng  # scripts/stress-e2e.sh keeps the cores busy beside the end-to-end tests
   openbox pulseaudio pulseaudio-utils  # a desktop session: window manager, sound server
   dbus-daemon  # a session bus of their own for the tests of the sanitized program (dbus-run-session)
   # the Debian package and its checks

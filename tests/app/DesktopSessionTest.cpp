@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
-#include <QThread>
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,7 +42,7 @@ protected:
     // Alt+F4 as the window manager handles it: it asks the focused window to close.
     static void QuitsOnAltF4(QProcess& game, const TempDir& config) {
         RunTool("xdotool", {"key", "alt+F4"});
-        ASSERT_TRUE(AwaitEnd(game, 10000)) << "Alt+F4 ends the program";
+        ASSERT_TRUE(AwaitEnd(game, SLOW_MACHINE_MS)) << "Alt+F4 ends the program";
         EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(game.exitCode(), 0);
         EXPECT_EQ(std::filesystem::file_size(config.Path() / SETTINGS_PATH), 992u);
@@ -79,21 +78,17 @@ TEST_F(DesktopSessionTest, FullScreenLeftOnEscAndAltTabThenAltF4Quits) {
     ASSERT_TRUE(desktop.rect().contains(aside));
     const QRgb bare = desktop.pixel(aside);
     const auto covered = [&](const QImage& screen) { return screen.pixel(aside) != bare; };
-    HoldKey("f");
-    EXPECT_TRUE(AwaitScreen(covered, 5000)) << "F covers the whole screen";
-    HoldKey("Escape");
-    EXPECT_TRUE(AwaitScreen([&](const QImage& screen) { return !covered(screen); }, 5000)) << "Esc gives it back";
+    const auto uncovered = [&](const QImage& screen) { return !covered(screen); };
+    EXPECT_TRUE(HoldKeyUntil("f", covered)) << "F covers the whole screen";
+    EXPECT_TRUE(HoldKeyUntil("Escape", uncovered)) << "Esc gives it back";
     EXPECT_TRUE(AwaitFocus(launcher.id)) << "the launcher has the keyboard again";
 
     // The window manager's own window switch takes the focus away from full screen.
-    HoldKey("f");
-    ASSERT_TRUE(AwaitScreen(covered, 5000)) << "F covers the whole screen again";
+    ASSERT_TRUE(HoldKeyUntil("f", covered)) << "F covers the whole screen again";
     RunTool("xdotool", {"key", "alt+Tab"});
-    EXPECT_TRUE(AwaitScreen([&](const QImage& screen) { return !covered(screen); }, 5000))
-        << "Alt+Tab gives the screen back";
+    EXPECT_TRUE(AwaitScreen(uncovered)) << "Alt+Tab gives the screen back";
 
-    HoldKey("f");
-    ASSERT_TRUE(AwaitScreen(covered, 5000)) << "F covers the whole screen once more";
+    ASSERT_TRUE(HoldKeyUntil("f", covered)) << "F covers the whole screen once more";
     QuitsOnAltF4(game, config);
 }
 
@@ -130,10 +125,10 @@ TEST_F(DesktopSessionTest, FatalBoxAtStartShowsAboveEverything) {
     ASSERT_TRUE(game.waitForStarted());
 
     QString box;
-    for (int attempt = 0; attempt < 100 && box.isEmpty(); ++attempt) {
-        QThread::msleep(200);
+    Await([&] {
         box = RunTool("xdotool", {"search", "--onlyvisible", "--name", "^D3D9 Application$"}).section('\n', 0, 0);
-    }
+        return !box.isEmpty();
+    });
     ASSERT_FALSE(box.isEmpty()) << "the fatal box did not appear";
     EXPECT_TRUE(AwaitFocus(box)) << "the window manager focuses the box";
     const QRect place = WindowGeometry(box);
@@ -148,13 +143,12 @@ TEST_F(DesktopSessionTest, FatalBoxAtStartShowsAboveEverything) {
         [&](const QImage& shot) {
             screen = shot;
             return shot.rect().contains(place) && WhollyVisibleBox(shot, place);
-        },
-        5000);
+        });
     EXPECT_TRUE(screen.rect().contains(place)) << "the box lies wholly on the screen";
     EXPECT_TRUE(visible) << "every part of the box shows";
 
     RunTool("xdotool", {"key", "Return"});
-    ASSERT_TRUE(AwaitEnd(game, 10000)) << "closing the box ends the program";
+    ASSERT_TRUE(AwaitEnd(game, SLOW_MACHINE_MS)) << "closing the box ends the program";
     EXPECT_EQ(game.exitCode(), 1);
     EXPECT_EQ(std::filesystem::file_size(config.Path() / SETTINGS_PATH), 992u);
 }

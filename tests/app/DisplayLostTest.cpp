@@ -2,8 +2,6 @@
 // with a failure status of its own, not by a signal (no abort, no core dump).
 #include <gtest/gtest.h>
 
-#include <QThread>
-
 #include <filesystem>
 
 #include "tests/app/ProgramRun.h"
@@ -18,15 +16,18 @@ TEST(DisplayLostTest, ProgramStoresItsSettingsAndEndsWithAFailureStatus) {
     QProcess game;
     StartGame(game, config, QProcessEnvironment::systemEnvironment(), server.Display());
     ASSERT_TRUE(game.waitForStarted());
-    ASSERT_FALSE(FindLauncher(server.Display()).id.isEmpty()) << "the launcher did not appear";
+    const WindowPlace launcher = FindLauncher(server.Display());
+    ASSERT_FALSE(launcher.id.isEmpty()) << "the launcher did not appear";
     // Frames are running; the record the start wrote is taken away, so only the end can bring
     // it back.
-    QThread::msleep(1000);
+    const QRect view(launcher.geometry.topLeft() + QPoint(0, 48), QSize(640, 480));
+    ASSERT_TRUE(AwaitLevel(view, server.Display())) << "the render view shows the level";
     const std::filesystem::path record = config.Path() / "Norvanta" / "Tamrix" / "Settings";
+    ASSERT_TRUE(Await([&] { return std::filesystem::exists(record); })) << "the start stores the settings record";
     ASSERT_TRUE(std::filesystem::remove(record));
 
     server.Kill();
-    ASSERT_TRUE(AwaitEnd(game, 20000)) << "the program ends when its display is gone";
+    ASSERT_TRUE(AwaitEnd(game, SLOW_MACHINE_MS)) << "the program ends when its display is gone";
     const std::string errors = QString::fromLocal8Bit(game.readAllStandardError()).toStdString();
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "ended by a signal:\n" << errors;
     EXPECT_NE(game.exitCode(), 0) << errors;

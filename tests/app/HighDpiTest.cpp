@@ -3,9 +3,9 @@
 // strips), and a click on the scaled Full Screen button hits it.
 #include <gtest/gtest.h>
 
-#include <QThread>
-
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "tests/app/ProgramRun.h"
 
@@ -31,18 +31,27 @@ TEST_P(HighDpiTest, LauncherAndViewScaleAndTheButtonsStillHit) {
     const QRect view(launcher.geometry.left(), launcher.geometry.top() + Scaled(48, scale), Scaled(640, scale),
                      Scaled(480, scale));
 
-    // The camera sweeps in from far away; give it time to reach the ball.
-    QThread::msleep(4000);
-    const QImage shown = Screenshot();
+    // Nothing cut off and no plain strip: every edge band of the view shows the picture, once the
+    // camera has swept in from far away.
+    const int band = Scaled(8, scale);
+    const QRect edges[] = {QRect(view.left(), view.top(), view.width(), band),
+                           QRect(view.left(), view.bottom() - band + 1, view.width(), band),
+                           QRect(view.left(), view.top(), band, view.height()),
+                           QRect(view.right() - band + 1, view.top(), band, view.height())};
+    const auto whole = [&](const QImage& screen) {
+        return screen.rect().contains(view) && DistinctColours(screen, view) > 200 &&
+               std::all_of(std::begin(edges), std::end(edges),
+                           [&](const QRect& edge) { return DistinctColours(screen, edge) > 20; });
+    };
+    QImage shown;
+    AwaitScreen([&](const QImage& screen) {
+        shown = screen;
+        return whole(screen);
+    });
     ASSERT_FALSE(shown.isNull());
     ASSERT_TRUE(shown.rect().contains(view));
     EXPECT_GT(DistinctColours(shown, view), 200) << "the view shows the level";
-    // Nothing cut off and no plain strip: every edge band of the view shows the picture.
-    const int band = Scaled(8, scale);
-    for (const QRect& edge : {QRect(view.left(), view.top(), view.width(), band),
-                              QRect(view.left(), view.bottom() - band + 1, view.width(), band),
-                              QRect(view.left(), view.top(), band, view.height()),
-                              QRect(view.right() - band + 1, view.top(), band, view.height())}) {
+    for (const QRect& edge : edges) {
         EXPECT_GT(DistinctColours(shown, edge), 20) << "plain band at " << edge.x() << "," << edge.y();
     }
 
@@ -53,15 +62,15 @@ TEST_P(HighDpiTest, LauncherAndViewScaleAndTheButtonsStillHit) {
     const QRgb desktop = shown.pixel(aside);
     const QPoint button = launcher.geometry.topLeft() + QPoint(Scaled(54, scale), Scaled(23, scale));
     RunTool("xdotool", {"mousemove", QString::number(button.x()), QString::number(button.y()), "click", "1"});
-    QThread::msleep(1500);
-    EXPECT_NE(Screenshot().pixel(aside), desktop) << "the click on Full Screen covers the whole screen";
+    const auto covered = [&](const QImage& screen) { return screen.pixel(aside) != desktop; };
+    EXPECT_TRUE(AwaitScreen(covered)) << "the click on Full Screen covers the whole screen";
     RunTool("xdotool", {"windowfocus", launcher.id});
-    HoldKey("Escape");
-    EXPECT_EQ(Screenshot().pixel(aside), desktop) << "Esc gives the screen back";
+    EXPECT_TRUE(HoldKeyUntil("Escape", [&](const QImage& screen) { return !covered(screen); }))
+        << "Esc gives the screen back";
 
     RunTool("xdotool", {"windowfocus", launcher.id});
     RunTool("xdotool", {"keydown", "alt+F4"});
-    const bool ended = AwaitEnd(game, 10000);
+    const bool ended = AwaitEnd(game, SLOW_MACHINE_MS);
     RunTool("xdotool", {"keyup", "alt+F4"});
     ASSERT_TRUE(ended) << "Alt+F4 ends the program";
     EXPECT_EQ(game.exitCode(), 0);

@@ -8,6 +8,9 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/FullScreenWindow.h"
 #include "app/LauncherDialog.h"
 #include "app/SettingsRecord.h"
@@ -106,10 +109,21 @@ TEST(LauncherScreensTest, FullScreenGoesToTheChosenAdaptersScreenAndTheLauncherS
     EXPECT_EQ(launcher.pos(), launcherPlace);
     // The second screen shows the frame's clear colour from corner to corner.
     const QString secondScreen = qEnvironmentVariable("DISPLAY").section('.', 0, 0) + ".1";
-    const QImage shown = test::Screenshot(secondScreen);
+    const QPoint points[] = {QPoint(0, 0), QPoint(secondSize.width() / 2, secondSize.height() / 2),
+                             QPoint(secondSize.width() - 1, secondSize.height() - 1)};
+    const auto cleared = [&](const QImage& screen, const QPoint& point) {
+        return (screen.pixel(point) & 0xFFFFFF) == LauncherScene::CLEAR_COLOR;
+    };
+    QImage shown;
+    test::AwaitScreen(
+        [&](const QImage& screen) {
+            shown = screen;
+            return screen.size() == secondSize &&
+                   std::all_of(std::begin(points), std::end(points), [&](const QPoint& p) { return cleared(screen, p); });
+        },
+        test::SLOW_MACHINE_MS, secondScreen);
     ASSERT_EQ(shown.size(), secondSize);
-    for (const QPoint& point : {QPoint(0, 0), QPoint(secondSize.width() / 2, secondSize.height() / 2),
-                                QPoint(secondSize.width() - 1, secondSize.height() - 1)}) {
+    for (const QPoint& point : points) {
         EXPECT_EQ(shown.pixel(point) & 0xFFFFFF, LauncherScene::CLEAR_COLOR) << point.x() << "," << point.y();
     }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
-#include <QThread>
 
 #include <algorithm>
 #include <filesystem>
@@ -29,16 +28,23 @@ TEST(ProgramEndToEndTest, LauncherFullScreenAndQuit) {
     EXPECT_EQ(height, 528);
     const QPoint viewCentre(left + 320, top + 48 + 240);
     const QRect view(left, top + 48, 640, 480);
-    // The camera sweeps in from far away; give it time to reach the ball.
-    QThread::msleep(4000);
-    const QImage launcher = Screenshot();
+    // No strip of plain dialog background right of the view: every column from the view's last
+    // quarter to the window's right edge shows the level, once the camera has swept in from far
+    // away.
+    const auto plainColumn = [&](const QImage& screen) {
+        for (int x = left + 480; x < left + std::max(width, 640); ++x) {
+            if (DistinctColours(screen, QRect(x, view.top(), 1, view.height())) <= 4) return x - left;
+        }
+        return -1;
+    };
+    QImage launcher;
+    AwaitScreen([&](const QImage& screen) {
+        launcher = screen;
+        return (screen.pixel(viewCentre) & 0xFFFFFF) != 0 && plainColumn(screen) < 0;
+    });
     ASSERT_FALSE(launcher.isNull());
     EXPECT_NE(launcher.pixel(viewCentre) & 0xFFFFFF, 0u) << "the render view shows a frame, not black";
-    // No strip of plain dialog background right of the view: every column from the view's last
-    // quarter to the window's right edge shows the level.
-    for (int x = left + 480; x < left + std::max(width, 640); ++x) {
-        EXPECT_GT(DistinctColours(launcher, QRect(x, view.top(), 1, view.height())), 4) << "plain column at " << x - left;
-    }
+    EXPECT_EQ(plainColumn(launcher), -1) << "a plain column at this x in the launcher";
     // Left of the launcher, mid-height: inside the full-screen picture whatever its letterboxing.
     ASSERT_GT(left, 8);
     // Without a window manager nothing gives the launcher the keyboard focus but us.
@@ -57,7 +63,7 @@ TEST(ProgramEndToEndTest, StartupReportEndsTheProgramAfterTheFirstFrame) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TAMRIX_STARTUP_REPORT", "1");
     StartGame(game, config, environment);
-    const bool ended = AwaitEnd(game, 60000);
+    const bool ended = AwaitEnd(game, SLOW_MACHINE_MS);
     ASSERT_TRUE(ended) << "the program quits after its first frame";
     EXPECT_EQ(game.exitCode(), 0);
     const QString errors = QString::fromLocal8Bit(game.readAllStandardError());

@@ -7,8 +7,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include <gtest/gtest.h>
+
+#include "tests/app/HudWatch.h"
 
 namespace tamrix::test {
 
@@ -40,42 +43,59 @@ QString RunTool(const QString& program, const QStringList& arguments, const QStr
         tool.setProcessEnvironment(environment);
     }
     tool.start(program, arguments);
-    tool.waitForFinished(10000);
+    tool.waitForFinished(30000);
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
 }
 
 QImage Screenshot(const QString& display) {
-    QStringList arguments{"-window", "root", "png:-"};
+    // BMP: the PNG encoder's compression takes a loaded machine a good part of a second.
+    QStringList arguments{"-window", "root", "bmp:-"};
     if (!display.isEmpty()) arguments = QStringList{"-display", display} + arguments;
     QProcess capture;
     capture.start("import", arguments);
-    capture.waitForFinished(10000);
-    return QImage::fromData(capture.readAllStandardOutput(), "PNG");
+    capture.waitForFinished(30000);
+    return QImage::fromData(capture.readAllStandardOutput(), "BMP");
 }
 
-void HoldKey(const QString& key, const QString& display) {
-    RunTool("xdotool", {"keydown", key}, display);
-    QThread::msleep(400);
-    RunTool("xdotool", {"keyup", key}, display);
-    QThread::msleep(600);
-}
-
-WindowPlace FindLauncher(const QString& display) {
-    WindowPlace place;
-    for (int attempt = 0; attempt < 100 && place.id.isEmpty(); ++attempt) {
+bool Await(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (condition()) return true;
+        if (waited.elapsed() >= timeoutMs) return false;
         QThread::msleep(200);
-        place.id = RunTool("xdotool", {"search", "--onlyvisible", "--name", "^Tamrix$"}, display).section('\n', 0, 0);
     }
-    if (place.id.isEmpty()) return place;
-    QThread::msleep(1000);
+}
+
+namespace {
+
+QRect GeometryOf(const QString& window, const QString& display) {
     int left = 0, top = 0, width = 0, height = 0;
-    for (const QString& line : RunTool("xdotool", {"getwindowgeometry", "--shell", place.id}, display).split('\n')) {
+    for (const QString& line : RunTool("xdotool", {"getwindowgeometry", "--shell", window}, display).split('\n')) {
         if (line.startsWith("X=")) left = line.mid(2).toInt();
         if (line.startsWith("Y=")) top = line.mid(2).toInt();
         if (line.startsWith("WIDTH=")) width = line.mid(6).toInt();
         if (line.startsWith("HEIGHT=")) height = line.mid(7).toInt();
     }
-    place.geometry = QRect(left, top, width, height);
+    return QRect(left, top, width, height);
+}
+
+}  // namespace
+
+WindowPlace FindLauncher(const QString& display) {
+    WindowPlace place;
+    Await([&] {
+        place.id = RunTool("xdotool", {"search", "--onlyvisible", "--name", "^Tamrix$"}, display).section('\n', 0, 0);
+        return !place.id.isEmpty();
+    });
+    if (place.id.isEmpty()) return place;
+    // A new window may still be moved into place (by the program or a window manager): its
+    // place counts once two readings agree.
+    QRect previous;
+    Await([&] {
+        previous = std::exchange(place.geometry, GeometryOf(place.id, display));
+        return !place.geometry.isEmpty() && place.geometry == previous;
+    });
     return place;
 }
 
@@ -85,19 +105,6 @@ int DistinctColours(const QImage& image, const QRect& area) {
         for (int x = area.left(); x <= area.right(); x += 2) colours.insert(image.pixel(x, y) & 0xFFFFFF);
     }
     return colours.size();
-}
-
-double ChangedShare(const QImage& a, const QImage& b, const QRect& area) {
-    int changed = 0, total = 0;
-    for (int y = area.top(); y <= area.bottom(); y += 4) {
-        for (int x = area.left(); x <= area.right(); x += 4) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int difference = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-            changed += difference > 48 ? 1 : 0;
-            ++total;
-        }
-    }
-    return total ? static_cast<double>(changed) / total : 0.0;
 }
 
 QRect WindowGeometry(const QString& window, const QString& display) {
@@ -114,27 +121,35 @@ QRect WindowGeometry(const QString& window, const QString& display) {
 }
 
 bool AwaitScreen(const std::function<bool(const QImage&)>& condition, int timeoutMs, const QString& display) {
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        const QImage screen = Screenshot(display);
-        if (!screen.isNull() && condition(screen)) return true;
-        if (waited.elapsed() >= timeoutMs) return false;
-        QThread::msleep(250);
-    }
+    return Await(
+        [&] {
+            const QImage screen = Screenshot(display);
+            return !screen.isNull() && condition(screen);
+        },
+        timeoutMs);
+}
+
+bool HoldKeyUntil(const QString& key, const std::function<bool(const QImage&)>& condition, int timeoutMs,
+                  const QString& display) {
+    const bool held = AwaitScreen(
+        [&](const QImage& screen) {
+            if (condition(screen)) return true;
+            RunTool("xdotool", {"keydown", key}, display);
+            return false;
+        },
+        timeoutMs, display);
+    RunTool("xdotool", {"keyup", key}, display);
+    return held;
 }
 
 bool AwaitLevel(const QRect& view, const QString& display) {
     // A loaded machine draws the camera's sweep in from far away slowly.
-    return AwaitScreen([&view](const QImage& screen) { return DistinctColours(screen, view) > 200; }, 20000, display);
+    return AwaitScreen([&view](const QImage& screen) { return DistinctColours(screen, view) > 200; }, SLOW_MACHINE_MS,
+                       display);
 }
 
 bool AwaitFocus(const QString& window, const QString& display) {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        if (RunTool("xdotool", {"getactivewindow"}, display) == window) return true;
-        QThread::msleep(200);
-    }
-    return false;
+    return Await([&] { return RunTool("xdotool", {"getactivewindow"}, display) == window; });
 }
 
 void StartGame(QProcess& game, const TempDir& config, QProcessEnvironment environment, const QString& display) {
@@ -157,29 +172,28 @@ void PlayInLauncher(QProcess& game, const QRect& view, const QPoint& aside, cons
                     const std::function<void()>& focus, const QString& display) {
     EXPECT_TRUE(AwaitLevel(view, display)) << "the render view shows the level, not a cleared view";
 
-    // Left alone, only the jewels, arrows and clock move; a few seconds of pushing forward roll
-    // the ball (and the camera behind it) along the course, which changes far more of the view.
+    // The ball drops onto the start first. Up then rolls it straight through a line of jewels;
+    // only the ball's moving can count one, however slowly the frames come.
     focus();
-    const QImage still = Screenshot(display);
-    QThread::msleep(3000);
-    const double idleChange = ChangedShare(still, Screenshot(display), view);
-    const QImage before = Screenshot(display);
-    RunTool("xdotool", {"keydown", "Up"}, display);
-    QThread::msleep(3000);
+    HudWatch hud(view);
+    const auto never = [](const QImage&) { return false; };
+    AwaitInGameTime(hud, never, BALL_LANDED_GAME_SECONDS, display);
+    hud.StartScore();
+    const GameWait rolled = AwaitInGameTime(
+        hud, [&hud](const QImage&) { return hud.ScoreChanged(); }, JEWEL_REACHED_GAME_SECONDS, display, "Up");
     RunTool("xdotool", {"keyup", "Up"}, display);
-    EXPECT_GT(ChangedShare(before, Screenshot(display), view), idleChange + 0.2) << "the arrow keys move the ball";
+    EXPECT_TRUE(rolled.held) << "the arrow keys move the ball: the score counted no jewel in the " << rolled.gameSeconds
+                             << " s of game time Up was held";
 
     const QRgb desktop = Screenshot(display).pixel(aside);
-    HoldKey("f", display);
-    QThread::msleep(1000);
-    EXPECT_NE(Screenshot(display).pixel(aside), desktop) << "F covers the whole screen";
-    HoldKey("Escape", display);
-    QThread::msleep(1000);
-    EXPECT_EQ(Screenshot(display).pixel(aside), desktop) << "Esc gives the screen back";
+    const auto covered = [&](const QImage& screen) { return screen.pixel(aside) != desktop; };
+    EXPECT_TRUE(HoldKeyUntil("f", covered, SLOW_MACHINE_MS, display)) << "F covers the whole screen";
+    EXPECT_TRUE(HoldKeyUntil("Escape", [&](const QImage& screen) { return !covered(screen); }, SLOW_MACHINE_MS, display))
+        << "Esc gives the screen back";
 
     focus();
     RunTool("xdotool", {"keydown", "alt+F4"}, display);
-    const bool ended = AwaitEnd(game, 10000);
+    const bool ended = AwaitEnd(game, SLOW_MACHINE_MS);
     RunTool("xdotool", {"keyup", "alt+F4"}, display);
     ASSERT_TRUE(ended) << "Alt+F4 ends the program";
     EXPECT_EQ(game.exitCode(), 0);

@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/WavDecoder.h"
+#include "tests/app/HudWatch.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/app/SoundRecorder.h"
 
@@ -26,27 +28,6 @@ using namespace std::chrono_literals;
 constexpr double PATTERN_SECONDS = 0.04;
 // How closely a stretch of the recording must match that opening (normalised correlation).
 constexpr double PATTERN_MATCH = 0.4;
-// The last digit of the score, relative to the launcher window (the view starts 48 pixels down).
-const QRect SCORE_ONES(62, 66, 18, 34);
-
-// The score digit's pixels: its orange fill and dark outline, against the pale sky behind it.
-std::vector<bool> DigitInk(const QImage& screen, const QRect& box) {
-    std::vector<bool> ink;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const QRgb pixel = screen.pixel(x, y);
-            ink.push_back(qRed(pixel) > qBlue(pixel) + 40);
-        }
-    }
-    return ink;
-}
-
-bool DigitChanged(const std::vector<bool>& before, const std::vector<bool>& now) {
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < before.size() && i < now.size(); ++i) differing += before[i] != now[i] ? 1 : 0;
-    return differing * 10 > before.size();
-}
-
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
 TEST(SoundSessionTest, JewelPicksAreHeardAtOnceAndNothingClips) {
@@ -81,31 +62,37 @@ TEST(SoundSessionTest, JewelPicksAreHeardAtOnceAndNothingClips) {
         ASSERT_TRUE(AwaitFocus(place.id)) << "the window manager focuses the launcher";
     }
     // The camera sweeps in and the ball drops onto the start; then the score shows 0.
-    ASSERT_TRUE(AwaitLevel(QRect(place.geometry.topLeft() + QPoint(0, 48), QSize(640, 480))));
-    QThread::msleep(3000);
-    const QRect scoreOnes = SCORE_ONES.translated(place.geometry.topLeft());
-    const std::vector<bool> noJewels = DigitInk(Screenshot(), scoreOnes);
+    const QRect view(place.geometry.topLeft() + QPoint(0, 48), QSize(640, 480));
+    ASSERT_TRUE(AwaitLevel(view));
+    HudWatch hud(view);
+    const auto never = [](const QImage&) { return false; };
+    AwaitInGameTime(hud, never, BALL_LANDED_GAME_SECONDS);
+    hud.StartScore();
 
     // Up from the start rolls the ball straight through a line of jewels. The first pick falls
-    // between the last screenshot that still shows no jewel and the first that counts one.
+    // between the last screenshot that still shows no jewel and the first that counts one. Up
+    // stays down for at least 3 s, however soon that is, for more picks to be heard.
     const Clock::time_point upAt = Clock::now();
-    RunTool("xdotool", {"keydown", "Up"});
-    Clock::time_point lastWithout = upAt, firstWith{};
-    while (Clock::now() < upAt + 6s) {
-        const Clock::time_point taken = Clock::now();
-        if (DigitChanged(noJewels, DigitInk(Screenshot(), scoreOnes))) {
+    Clock::time_point lastWithout = upAt, lookFrom = upAt, firstWith{};
+    const GameWait rolled = AwaitInGameTime(
+        hud,
+        [&](const QImage&) {
+            // The screenshot was taken after the previous look ended.
+            if (!hud.ScoreChanged()) {
+                lastWithout = std::exchange(lookFrom, Clock::now());
+                return false;
+            }
             firstWith = Clock::now();
-            break;
-        }
-        lastWithout = taken;
-    }
+            return true;
+        },
+        JEWEL_REACHED_GAME_SECONDS, {}, "Up");
     QThread::msleep(static_cast<unsigned long>(std::max(0.0, 3.0 - Seconds(Clock::now() - upAt)) * 1000));
     RunTool("xdotool", {"keyup", "Up"});
     QThread::msleep(1500);
     recorder.Stop();
 
     RunTool("xdotool", {"key", "alt+F4"});
-    const bool ended = AwaitEnd(game, 10000);
+    const bool ended = AwaitEnd(game, SLOW_MACHINE_MS);
     EXPECT_TRUE(ended) << "Alt+F4 ends the program";
 
     const std::vector<std::int16_t>& samples = recorder.Samples();
@@ -127,7 +114,8 @@ TEST(SoundSessionTest, JewelPicksAreHeardAtOnceAndNothingClips) {
     const std::vector<std::int16_t> beforeUp(samples.begin(), samples.begin() + recorder.FramesBy(upAt) * 2);
     EXPECT_EQ(FindSound(beforeUp, pattern, PATTERN_MATCH).size(), 0u) << "the pick-up sound is told apart";
 
-    ASSERT_NE(firstWith, Clock::time_point{}) << "the score never counted a jewel while Up was held";
+    ASSERT_TRUE(rolled.held) << "the score counted no jewel in the " << rolled.gameSeconds
+                             << " s of game time Up was held";
     const std::int64_t searchFrom = recorder.FramesBy(lastWithout);
     const std::vector<std::int64_t> picks = FindSound(samples, pattern, PATTERN_MATCH, searchFrom);
     ASSERT_FALSE(picks.empty()) << "no pick-up sound after the score counted a jewel";

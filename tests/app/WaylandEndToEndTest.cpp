@@ -20,6 +20,7 @@ namespace {
 
 constexpr QRgb BACKGROUND = 0x203040;
 constexpr int OUTPUT_WIDTH = 1024, OUTPUT_HEIGHT = 768;
+const QSize LAUNCHER_SIZE(640, 528);
 const QString SOCKET = "tamrix-test";
 
 // Weston on its X11 back end: a plain background and no panel, so every other pixel is a window.
@@ -48,13 +49,13 @@ public:
         if (!compositor.waitForStarted()) return;
         // Weston names its XWayland display in its log: "xserver listening on display :N".
         const QRegularExpression listening("listening on display (:\\d+)");
-        for (int attempt = 0; attempt < 100 && !(Running() && (!xwayland || !xDisplay.isEmpty())); ++attempt) {
-            QThread::msleep(200);
+        Await([&] {
             QFile file(logFile);
             if (file.open(QIODevice::ReadOnly)) log = QString::fromLocal8Bit(file.readAll());
             const QRegularExpressionMatch match = listening.match(log);
             if (match.hasMatch()) xDisplay = match.captured(1);
-        }
+            return compositor.state() != QProcess::Running || (Running() && (!xwayland || !xDisplay.isEmpty()));
+        });
     }
     ~Weston() {
         compositor.terminate();
@@ -110,10 +111,21 @@ std::function<void()> ClickInto(const QRect& view, const QString& display) {
     };
 }
 
-// The launcher's view at view on the compositor's output: the level, keys, full screen, Alt+F4.
-void PlayOnOutput(QProcess& game, const QRect& view, const TempDir& config, const QString& display) {
-    // The camera sweeps in from far away; give it time to reach the ball.
-    QThread::msleep(4000);
+// The launcher on the compositor's output, once it shows the level: the keys, full screen,
+// Alt+F4. launcherOn tells where the launcher is on a screenshot (empty while unknown); it is
+// asked only then, when the compositor has put the window in its place for good (it may place a
+// new window more than once).
+void PlayOnOutput(QProcess& game, const TempDir& config, const QString& display,
+                  const std::function<QRect(const QImage&)>& launcherOn) {
+    QRect view;
+    ASSERT_TRUE(AwaitScreen(
+        [&](const QImage& screen) {
+            const QRect launcher = launcherOn(screen);
+            view = QRect(launcher.left(), launcher.top() + 48, 640, 480);
+            return launcher.size() == LAUNCHER_SIZE && screen.rect().contains(view) && DistinctColours(screen, view) > 200;
+        },
+        SLOW_MACHINE_MS, display))
+        << "the launcher shows the level on the output";
     const QPoint corner(4, OUTPUT_HEIGHT - 5);
     ASSERT_FALSE(view.adjusted(-8, -80, 8, 8).contains(corner));
     PlayInLauncher(game, view, corner, config, ClickInto(view, display), display);
@@ -139,18 +151,20 @@ TEST(WaylandEndToEndTest, NativeClient) {
     ASSERT_TRUE(game.waitForStarted());
 
     // The splash comes first, on its own; then the launcher alone, 640 x 528.
-    const QSize launcherSize(640, 528);
     bool splashSeen = false;
     std::optional<QRect> launcher;
-    for (int attempt = 0; attempt < 150 && !launcher; ++attempt) {
-        QThread::msleep(100);
-        const QRect shown = WindowsOn(Screenshot(display));
-        if (shown.size() == launcherSize) launcher = shown;
-        else if (!shown.isEmpty()) splashSeen = true;
-    }
+    AwaitScreen(
+        [&](const QImage& screen) {
+            const QRect shown = WindowsOn(screen);
+            if (shown.size() == LAUNCHER_SIZE) launcher = shown;
+            else if (!shown.isEmpty()) splashSeen = true;
+            return launcher.has_value();
+        },
+        SLOW_MACHINE_MS, display);
     ASSERT_TRUE(launcher) << "the launcher did not appear alone";
     EXPECT_TRUE(splashSeen) << "the splash shows before the launcher";
-    PlayOnOutput(game, QRect(launcher->left(), launcher->top() + 48, 640, 480), config, display);
+    // Without a title bar the launcher is all there is on the output.
+    PlayOnOutput(game, config, display, [](const QImage& screen) { return WindowsOn(screen); });
 }
 
 TEST(WaylandEndToEndTest, ThroughXWayland) {
@@ -169,12 +183,13 @@ TEST(WaylandEndToEndTest, ThroughXWayland) {
     environment.remove("WAYLAND_DISPLAY");
     StartGame(game, config, environment, weston.XWaylandDisplay());
     ASSERT_TRUE(game.waitForStarted());
-    // XWayland's root window spans the compositor's output, so X coordinates are output ones.
     const WindowPlace launcher = FindLauncher(weston.XWaylandDisplay());
     ASSERT_FALSE(launcher.id.isEmpty()) << "the launcher did not appear";
-    EXPECT_EQ(launcher.geometry.size(), QSize(640, 528));
-    const QRect view(launcher.geometry.left(), launcher.geometry.top() + 48, 640, 480);
-    PlayOnOutput(game, view, config, display);
+    EXPECT_EQ(launcher.geometry.size(), LAUNCHER_SIZE);
+    // XWayland's root window spans the compositor's output, so X coordinates are output ones;
+    // the compositor's frame around the window lies outside them.
+    PlayOnOutput(game, config, display,
+                 [&](const QImage&) { return WindowGeometry(launcher.id, weston.XWaylandDisplay()); });
 }
 
 }  // namespace

@@ -55,10 +55,14 @@ stop_game() {
   wait "$game" 2>/dev/null || true
   game=
 }
-# The first visible window titled "Tamrix", waited for up to 30 s; $1 is the game's stderr.
+# Every wait below ends as soon as what it waits for shows; the limits only bound a failing run
+# on a loaded machine.
+deadline() { echo $((SECONDS + 60)); }
+# The first visible window titled "Tamrix", waited for; $1 is the game's stderr.
 find_window() {
-  local window=
-  for _ in $(seq 150); do
+  local window="" limit
+  limit=$(deadline)
+  while (( SECONDS < limit )); do
     window=$(xdotool search --onlyvisible --name '^Tamrix$' 2>/dev/null | head -n 1) || true
     [[ -n "$window" ]] && break
     kill -0 "$game" 2>/dev/null || fail "the program ended early: $(cat "$1")"
@@ -71,13 +75,21 @@ find_window() {
 step "starting the unpacked game from an unrelated folder"
 start_game "$work/elsewhere" "$work/game.err"
 window=$(find_window "$work/game.err")
-# The camera sweeps in from far away; give it time to reach the ball.
-sleep 5
 # The render view is the launcher's 640 x 480 child window; xwininfo gives its place on screen.
-view=$(xwininfo -tree -id "$window" | awk '$0 ~ / 640x480\+/ { print $NF; exit }')
+# It shows the level once the camera has swept in from far away.
+limit=$(deadline)
+view="" colours=0
+while (( SECONDS < limit )); do
+  view=$(xwininfo -tree -id "$window" | awk '$0 ~ / 640x480\+/ { print $NF; exit }')
+  if [[ -n "$view" ]]; then
+    import -window root -crop "640x480${view}" "$work/view.png"
+    colours=$(convert "$work/view.png" -format %k info:)
+    (( colours > 200 )) && break
+  fi
+  kill -0 "$game" 2>/dev/null || fail "the program ended early: $(cat "$work/game.err")"
+  sleep 0.2
+done
 [[ -n "$view" ]] || { xwininfo -tree -id "$window"; fail "no 640x480 render view in the launcher"; }
-import -window root -crop "640x480${view}" "$work/view.png"
-colours=$(convert "$work/view.png" -format %k info:)
 echo "render view at $view: $colours colours"
 (( colours > 200 )) || fail "the render view shows $colours colours, not the level: $(cat "$work/game.err")"
 grep -q "no game data" "$work/game.err" && fail "the program did not find its data: $(cat "$work/game.err")"
@@ -87,7 +99,8 @@ step "starting it with no data anywhere"
 rm -rf "$root/usr/share/games/tamrix/Data"
 start_game "$work/nodata" "$work/nodata.err"
 find_window "$work/nodata.err" >/dev/null
-for _ in $(seq 50); do
+limit=$(deadline)
+while (( SECONDS < limit )); do
   grep -q "^tamrix: " "$work/nodata.err" && break
   sleep 0.2
 done
