@@ -117,6 +117,9 @@ std::function<void()> ClickInto(const QRect& view, const QString& display) {
 // new window more than once).
 void PlayOnOutput(QProcess& game, const TempDir& config, const QString& display,
                   const std::function<QRect(const QImage&)>& launcherOn) {
+    // The pointer out of the way, in the output's top right corner: over a launcher button it
+    // would bring up a tooltip, another window on the output.
+    RunTool("xdotool", {"mousemove", QString::number(OUTPUT_WIDTH - 2), "2"}, display);
     QRect launcher, view;
     int colours = 0;
     ASSERT_TRUE(AwaitScreen(
