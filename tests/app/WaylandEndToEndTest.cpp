@@ -117,15 +117,21 @@ std::function<void()> ClickInto(const QRect& view, const QString& display) {
 // new window more than once).
 void PlayOnOutput(QProcess& game, const TempDir& config, const QString& display,
                   const std::function<QRect(const QImage&)>& launcherOn) {
-    QRect view;
+    // The pointer out of the way, in the output's top right corner: over a launcher button it
+    // would bring up a tooltip, another window on the output.
+    RunTool("xdotool", {"mousemove", QString::number(OUTPUT_WIDTH - 2), "2"}, display);
+    QRect launcher, view;
+    int colours = 0;
     ASSERT_TRUE(AwaitScreen(
         [&](const QImage& screen) {
-            const QRect launcher = launcherOn(screen);
+            launcher = launcherOn(screen);
             view = QRect(launcher.left(), launcher.top() + 48, 640, 480);
-            return launcher.size() == LAUNCHER_SIZE && screen.rect().contains(view) && DistinctColours(screen, view) > 200;
+            colours = screen.rect().contains(view) ? DistinctColours(screen, view) : 0;
+            return launcher.size() == LAUNCHER_SIZE && colours > 200;
         },
         SLOW_MACHINE_MS, display))
-        << "the launcher shows the level on the output";
+        << "the launcher shows the level on the output; last seen " << launcher.width() << " x " << launcher.height()
+        << " at " << launcher.x() << "," << launcher.y() << " with " << colours << " colours in its view";
     const QPoint corner(4, OUTPUT_HEIGHT - 5);
     ASSERT_FALSE(view.adjusted(-8, -80, 8, 8).contains(corner));
     PlayInLauncher(game, view, corner, config, ClickInto(view, display), display);
