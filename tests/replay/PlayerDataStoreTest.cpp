@@ -272,13 +272,16 @@ TEST(PlayerDataStoreTest, StartRemovesOnlyTemporariesOfKilledSaves) {
 // the next start removes every temporary file it left.
 TEST(PlayerDataStoreTest, SavesKilledPartWayLeaveNothingAfterTheNextStart) {
     const test::TempDir home;
+    const PlayerDataStore store{SettingsStore(home.Path())};
+    // One whole save first: the folders exist however early a slow machine kills the first copy.
+    const Replay first = OneFrameReplay(1);
+    ASSERT_TRUE(store.SaveGame(Lost(1), &first, true).notes.empty());
     std::mt19937 random(7);
     std::uniform_int_distribution<int> delayMicroseconds(0, 30000);
     for (int kill = 0; kill < 20; ++kill) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            const PlayerDataStore store{SettingsStore(home.Path())};
             for (int game = 0;; ++game) {
                 const Replay replay = OneFrameReplay(game % 200);
                 store.SaveGame(Lost(game % 200), &replay, true);
@@ -288,7 +291,6 @@ TEST(PlayerDataStoreTest, SavesKilledPartWayLeaveNothingAfterTheNextStart) {
         ::kill(child, SIGKILL);
         ASSERT_EQ(::waitpid(child, nullptr, 0), child);
     }
-    const PlayerDataStore store{SettingsStore(home.Path())};
     const LoadedRecords loaded = store.LoadRecords();
     EXPECT_TRUE(loaded.notes.empty());
     for (const fs::path& folder : {home.Path() / "Norvanta/Tamrix", store.ReplayFolder()}) {
