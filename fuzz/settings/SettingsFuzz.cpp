@@ -1,10 +1,12 @@
 // Stores arbitrary bytes as the settings value and reads them through the record's read path:
-// a value of up to 992 bytes fills the start of the record, anything longer is replaced by the
-// defaults, and the stored value is then always a whole record again.
+// a value of 1 to 992 bytes fills the start of the record; an empty one gets the defaults; a
+// longer one is kept aside whole and replaced by the defaults; the stored value is then always a
+// whole record again.
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,9 +37,24 @@ const tamrix::SettingsStore& FuzzStore() {
     return store;
 }
 
-std::vector<std::uint8_t> StoredBytes(const tamrix::SettingsStore& store) {
-    std::ifstream file(store.ValuePath(tamrix::SETTINGS_KEY_PATH, tamrix::SETTINGS_VALUE_NAME), std::ios::binary);
+// The files a too-long value was kept aside as; each run removes its own.
+std::vector<std::filesystem::path> KeptAside(const tamrix::SettingsStore& store) {
+    const std::filesystem::path value = store.ValuePath(tamrix::SETTINGS_KEY_PATH, tamrix::SETTINGS_VALUE_NAME);
+    const std::string prefix = value.filename().string() + ".unreadable-";
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(value.parent_path())) {
+        if (entry.path().filename().string().starts_with(prefix)) kept.push_back(entry.path());
+    }
+    return kept;
+}
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> StoredBytes(const tamrix::SettingsStore& store) {
+    return FileBytes(store.ValuePath(tamrix::SETTINGS_KEY_PATH, tamrix::SETTINGS_VALUE_NAME));
 }
 
 void Check(bool condition) {
@@ -55,16 +72,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(store.Write(tamrix::SETTINGS_KEY_PATH, tamrix::SETTINGS_VALUE_NAME, stored));
 
     tamrix::SettingsRecord record;
-    tamrix::ReadSettings(store, record);
+    std::FILE* messages = std::fopen("/dev/null", "w");
+    Check(messages != nullptr && tamrix::ReadSettings(store, record, messages));
+    std::fclose(messages);
     const auto& raw = record.Raw();
-    if (size <= SETTINGS_RECORD_SIZE) {
+    const std::vector<std::filesystem::path> kept = KeptAside(store);
+    if (size > 0 && size <= SETTINGS_RECORD_SIZE) {
         Check(std::equal(stored.begin(), stored.end(), raw.begin()));
         Check(std::all_of(raw.begin() + static_cast<std::ptrdiff_t>(size), raw.end(), [](std::uint8_t b) { return b == 0; }));
         Check(StoredBytes(store) == std::vector<std::uint8_t>(stored.begin(), stored.end()));
+        Check(kept.empty());
     } else {
         Check(record.ServerPort() == 4000 && !record.DeviceSettingsValid() && record.AdapterDescription().empty());
         Check(StoredBytes(store) == std::vector<std::uint8_t>(raw.begin(), raw.end()));
+        // The player's too-long value is kept whole; an empty one has nothing to keep.
+        Check(kept.size() == (size > 0 ? 1u : 0u));
+        if (size > 0) Check(FileBytes(kept.front()) == std::vector<std::uint8_t>(stored.begin(), stored.end()));
     }
+    for (const std::filesystem::path& aside : kept) std::filesystem::remove(aside);
 
     // The launcher's accessors stay inside the record whatever it holds.
     Check(record.AdapterDescription().size() <= tamrix::SettingsRecord::ADAPTER_SIZE);
