@@ -49,6 +49,8 @@ TamrixApplication::~TamrixApplication() = default;
 bool TamrixApplication::InitInstance(const SplashClock& splashClock, const GraphicsDriverFactory& makeDriver) {
     settingsWritable = ReadSettings(store, settings);
     launcher = std::make_unique<LauncherDialog>(settings, messages, levelFactory);
+    if (renderScaleOverride) launcher->SetRenderScale(*renderScaleOverride);
+    if (frameCapOverride) launcher->SetFrameCap(*frameCapOverride);
     launcher->Initialize(splashClock, makeDriver);
     if (launcher->QuitRequested()) {
         return false;
