@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace tamrix {
@@ -15,6 +16,8 @@ struct Option {
     const char* description;
     // What the option does once read, with its value (empty for an option without one).
     void (*action)(CommandLine& line, std::FILE* out, const std::string& value);
+    // Whether the option takes a value; nullptr for any.
+    bool (*accepts)(const std::string& value) = nullptr;
 };
 
 void PrintUsage(CommandLine& line, std::FILE* out, const std::string&) {
@@ -29,10 +32,19 @@ void PrintVersion(CommandLine& line, std::FILE* out, const std::string&) {
 
 void ShowReplay(CommandLine& line, std::FILE*, const std::string& value) { line.replay = value; }
 
+void SetRenderScale(CommandLine& line, std::FILE*, const std::string& value) { line.renderScale = ParseRenderScale(value); }
+bool IsRenderScale(const std::string& value) { return ParseRenderScale(value).has_value(); }
+
+void SetFrameCap(CommandLine& line, std::FILE*, const std::string& value) { line.frameCap = ParseFrameCap(value); }
+bool IsFrameCap(const std::string& value) { return ParseFrameCap(value).has_value(); }
+
 constexpr std::array OPTIONS{
     Option{"--help", "-h", nullptr, "show this help and exit", PrintUsage},
     Option{"--version", nullptr, nullptr, "show the version and exit", PrintVersion},
     Option{"--replay", nullptr, "FILE|best", "show a saved game (best: the best win), then play", ShowReplay},
+    Option{"--render-scale", nullptr, "auto|100|75|50", "draw the 3D view at this share of its pixels",
+           SetRenderScale, IsRenderScale},
+    Option{"--frame-cap", nullptr, "N|off", "draw at most N frames per second", SetFrameCap, IsFrameCap},
 };
 
 struct GivenOption {
@@ -48,6 +60,23 @@ const Option* FindOption(std::string_view name) {
 }
 
 }  // namespace
+
+std::optional<RenderScaleChoice> ParseRenderScale(const std::string& value) {
+    if (value == "auto") return RenderScaleChoice::AUTO;
+    if (value == "100") return RenderScaleChoice::PERCENT_100;
+    if (value == "75") return RenderScaleChoice::PERCENT_75;
+    if (value == "50") return RenderScaleChoice::PERCENT_50;
+    return std::nullopt;
+}
+
+std::optional<int> ParseFrameCap(const std::string& value) {
+    if (value == "off") return 0;
+    int cap = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, cap);
+    if (error != std::errc() || stop != end || cap < 1 || cap > MAX_FRAME_CAP) return std::nullopt;
+    return cap;
+}
 
 std::string UsageText() {
     std::vector<std::string> names;
@@ -72,7 +101,9 @@ std::string UsageText() {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* errors) {
     const auto refuse = [errors](const char* complaint, const std::string& argument) {
         std::fprintf(errors, "tamrix: %s '%s'\n%s", complaint, argument.c_str(), UsageText().c_str());
-        return CommandLine{EXIT_USAGE, std::nullopt};
+        CommandLine refused;
+        refused.exitStatus = EXIT_USAGE;
+        return refused;
     };
     // Every argument is checked before any option acts, so a mistake anywhere is reported.
     std::vector<GivenOption> options;
@@ -93,6 +124,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::FIL
             given.value = arguments[++i];
         }
         if (option->valueName != nullptr && given.value.empty()) return refuse("missing value for", argument);
+        if (option->accepts != nullptr && !option->accepts(given.value)) {
+            return refuse((std::string("invalid value for ") + option->name + ":").c_str(), given.value);
+        }
         options.push_back(std::move(given));
     }
     CommandLine line;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/RenderScaleController.h"
+
 namespace tamrix {
 
 // What the options ask of the program.
@@ -15,7 +17,17 @@ struct CommandLine {
     std::optional<int> exitStatus;
     // --replay FILE|best: a saved game to show before playing ("best": the best win's).
     std::optional<std::string> replay;
+    // --render-scale auto|100|75|50: the 3D scene's share of the view's pixels for this start.
+    std::optional<RenderScaleChoice> renderScale;
+    // --frame-cap N|off: frames per second at most for this start; 0 for off.
+    std::optional<int> frameCap;
 };
+
+// The values --render-scale and --frame-cap take; nullopt for anything else.
+std::optional<RenderScaleChoice> ParseRenderScale(const std::string& value);
+// A cap from 1 to MAX_FRAME_CAP frames per second, or "off" (0).
+constexpr int MAX_FRAME_CAP = 1000;
+std::optional<int> ParseFrameCap(const std::string& value);
 
 // Exit status of a command line the program does not understand.
 constexpr int EXIT_USAGE = 2;
@@ -27,7 +39,7 @@ std::string UsageText();
 // version on out, each ending the program with status 0 (the first of them answers); an
 // argument that is not an option of the program prints a complaint and the usage on errors and
 // ends it with EXIT_USAGE, whatever else was given, as does an option that takes a value (as the
-// next argument or after "=") given none.
+// next argument or after "=") given none or one it does not take.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::FILE* out = stdout,
                              std::FILE* errors = stderr);
 

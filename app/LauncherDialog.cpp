@@ -26,7 +26,10 @@
 #include "frame/DeviceSettingsDialog.h"
 #include "frame/DialogUnits.h"
 #include "frame/QtGraphicsDriver.h"
+#include "game/GameLevel.h"
+#include "game/Hud.h"
 #include "overlay/SwitchTable.h"
+#include "platform/input/DirectInputKeys.h"
 #include "scene/ControllerKeys.h"
 #include "scene/InputStateTable.h"
 #include "scene/LauncherKeys.h"
@@ -358,8 +361,21 @@ Result LauncherDialog::UpdateFrame() {
     RunLauncherKeys(keys.data(),
                     {[this] { LeaveFullScreen(); }, [this] { EnterFullScreen(); }, [this] { PostQuit(EXIT_CLOSED); }});
     InputStateTable::Instance().SetRow(0, keys.data());
+    UpdateFrameRateText(keys.data());
     scene.Update(ElapsedTime());
     return RESULT_OK;
+}
+
+void LauncherDialog::UpdateFrameRateText(const std::uint8_t* keys) {
+    const bool held = (keys[DIK_F9] & KEY_DOWN_BIT) != 0;
+    if (held && !frameRateKeyHeld) frameRateShown = !frameRateShown;
+    frameRateKeyHeld = held;
+    if (scene.Root() == nullptr) return;
+    const std::string text = frameRateShown && FrameRate() > 0.0 ? FrameRateLabel(FrameRate()) : std::string();
+    for (SceneNode* node : scene.Root()->Children()) {
+        auto* level = dynamic_cast<GameLevel*>(node);
+        if (level != nullptr && level->GetHud() != nullptr) level->GetHud()->frameRate.SetText(text);
+    }
 }
 
 Result LauncherDialog::RenderFrame() {

@@ -79,6 +79,10 @@ public:
     // Applies the player's options to the running game.
     void ApplyOptions(const PlayerOptions& chosen);
 
+    // The frame rate in the HUD (F9 switches it too).
+    void SetFrameRateShown(bool shown) { frameRateShown = shown; }
+    bool FrameRateShown() const { return frameRateShown; }
+
     const LauncherScene& Scene() const { return scene; }
     // Frames drawn so far; each is presented as soon as it is drawn.
     std::uint64_t FramesRendered() const { return framesRendered; }
@@ -114,6 +118,8 @@ private:
     // request is also kept, because an exit posted while no event loop runs (during the
     // splash's wait) is dropped by Qt.
     void PostQuit(int status);
+    // F9 switches the frame rate in the HUD; the HUD's line follows the frame rate.
+    void UpdateFrameRateText(const std::uint8_t* keys);
 
     SettingsRecord& record;
     MessageReporter& messages;
@@ -134,6 +140,8 @@ private:
     std::unique_ptr<QtFrameWindow> renderViewFrame;
     std::unique_ptr<QtFrameWindow> fullScreenFrame;
     std::uint64_t framesRendered = 0;
+    bool frameRateShown = false;
+    bool frameRateKeyHeld = false;
     std::optional<int> quitStatus;
 };
 

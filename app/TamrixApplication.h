@@ -6,12 +6,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "game/LauncherScene.h"
 #include "app/SettingsRecord.h"
 #include "app/StartupReport.h"
 #include "frame/GraphicsDriver.h"
 #include "frame/QtMessageReporter.h"
+#include "frame/RenderScaleController.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace tamrix {
@@ -44,6 +46,13 @@ public:
     // during its start (a fatal error box there), then ExitInstance. Returns the exit status.
     int Run(const SplashClock& splashClock, const GraphicsDriverFactory& makeDriver);
 
+    // The render scale and frame cap for this start, over the player's own choices (from the
+    // command line); set before Run.
+    void OverrideDisplay(std::optional<RenderScaleChoice> renderScale, std::optional<int> frameCap) {
+        renderScaleOverride = renderScale;
+        frameCapOverride = frameCap;
+    }
+
     SettingsRecord& Settings() { return settings; }
     LauncherDialog* Launcher() const { return launcher.get(); }
 
@@ -59,6 +68,8 @@ private:
     StartupReport startupReport = StartupReport::FromEnvironment();
     // Frames the start-up report has seen.
     std::uint64_t framesReported = 0;
+    std::optional<RenderScaleChoice> renderScaleOverride;
+    std::optional<int> frameCapOverride;
 };
 
 }  // namespace tamrix

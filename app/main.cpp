@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
         return new tamrix::PlayerSession(&device, tamrix::LevelAudio::DEVICE, std::move(options));
     };
     tamrix::TamrixApplication game(tamrix::SettingsStore::ForCurrentUser(), makeLevel, playerOptions);
+    game.OverrideDisplay(commandLine.renderScale, commandLine.frameCap);
     const int exitCode = game.Run(tamrix::SplashClock::Steady(), [] { return tamrix::QtGraphicsDriver::Create(); });
     // Settings are written and the scene is gone; a worker still drawing ends the process here.
     fonts.CloseOrEndProcess(exitCode);

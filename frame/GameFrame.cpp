@@ -7,8 +7,8 @@
 
 namespace tamrix {
 
-GameFrame::GameFrame(MessageReporter& messageReporter, PauseCount& pauseCount)
-    : reporter(messageReporter), pauses(pauseCount) {
+GameFrame::GameFrame(MessageReporter& messageReporter, PauseCount& pauseCount, FramePacer framePacer)
+    : reporter(messageReporter), pauses(pauseCount), pacer(std::move(framePacer)) {
     // A new frame is inactive, its clock stopped, until Create succeeds.
     Pause(true);
 }
@@ -75,6 +75,8 @@ Result GameFrame::StepFrame() {
         deviceLost = false;
     }
 
+    pacer.WaitForNextFrame();
+    const double start = pacer.Now();
     const float elapsed = pauses.Clock().ElapsedTime();
     if (elapsed == 0.0f) return RESULT_OK;
     elapsedTime = elapsed;
@@ -82,10 +84,21 @@ Result GameFrame::StepFrame() {
     if (Failed(result)) return result;
     // A key action in the update may have rebuilt the device, or failed to.
     if (!device) return ERR_INVALIDCALL;
+    device->SetSceneScale(renderScale.Scale());
     result = RenderFrame();
     if (Failed(result)) return result;
     if (device->Present() == ERR_DEVICELOST) deviceLost = true;
+    // The frame's own work, without the cap's wait: what a larger or smaller scene would change.
+    const double end = pacer.Now();
+    renderScale.AddFrame(end - start);
+    frameRate.AddFrame(end);
     return RESULT_OK;
+}
+
+void GameFrame::SetFrameCap(int framesPerSecond) {
+    pacer.SetCap(framesPerSecond);
+    // Auto holds 60 frames per second, or the cap's rate when that is lower.
+    renderScale.SetBudget(1.0 / (pacer.Cap() > 0 && pacer.Cap() < 60 ? pacer.Cap() : 60));
 }
 
 void GameFrame::CheckFullScreenDevice() {
@@ -100,7 +113,11 @@ void GameFrame::Paint() {
     }
 }
 
-void GameFrame::Pause(bool pause) { active = pauses.Pause(pause); }
+void GameFrame::Pause(bool pause) {
+    active = pauses.Pause(pause);
+    // Time paused is no frame's: the rate counts afresh once frames run again.
+    if (pause) frameRate.Restart();
+}
 
 Result GameFrame::ToggleFullScreen() {
     const DeviceCombination* before = settings.Current().combination;

@@ -21,10 +21,13 @@
 #include "frame/AppClock.h"
 #include "frame/DeviceEnumeration.h"
 #include "frame/DeviceSettings.h"
+#include "frame/FramePacer.h"
+#include "frame/FrameRateMeter.h"
 #include "frame/FrameResult.h"
 #include "frame/FrameWindow.h"
 #include "frame/GraphicsDriver.h"
 #include "frame/MessageReporter.h"
+#include "frame/RenderScaleController.h"
 #include "platform/render/RenderDevice.h"
 
 namespace tamrix {
@@ -34,8 +37,10 @@ public:
     static constexpr int MINIMUM_TRACKING_SIZE = 100;
 
     // Starts paused (the clock stopped) until Create succeeds. Message boxes go to reporter; the
-    // pause count is normally the process-wide one.
-    explicit GameFrame(MessageReporter& reporter, PauseCount& pauseCount = PauseCount::Instance());
+    // pause count is normally the process-wide one. The pacer's clock times frames for the frame
+    // cap, the Auto render scale and the frame rate.
+    explicit GameFrame(MessageReporter& reporter, PauseCount& pauseCount = PauseCount::Instance(),
+                       FramePacer framePacer = FramePacer());
     virtual ~GameFrame();
     GameFrame(const GameFrame&) = delete;
     GameFrame& operator=(const GameFrame&) = delete;
@@ -89,6 +94,17 @@ public:
     Result ReportFrameError(Result code, ReportKind kind);
     // The message text for a code, without the appended texts.
     static std::string ErrorMessage(Result code);
+
+    // --- frame rate and render scale ---
+    // The share of the view's pixels the 3D scene is drawn at: Auto (lowered while frames miss
+    // 1/60 s, or 1/30 s under a cap of 30) or a fixed share.
+    void SetRenderScale(RenderScaleChoice choice) { renderScale.SetChoice(choice); }
+    const RenderScaleController& RenderScale() const { return renderScale; }
+    // Frames per second at most; 0 for no cap.
+    void SetFrameCap(int framesPerSecond);
+    int FrameCap() const { return pacer.Cap(); }
+    // Presented frames per second, refreshed twice a second; 0 until then.
+    double FrameRate() const { return frameRate.FramesPerSecond(); }
 
     // --- state ---
     GraphicsDriver* Driver() const { return driver.get(); }
@@ -165,6 +181,9 @@ private:
 
     MessageReporter& reporter;
     PauseCount& pauses;
+    FramePacer pacer;
+    RenderScaleController renderScale;
+    FrameRateMeter frameRate;
     std::function<void()> fatalHandler;
 };
 

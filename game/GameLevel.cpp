@@ -238,7 +238,10 @@ void GameLevel::RenderScene() {
 }
 
 void GameLevel::RenderHud() {
-    if (device && hud) hud->Render();
+    if (!device) return;
+    // The HUD is drawn at the back buffer's own size over a scene that may be scaled.
+    device->EndScenePass();
+    if (hud) hud->Render();
 }
 
 void GameLevel::OnDeviceRestored() {

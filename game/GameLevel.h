@@ -51,7 +51,9 @@ public:
     void Update(float elapsedSeconds) override;
     // The scene, then the HUD over it.
     void Render() override;
+    // The 3D scene (at the device's scene scale), ...
     void RenderScene();
+    // ... then the end of the scene pass and the HUD at full resolution.
     void RenderHud();
     // Puts the camera far out with a lens for the back buffer's shape; it then sweeps in.
     void OnDeviceRestored() override;

@@ -67,7 +67,7 @@ std::array<int, 4> TimeDigits(float timeLeft) {
     return {(m / 10) % 10, m % 10, s / 10, s % 10};
 }
 
-Hud::Hud(RenderDevice& renderDevice, MusicManager* audio) : device(renderDevice) {
+Hud::Hud(RenderDevice& renderDevice, MusicManager* audio) : frameRate(renderDevice), device(renderDevice) {
     ClipDescriptor descriptor = DigitDescriptor();
     for (int i = 0; i < 10; ++i) scoreDigits[i] = MakeClip(descriptor, "Data\\Score" + std::to_string(i) + ".mvc", device);
     scoreSeparator = MakeClip(descriptor, "Data\\ScoreSL.mvc", device);
@@ -140,6 +140,7 @@ void Hud::Update(float dt) {
         }
         gameOver->Update(dt);
     }
+    frameRate.Update(dt);
 }
 
 void Hud::DrawDigit(OverlayClip* clip, float x) {
@@ -168,6 +169,7 @@ void Hud::Render() {
     }
     if (youWin) youWin->Render();
     if (gameOver) gameOver->Render();
+    frameRate.Render();
 }
 
 bool Hud::TimeRunningLow() const {

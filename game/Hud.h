@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/FrameRateText.h"
+
 namespace tamrix {
 
 class MusicManager;
@@ -59,6 +61,8 @@ public:
     SoundNode* youWinSound = nullptr;
     SoundNode* gameOverSound = nullptr;
     SoundNode* heartBeatSound = nullptr;
+    // The frame rate in small text; empty (the default) shows none.
+    FrameRateText frameRate;
 
 private:
     void DrawDigit(OverlayClip* clip, float x);

@@ -5,6 +5,7 @@
 
 #include "overlay/ClipDescriptor.h"
 #include "overlay/OverlayClip.h"
+#include "overlay/TextLineDescriptor.h"
 #include "overlay/TextStyle.h"
 
 namespace tamrix {
@@ -16,26 +17,12 @@ constexpr std::array<float, 4> CLOCK_RECT{236.0f, 196.0f, 164.0f, 30.0f};
 constexpr std::array<float, 4> BANNER_RECT{-220.0f, -170.0f, 440.0f, 56.0f};
 constexpr std::array<float, 4> TAG_RECT{-90.0f, 236.0f, 180.0f, 40.0f};
 
-ClipDescriptor TextDescriptor(const std::array<float, 4>& rect) {
-    ClipDescriptor d;
-    d.framesPerSecond = 25;
-    d.rotation = {0.0f, 0.0f, 0.0f, 1.0f};
-    d.scale = {1.0f, 1.0f, 1.0f};
-    d.fadeIn = 1;
-    d.fadeOut = 1;
-    d.textRect = rect;
-    d.textOpacity = 255;
-    d.textCornerColor.fill(RgbColor{255, 255, 255});
-    d.textCornerAlpha.fill(255);
-    return d;
-}
-
 }  // namespace
 
 RecordTexts::RecordTexts(RenderDevice& device) {
     const std::array<float, 4> rects[LINE_COUNT] = {CLOCK_RECT, BANNER_RECT, TAG_RECT};
     for (int i = 0; i < LINE_COUNT; ++i) {
-        const ClipDescriptor descriptor = TextDescriptor(rects[i]);
+        const ClipDescriptor descriptor = TextLineDescriptor(rects[i]);
         lines[i].clip = new OverlayClip(&descriptor, device);
         lines[i].clip->AddRef();
     }

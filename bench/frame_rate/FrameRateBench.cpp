@@ -7,7 +7,11 @@
 // presents its 800 x 600 back buffer on the whole screen. With --frame-hashes it also writes a hash of
 // every frame's pixels, so a change made for speed can be shown to leave every frame alone. With
 // --ghost shown|hidden the level is the player's session racing the recording's own run as a
-// ghost (shown or hidden), so the ghost's cost is the difference of the two.
+// ghost (shown or hidden), so the ghost's cost is the difference of the two. With
+// --render-scale (auto, 100, 75 or 50, several separated by commas) each size is measured at
+// each render scale in turn, Auto fed the frame times as the program feeds it. With
+// --frame-cap N frames are paced as the program's frame cap paces them, and the spread of the
+// intervals between frame starts is printed.
 #include <QGuiApplication>
 #include <QImage>
 #include <QOpenGLContext>
@@ -27,6 +31,8 @@
 #include <utility>
 #include <vector>
 
+#include "frame/FramePacer.h"
+#include "frame/RenderScaleController.h"
 #include "game/LauncherScene.h"
 #include "game/GameLevel.h"
 #include "scene/InputStateTable.h"
@@ -62,7 +68,21 @@ struct Options {
     // With a value: the player's session, with the ghost shown or not, its data in this folder.
     std::optional<bool> ghostShown;
     std::filesystem::path sessionData;
+    // Render scales to measure each size at, in order.
+    std::vector<RenderScaleChoice> renderScales{RenderScaleChoice::PERCENT_100};
+    // Frames per second at most; 0 for no cap.
+    int frameCap = 0;
 };
+
+const char* ScaleName(RenderScaleChoice choice) {
+    switch (choice) {
+        case RenderScaleChoice::AUTO: return "auto";
+        case RenderScaleChoice::PERCENT_100: return "100";
+        case RenderScaleChoice::PERCENT_75: return "75";
+        case RenderScaleChoice::PERCENT_50: return "50";
+    }
+    return "?";
+}
 
 double ThreadCpuMs() {
     timespec t{};
@@ -265,6 +285,14 @@ struct RunResult {
     double gameSeconds = 0;
     long peakKilobytes = 0;
     long peakAfterMinuteKilobytes = 0;
+    // The render scale at the end and how often Auto changed it.
+    float finalScale = 1.0f;
+    int scaleChanges = 0;
+    // Milliseconds between the starts of successive frames, and the wall and process CPU time of
+    // the whole run.
+    std::vector<double> intervals;
+    double runWallMs = 0;
+    double runProcessMs = 0;
 };
 
 std::unique_ptr<GlRenderDevice> DeviceInWindow(test::GlTestContext& gl, std::pair<int, int> window, int width,
@@ -312,8 +340,11 @@ bool StoreRecordingAsBest(const Options& options) {
     return static_cast<PlayerSession&>(game.Level()).Records().bestWin.has_value();
 }
 
-RunResult Run(test::GlTestContext& gl, int width, int height, const Options& options, Player& player) {
+RunResult Run(test::GlTestContext& gl, int width, int height, RenderScaleChoice scaleChoice, const Options& options,
+              Player& player) {
     RunResult result;
+    RenderScaleController renderScale;
+    renderScale.SetChoice(scaleChoice);
     auto device = DeviceInWindow(gl, options.window.value_or(std::pair{width, height}), width, height);
     if (!device) {
         std::fprintf(stderr, "no OpenGL device: %s\n", gl.Describe().c_str());
@@ -344,9 +375,14 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
         const double gameSeconds =
             options.gameSeconds > 0 ? options.gameSeconds : std::max(MINIMUM_GAME_SECONDS, player.Length());
         player.Start();
+        FramePacer pacer;
+        pacer.SetCap(options.frameCap);
+        const double runStart = WallMs(), runProcess = ProcessCpuMs();
         double previousStart = WallMs();
         while (result.gameSeconds < gameSeconds) {
+            pacer.WaitForNextFrame();
             const double start = WallMs();
+            if (!result.game.empty()) result.intervals.push_back(start - previousStart);
             float elapsed = 0;
             KeyRow keys{};
             player.Next(*level, start - previousStart, elapsed, keys);
@@ -358,6 +394,7 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
             InputStateTable::Instance().SetRow(0, keys.data());
             scene.Update(elapsed);
             clock.Lap(cost.update);
+            device->SetSceneScale(renderScale.Scale());
             scene.Render(*device);
             clock.Lap(cost.render);
             functions->glFinish();
@@ -367,6 +404,7 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
             cost.wall = WallMs() - start;
             cost.process = ProcessCpuMs() - process;
             result.game.push_back(cost);
+            renderScale.AddFrame(cost.wall / 1000);
             if (hashes.is_open()) {
                 hashes << width << 'x' << height << ' ' << result.game.size() << ' ' << std::hex
                        << HashBackBuffer(*device) << std::dec << '\n';
@@ -376,9 +414,12 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
                 result.peakAfterMinuteKilobytes = StatusKilobytes("VmHWM");
             }
         }
+        result.runWallMs = WallMs() - runStart;
+        result.runProcessMs = ProcessCpuMs() - runProcess;
         if (!options.screenshots.empty()) {
             SaveScreenshot(*device, options.screenshots / ("frame_rate_" + std::to_string(width) + "x" +
-                                                           std::to_string(height) + ".png"));
+                                                           std::to_string(height) + "_" + ScaleName(scaleChoice) +
+                                                           ".png"));
         }
         const RecordedOutcome reached = CurrentOutcome(*level);
         std::printf("  game: %.1f s played, %d jewels, %.1f s left, ball at (%.2f, %.2f, %.2f)\n", result.gameSeconds,
@@ -395,6 +436,8 @@ RunResult Run(test::GlTestContext& gl, int width, int height, const Options& opt
     InputStateTable::Instance().Clear();
     std::filesystem::current_path(previousDirectory);
     result.peakKilobytes = StatusKilobytes("VmHWM");
+    result.finalScale = renderScale.Scale();
+    result.scaleChanges = renderScale.ChangeCount();
     return result;
 }
 
@@ -434,6 +477,29 @@ void Report(const RunResult& result) {
                     result.peakAfterMinuteKilobytes / 1024.0);
     }
     std::printf("  peak resident memory so far (VmHWM): %.1f MB\n", result.peakKilobytes / 1024.0);
+    std::printf("  render scale at the end %.0f %%, changed %d times\n", result.finalScale * 100.0,
+                result.scaleChanges);
+    std::printf("  frame starts apart: median %.2f ms, 1 %% %.2f ms, 99 %% %.2f ms; process CPU %.1f s per minute\n",
+                Percentile(result.intervals, 0.5), Percentile(result.intervals, 0.01), Percentile(result.intervals, 0.99),
+                result.runWallMs > 0 ? result.runProcessMs / result.runWallMs * 60.0 : 0.0);
+}
+
+// "auto,100": render scales separated by commas.
+bool ParseScales(const std::string& text, std::vector<RenderScaleChoice>& scales) {
+    scales.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string name = text.substr(start, comma - start);
+        const RenderScaleChoice choices[] = {RenderScaleChoice::AUTO, RenderScaleChoice::PERCENT_100,
+                                             RenderScaleChoice::PERCENT_75, RenderScaleChoice::PERCENT_50};
+        const auto found = std::find_if(std::begin(choices), std::end(choices),
+                                        [&name](RenderScaleChoice choice) { return name == ScaleName(choice); });
+        if (found == std::end(choices)) return false;
+        scales.push_back(*found);
+        start = comma + 1;
+    }
+    return !scales.empty();
 }
 
 // "WxH" with both sides positive.
@@ -462,6 +528,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.screenshots = std::filesystem::absolute(argv[++i]);
         } else if (argument == "--ghost" && hasValue && (argv[i + 1] == std::string("shown") || argv[i + 1] == std::string("hidden"))) {
             options.ghostShown = argv[++i] == std::string("shown");
+        } else if (argument == "--render-scale" && hasValue && ParseScales(argv[i + 1], options.renderScales)) {
+            ++i;
+        } else if (argument == "--frame-cap" && hasValue) {
+            options.frameCap = std::atoi(argv[++i]);
         } else if (argument == "--window" && hasValue && ParseSize(argv[++i], size)) {
             options.window = size;
         } else if (argument == "--size" && hasValue && ParseSize(argv[++i], size)) {
@@ -472,7 +542,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             std::fprintf(stderr,
                          "usage: %s [--recording FILE | --route] [--seconds GAME_SECONDS] [--data FOLDER]\n"
                          "          [--screenshots FOLDER] [--frame-hashes FILE] [--size WxH ...] [--window WxH]\n"
-                         "          [--ghost shown|hidden]\n"
+                         "          [--ghost shown|hidden] [--render-scale auto|100|75|50[,...]]\n"
+                         "          [--frame-cap N]\n"
                          "  --recording FILE  input recording to play (default: the kept winning run)\n"
                          "  --route           the route player instead, paced by real time\n"
                          "  --seconds S       game time per size (default: the whole recording, at least 60)\n"
@@ -483,7 +554,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                          "  --window WxH      presents into a window of this size, scaled as full screen does\n"
                          "                    (default: the back buffer's size); full screen on a 1280 x 1024\n"
                          "                    screen is --size 800x600 --window 1280x1024\n"
-                         "  --ghost shown|hidden  the player's session racing the recording's run as a ghost\n",
+                         "  --ghost shown|hidden  the player's session racing the recording's run as a ghost\n"
+                         "  --render-scale LIST   each size at each of these render scales in turn (default: 100)\n"
+                         "  --frame-cap N     paces frames as the program's frame cap does (default: none)\n",
                          argv[0]);
             return false;
         }
@@ -538,12 +611,16 @@ int main(int argc, char** argv) {
     std::printf("renderer: %s\nload average at start: %s\ninput: %s\n", gl.Describe().c_str(),
                 LoadAverage().c_str(), player->Describe().c_str());
     for (const auto& [width, height] : options.sizes) {
-        if (options.window) {
-            std::printf("%d x %d in a %d x %d window\n", width, height, options.window->first, options.window->second);
-        } else {
-            std::printf("%d x %d\n", width, height);
+        for (const RenderScaleChoice scale : options.renderScales) {
+            if (options.window) {
+                std::printf("%d x %d in a %d x %d window", width, height, options.window->first,
+                            options.window->second);
+            } else {
+                std::printf("%d x %d", width, height);
+            }
+            std::printf(", render scale %s\n", ScaleName(scale));
+            Report(Run(gl, width, height, scale, options, *player));
         }
-        Report(Run(gl, width, height, options, *player));
     }
     std::printf("load average at end: %s\n", LoadAverage().c_str());
     return 0;

@@ -1,6 +1,9 @@
 // State bookkeeping shared by every render device backend.
 #include "platform/render/RenderDevice.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tamrix {
 
 DeviceState::DeviceState() {
@@ -107,6 +110,10 @@ Result RenderDevice::SetTexture(std::uint32_t stage, std::shared_ptr<Texture> te
     state.textures[stage] = std::move(texture);
     ++stateChanges;
     return RESULT_OK;
+}
+
+void RenderDevice::SetSceneScale(float scale) {
+    sceneScale = std::isnan(scale) ? 1.0f : std::clamp(scale, MIN_SCENE_SCALE, 1.0f);
 }
 
 }  // namespace tamrix

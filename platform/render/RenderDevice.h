@@ -77,6 +77,19 @@ public:
     }
     bool WarmingUp() const { return warmingUp; }
 
+    // --- scene scale ---
+    // Each frame's 3D scene can be drawn at a share of the back buffer's pixels per side and
+    // scaled up with filtering into the back buffer; what is drawn after EndScenePass (the HUD)
+    // is drawn over it at the back buffer's own size, so text stays sharp. A frame takes the
+    // scale in force at its first clear or draw. Shares are kept within 0.25 to 1; 1 draws the
+    // scene as it always was. The depth buffer belongs to the scene: after a scaled scene, draws
+    // after EndScenePass are not depth-tested.
+    static constexpr float MIN_SCENE_SCALE = 0.25f;
+    void SetSceneScale(float scale);
+    float SceneScale() const { return sceneScale; }
+    // Marks the end of the frame's 3D scene; a frame without it ends its scene at Present.
+    virtual void EndScenePass() {}
+
     // --- resources (null on failure) ---
     // levels: 0 for a full mip chain, 1 for level 0 only. Sides from 1 to the caps' maximum.
     virtual std::shared_ptr<Texture> CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels,
@@ -115,6 +128,7 @@ private:
     DeviceState state;
     DeviceState warmUpSavedState;
     bool warmingUp = false;
+    float sceneScale = 1.0f;
     std::uint64_t stateChanges = 0;
 };
 

@@ -61,7 +61,8 @@ TEST(CommandLineTest, AnswersOrRefusesEachCommandLine) {
 TEST(CommandLineTest, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: tamrix [OPTION]...\n", 0), 0u) << usage;
-    for (const char* line : {"\n  -h, --help  ", "\n      --version  ", "\n      --replay FILE|best  "}) {
+    for (const char* line : {"\n  -h, --help  ", "\n      --version  ", "\n      --replay FILE|best  ",
+                             "\n      --render-scale auto|100|75|50  ", "\n      --frame-cap N|off  "}) {
         EXPECT_NE(usage.find(line), std::string::npos) << line << " in\n" << usage;
     }
     // Every description starts in the same column.
@@ -98,6 +99,48 @@ TEST(CommandLineTest, ReplayTakesAFileOrBest) {
         EXPECT_EQ(line.exitStatus.has_value(), !c.errors.empty()) << c.arguments.back();
         const std::string complaint = test::WrittenText(errors);
         EXPECT_EQ(complaint.substr(0, complaint.find('\n')), c.errors) << c.arguments.back();
+        std::fclose(out);
+        std::fclose(errors);
+    }
+}
+
+TEST(CommandLineTest, RenderScaleAndFrameCapTakeTheirValuesOnly) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<RenderScaleChoice> renderScale;
+        std::optional<int> frameCap;
+        std::string errors;  // the first line on stderr, empty for none
+    } cases[] = {
+        {{"--render-scale", "auto"}, RenderScaleChoice::AUTO, std::nullopt, ""},
+        {{"--render-scale=100"}, RenderScaleChoice::PERCENT_100, std::nullopt, ""},
+        {{"--render-scale", "75", "--frame-cap", "60"}, RenderScaleChoice::PERCENT_75, 60, ""},
+        {{"--render-scale", "50", "--frame-cap=off"}, RenderScaleChoice::PERCENT_50, 0, ""},
+        {{"--frame-cap", "144"}, std::nullopt, 144, ""},
+        {{"--frame-cap", "1000"}, std::nullopt, 1000, ""},
+        {{"--render-scale", "60"}, std::nullopt, std::nullopt, "tamrix: invalid value for --render-scale: '60'"},
+        {{"--render-scale", "Auto"}, std::nullopt, std::nullopt, "tamrix: invalid value for --render-scale: 'Auto'"},
+        {{"--frame-cap", "0"}, std::nullopt, std::nullopt, "tamrix: invalid value for --frame-cap: '0'"},
+        {{"--frame-cap", "1001"}, std::nullopt, std::nullopt, "tamrix: invalid value for --frame-cap: '1001'"},
+        {{"--frame-cap", "60fps"}, std::nullopt, std::nullopt, "tamrix: invalid value for --frame-cap: '60fps'"},
+        {{"--frame-cap", "-30"}, std::nullopt, std::nullopt, "tamrix: invalid value for --frame-cap: '-30'"},
+        {{"--frame-cap"}, std::nullopt, std::nullopt, "tamrix: missing value for '--frame-cap'"},
+        {{"--frame-cap", "30", "--help"}, std::nullopt, 30, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = c.arguments.front() + " " + (c.arguments.size() > 1 ? c.arguments[1] : "");
+        std::FILE* out = std::tmpfile();
+        std::FILE* errors = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        ASSERT_NE(errors, nullptr);
+        const CommandLine line = ParseCommandLine(c.arguments, out, errors);
+        const std::string complaint = test::WrittenText(errors);
+        EXPECT_EQ(complaint.substr(0, complaint.find('\n')), c.errors) << shown;
+        if (c.errors.empty()) {
+            EXPECT_EQ(line.renderScale, c.renderScale) << shown;
+            EXPECT_EQ(line.frameCap, c.frameCap) << shown;
+        } else {
+            EXPECT_EQ(line.exitStatus, EXIT_USAGE) << shown;
+        }
         std::fclose(out);
         std::fclose(errors);
     }

@@ -222,5 +222,32 @@ TEST_F(GameLevelTest, RenderDrawsSkyWorldBallAndHudWithTheCameraMatrices) {
     EXPECT_EQ(draws.back().kind, DrawRecord::PRIMITIVE);
 }
 
+// At a scene scale below 1 the sky, world and ball are drawn at that scale, and the HUD after
+// them at the back buffer's size.
+TEST_F(GameLevelTest, SceneDrawsAtTheSceneScaleAndTheHudAtFullSize) {
+    GameHarness game(folder.Path());
+    game.Recording().SetRecording(true);
+    game.Recording().SetSceneScale(0.5f);
+    Hold(game, KeyRow{}, 20);
+    game.Recording().ClearDraws();
+    Hold(game, KeyRow{});
+    const auto& draws = game.Recording().Draws();
+    const auto firstHud = std::find_if(draws.begin(), draws.end(), [](const DrawRecord& d) {
+        return d.targetScale == 1.0f;
+    });
+    ASSERT_NE(firstHud, draws.begin());
+    ASSERT_NE(firstHud, draws.end());
+    // The scene: everything before the first full-size draw, depth-tested meshes among it.
+    EXPECT_TRUE(std::all_of(draws.begin(), firstHud, [](const DrawRecord& d) { return d.targetScale == 0.5f; }));
+    EXPECT_TRUE(std::any_of(draws.begin(), firstHud, [](const DrawRecord& d) {
+        return d.kind == DrawRecord::SUBSET && d.state.renderStates[RS_ZENABLE] != ZB_FALSE;
+    }));
+    // The HUD: the rest, every draw at full size and without depth.
+    EXPECT_GE(draws.end() - firstHud, 11);
+    EXPECT_TRUE(std::all_of(firstHud, draws.end(), [](const DrawRecord& d) {
+        return d.targetScale == 1.0f && d.state.renderStates[RS_ZENABLE] == ZB_FALSE;
+    }));
+}
+
 }  // namespace
 }  // namespace tamrix

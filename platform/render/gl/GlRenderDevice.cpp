@@ -135,6 +135,8 @@ void GlRenderDevice::ReleaseGl() {
     // Resources forget their names and stop handing them back; a new context uploads them again.
     link->ReleaseAll();
     framebuffer = colorBuffer = depthBuffer = resolveFramebuffer = resolveColorBuffer = 0;
+    sceneTarget.Forget();
+    phase = FramePhase::START;
     sampler = 0;
     program.reset();
     resetStatus = nullptr;
@@ -222,6 +224,8 @@ void GlRenderDevice::DestroyBackBuffer() {
     gl->glDeleteFramebuffers(2, framebuffers);
     colorBuffer = depthBuffer = resolveColorBuffer = 0;
     framebuffer = resolveFramebuffer = 0;
+    sceneTarget.Destroy(*gl);
+    phase = FramePhase::START;
 }
 
 void GlRenderDevice::ApplySwapInterval() {
@@ -255,7 +259,7 @@ std::shared_ptr<Mesh> GlRenderDevice::CreateMesh(std::vector<MeshVertex> vertice
 
 Result GlRenderDevice::Clear(std::uint32_t flags, std::uint32_t color, float z) {
     if (CheckLost()) return RESULT_OK;
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    BindDrawTarget();
     GLbitfield mask = 0;
     if (flags & CLEAR_TARGET) {
         gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -293,10 +297,11 @@ Result GlRenderDevice::EndScene() {
 bool GlRenderDevice::ApplyState(bool hasNormal, bool hasDiffuse) {
     const DeviceState& current = State();
     const auto& rs = current.renderStates;
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl->glViewport(0, 0, static_cast<GLsizei>(parameters.backBufferWidth),
-                   static_cast<GLsizei>(parameters.backBufferHeight));
-    if (rs[RS_ZENABLE] != ZB_FALSE && depthBuffer) {
+    BindDrawTarget();
+    // After a scaled scene the back buffer's depth was never cleared: the scene's depth is in
+    // the smaller target.
+    const bool depthUsable = phase != FramePhase::OVERLAY || !scaledFrame;
+    if (rs[RS_ZENABLE] != ZB_FALSE && depthBuffer && depthUsable) {
         gl->glEnable(GL_DEPTH_TEST);
         gl->glDepthFunc(GL_LEQUAL);
     } else {
@@ -381,6 +386,51 @@ Result GlRenderDevice::DrawSubset(Mesh& mesh, std::uint32_t attributeId) {
     return RESULT_OK;
 }
 
+void GlRenderDevice::BindDrawTarget() {
+    const int w = static_cast<int>(parameters.backBufferWidth);
+    const int h = static_cast<int>(parameters.backBufferHeight);
+    if (phase == FramePhase::START) {
+        phase = FramePhase::FULL_SCENE;
+        scaledFrame = false;
+        const float scale = SceneScale();
+        if (scale < 1.0f && samples == 0) {
+            const int sceneWidth = std::max(1, static_cast<int>(std::lround(w * scale)));
+            const int sceneHeight = std::max(1, static_cast<int>(std::lround(h * scale)));
+            bool stencil = false;
+            const GLenum depthFormat = depthBuffer ? DepthFormat(parameters, stencil) : 0;
+            if (sceneTarget.Prepare(*gl, sceneWidth, sceneHeight, depthFormat, stencil)) {
+                phase = FramePhase::SCALED_SCENE;
+                scaledFrame = true;
+            }
+        } else if (sceneTarget.Framebuffer()) {
+            // Back at full size: the smaller target's memory is given back.
+            sceneTarget.Destroy(*gl);
+        }
+    }
+    if (phase == FramePhase::SCALED_SCENE) {
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget.Framebuffer());
+        gl->glViewport(0, 0, sceneTarget.Width(), sceneTarget.Height());
+    } else {
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gl->glViewport(0, 0, w, h);
+    }
+}
+
+void GlRenderDevice::FinishScene() {
+    if (phase == FramePhase::SCALED_SCENE) {
+        // The scaled image covers the whole back buffer, so the back buffer is never cleared.
+        sceneTarget.CopyUp(*gl, framebuffer, static_cast<int>(parameters.backBufferWidth),
+                           static_cast<int>(parameters.backBufferHeight));
+    }
+    phase = FramePhase::OVERLAY;
+}
+
+void GlRenderDevice::EndScenePass() {
+    if (CheckLost()) return;
+    if (phase == FramePhase::START) BindDrawTarget();
+    FinishScene();
+}
+
 GLuint GlRenderDevice::ResolvedFramebuffer() {
     if (samples == 0) return framebuffer;
     const GLint w = static_cast<GLint>(parameters.backBufferWidth);
@@ -432,6 +482,8 @@ void GlRenderDevice::DrawIntoWindow() {
 
 Result GlRenderDevice::Present() {
     if (CheckLost()) return ERR_DEVICELOST;
+    FinishScene();
+    phase = FramePhase::START;
     if (WarmingUp()) {
         // The copy into the window is made (its shader compiled, the frame drawn so far
         // rasterized) but not shown: without the swap the window keeps what it showed.
@@ -475,6 +527,7 @@ SurfaceDesc GlRenderDevice::GetBackBufferDesc() const {
 
 Image GlRenderDevice::ReadBackBuffer() {
     if (CheckLost() || !framebuffer) return {};
+    if (phase == FramePhase::SCALED_SCENE) FinishScene();
     const int w = static_cast<int>(parameters.backBufferWidth);
     const int h = static_cast<int>(parameters.backBufferHeight);
     Image image(w, h);

@@ -1,6 +1,8 @@
 // The render device on OpenGL 3.3 core. It draws into a framebuffer object of the back
 // buffer's size, depth format and sample count, and Present scales that into the window,
-// keeping its aspect ratio. All calls happen on the thread that owns the context.
+// keeping its aspect ratio. A scene drawn at a scale below 1 goes into a smaller target first
+// (SceneTarget) and is scaled up into the back buffer at EndScenePass; with multisampling the
+// scene is always drawn at full size. All calls happen on the thread that owns the context.
 #pragma once
 
 #include <QMetaObject>
@@ -13,6 +15,7 @@
 #include "platform/render/RenderDevice.h"
 #include "platform/render/gl/FixedFunctionProgram.h"
 #include "platform/render/gl/GlResources.h"
+#include "platform/render/gl/SceneTarget.h"
 
 class QWindow;
 
@@ -53,6 +56,7 @@ public:
     Result DrawPrimitive(PrimitiveType type, VertexBuffer& buffer, std::uint32_t startVertex,
                          std::uint32_t primitiveCount) override;
     Result DrawSubset(Mesh& mesh, std::uint32_t attributeId) override;
+    void EndScenePass() override;
 
     Result Present() override;
     Result TestCooperativeLevel() override;
@@ -75,6 +79,11 @@ private:
     void DestroyBackBuffer();
     // Binds the framebuffer that holds the finished image (resolving multisampling first).
     GLuint ResolvedFramebuffer();
+    // Binds the framebuffer this frame's next clear or draw goes to and sets the viewport to
+    // its size; the first of a frame decides whether its scene is scaled.
+    void BindDrawTarget();
+    // Copies a scaled scene up into the back buffer; what follows draws at full size.
+    void FinishScene();
     // Loads the device state into GL for a draw; false when no shader serves the state.
     bool ApplyState(bool hasNormal, bool hasDiffuse);
     void ApplySwapInterval();
@@ -98,6 +107,11 @@ private:
     GLuint depthBuffer = 0;
     GLuint resolveFramebuffer = 0;
     GLuint resolveColorBuffer = 0;
+    SceneTarget sceneTarget;
+    // Where the frame stands: not yet drawn to, drawing its scene scaled or at full size, or
+    // drawing at full size after its scene.
+    enum class FramePhase { START, SCALED_SCENE, FULL_SCENE, OVERLAY } phase = FramePhase::START;
+    bool scaledFrame = false;
     GLenum (*resetStatus)() = nullptr;
     int samples = 0;
     bool hasStencil = false;

@@ -35,7 +35,26 @@ std::shared_ptr<Mesh> RecordingRenderDevice::CreateMesh(std::vector<MeshVertex> 
     return std::make_shared<Mesh>(std::move(vertices), indices, faceAttributes);
 }
 
+float RecordingRenderDevice::TargetScale() {
+    if (!frameStarted) {
+        frameStarted = true;
+        frameScale = SceneScale();
+    }
+    return scenePass ? frameScale : 1.0f;
+}
+
+void RecordingRenderDevice::StartFrame() {
+    frameStarted = false;
+    scenePass = true;
+}
+
+void RecordingRenderDevice::EndScenePass() {
+    TargetScale();
+    scenePass = false;
+}
+
 Result RecordingRenderDevice::Clear(std::uint32_t flags, std::uint32_t color, float /*z*/) {
+    TargetScale();
     ++clears;
     if (flags & CLEAR_TARGET) clearColor = color;
     return RESULT_OK;
@@ -67,6 +86,7 @@ Result RecordingRenderDevice::DrawPrimitive(PrimitiveType type, VertexBuffer& bu
     record.startVertex = startVertex;
     record.primitiveCount = primitiveCount;
     record.fvf = buffer.Fvf();
+    record.targetScale = TargetScale();
     record.vertexBytes.assign(buffer.Data(), buffer.Data() + buffer.Size());
     draws.push_back(std::move(record));
     return RESULT_OK;
@@ -81,12 +101,14 @@ Result RecordingRenderDevice::DrawSubset(Mesh& mesh, std::uint32_t attributeId) 
     record.state = State();
     record.mesh = &mesh;
     record.attributeId = attributeId;
+    record.targetScale = TargetScale();
     draws.push_back(std::move(record));
     return RESULT_OK;
 }
 
 Result RecordingRenderDevice::Present() {
     if (cooperativeLevel != RESULT_OK) return ERR_DEVICELOST;
+    StartFrame();
     // A warm-up shows nothing.
     if (!WarmingUp()) ++presents;
     return RESULT_OK;
@@ -102,6 +124,7 @@ Result RecordingRenderDevice::Reset(const PresentParameters& presentParameters) 
     }
     if (cooperativeLevel == ERR_DEVICELOST) return ERR_DEVICELOST;
     ++resets;
+    StartFrame();
     parameters = presentParameters;
     cooperativeLevel = RESULT_OK;
     ResetStates();

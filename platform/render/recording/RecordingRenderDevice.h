@@ -23,6 +23,9 @@ struct DrawRecord {
     // SUBSET: the mesh and the attribute id drawn.
     const Mesh* mesh = nullptr;
     std::uint32_t attributeId = 0;
+    // The share of the back buffer's size per side the draw was made at: the frame's scene
+    // scale before EndScenePass, 1 after it.
+    float targetScale = 1.0f;
 };
 
 class RecordingRenderDevice : public RenderDevice {
@@ -43,6 +46,7 @@ public:
     Result DrawPrimitive(PrimitiveType type, VertexBuffer& buffer, std::uint32_t startVertex,
                          std::uint32_t primitiveCount) override;
     Result DrawSubset(Mesh& mesh, std::uint32_t attributeId) override;
+    void EndScenePass() override;
 
     Result Present() override;
     Result TestCooperativeLevel() override;
@@ -77,7 +81,14 @@ public:
     DeviceCaps caps;
 
 private:
+    // The target scale of a draw or clear now; the first of a frame fixes the frame's scale.
+    float TargetScale();
+    void StartFrame();
+
     PresentParameters parameters;
+    bool frameStarted = false;
+    bool scenePass = true;
+    float frameScale = 1.0f;
     std::vector<DrawRecord> draws;
     bool recording = true;
     std::uint64_t drawCount = 0;

@@ -202,6 +202,48 @@ TEST_F(GlRenderDeviceTest, OverlayAlphaBlendsSourceOverInverse) {
 // Blending by source alpha, which the device leaves out where alpha is surely 1, still happens
 // when the alpha comes from a texture rewritten translucent or from a lit material. The mesh has
 // no vertex colours, so the diffuse alpha is 1 unlit and the material's lit.
+// A scene drawn at half scale is scaled up with filtering: the edge between its two halves
+// blurs over two pixels. The HUD drawn after the scene pass stays at full size: a line one pixel
+// wide is one pixel wide, and a scaled scene's depth does not hide it.
+TEST_F(GlRenderDeviceTest, ScaledSceneIsFilteredUpAndTheHudDrawnAfterItStaysSharp) {
+    struct Case {
+        float scale;
+        bool edgeBlurred;
+    };
+    for (const Case c : {Case{1.0f, false}, Case{0.5f, true}, Case{1.0f, false}}) {
+        SCOPED_TRACE(c.scale);
+        ASSERT_EQ(device->Present(), RESULT_OK);
+        device->SetSceneScale(c.scale);
+        device->Clear(CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 1.0f);
+        device->SetRenderState(RS_ZENABLE, ZB_TRUE);
+        ASSERT_EQ(Draw(Quad(-1, -1, 0, 1, 0.1f, 0xFFFF0000)), RESULT_OK);
+        ASSERT_EQ(Draw(Quad(0, -1, 1, 1, 0.1f, 0xFF0000FF)), RESULT_OK);
+        device->EndScenePass();
+        // Behind the scene in depth, over it on screen once the scene was scaled.
+        const bool hudShows = c.scale < 1.0f;
+        ASSERT_EQ(Draw(Quad(40.0f / 32 - 1, -1, 41.0f / 32 - 1, 1, 0.9f, 0xFFFFFFFF)), RESULT_OK);
+        const Image frame = device->ReadBackBuffer();
+        ASSERT_EQ(frame.width, SIZE);
+
+        EXPECT_EQ(frame.At(2, 32) & 0xFFFFFF, 0xFF0000u);
+        EXPECT_EQ(frame.At(60, 32) & 0xFFFFFF, 0x0000FFu);
+        const std::uint32_t left = frame.At(31, 32);
+        const std::uint32_t right = frame.At(32, 32);
+        if (c.edgeBlurred) {
+            EXPECT_GT(Blue(left), 20) << std::hex << left;
+            EXPECT_GT(Red(right), 20) << std::hex << right;
+            EXPECT_GT(Red(left), Blue(left));
+            EXPECT_GT(Blue(right), Red(right));
+        } else {
+            EXPECT_EQ(left & 0xFFFFFF, 0xFF0000u);
+            EXPECT_EQ(right & 0xFFFFFF, 0x0000FFu);
+        }
+        EXPECT_EQ(frame.At(39, 32) & 0xFFFFFF, 0x0000FFu);
+        EXPECT_EQ(frame.At(40, 32) & 0xFFFFFF, hudShows ? 0xFFFFFFu : 0x0000FFu);
+        EXPECT_EQ(frame.At(41, 32) & 0xFFFFFF, 0x0000FFu);
+    }
+}
+
 TEST_F(GlRenderDeviceTest, SourceAlphaBlendsWhereverTheAlphaComesFrom) {
     const std::string file = R"(xof 0303txt 0032
 Mesh { 4; -1.0;1.0;0.5;, 1.0;1.0;0.5;, -1.0;-1.0;0.5;, 1.0;-1.0;0.5;; 2; 3;0,1,2;, 3;2,1,3;;

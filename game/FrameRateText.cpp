@@ -1,0 +1,54 @@
+// A text-only overlay clip for the frame rate.
+#include "game/FrameRateText.h"
+
+#include <array>
+#include <cmath>
+
+#include "overlay/OverlayClip.h"
+#include "overlay/TextLineDescriptor.h"
+#include "overlay/TextStyle.h"
+
+namespace tamrix {
+namespace {
+
+// Lower-left corner, width and height in the overlay's 800 x 600 view: the bottom-left corner,
+// clear of the score at the top and the banners in the middle.
+constexpr std::array<float, 4> TEXT_RECT{-392.0f, -292.0f, 120.0f, 24.0f};
+
+}  // namespace
+
+std::string FrameRateLabel(double framesPerSecond) {
+    const double rounded = std::round(framesPerSecond);
+    return std::to_string(rounded > 0.0 ? static_cast<long>(rounded) : 0L) + " FPS";
+}
+
+FrameRateText::~FrameRateText() {
+    if (clip) clip->Release();
+}
+
+void FrameRateText::Update(float dt) {
+    if (text.empty()) {
+        if (clip && !clip->IsStopped()) clip->Stop();
+        return;
+    }
+    if (!clip) {
+        const ClipDescriptor d = TextLineDescriptor(TEXT_RECT);
+        clip = new OverlayClip(&d, device);
+        clip->AddRef();
+    }
+    if (clip->IsStopped()) clip->Start();
+    // A clip takes a new text only while it is not drawing one; the wanted text is offered each
+    // frame until the clip has it.
+    if (clip->Style().Text() != text && !clip->IsRasterizing()) {
+        TextStyle style = clip->Style();
+        style.SetText(text);
+        clip->SetTextStyle(&style);
+    }
+    clip->Update(dt);
+}
+
+void FrameRateText::Render() {
+    if (clip) clip->Render();
+}
+
+}  // namespace tamrix
