@@ -51,6 +51,9 @@ LauncherDialog::LauncherDialog(SettingsRecord& settingsRecord, MessageReporter& 
     setFont(DialogUnits::FitFont(QFont("MS Shell Dlg", 8)));
     Enumeration().usesDepthBuffer = true;
     CreateControls();
+    padNavigation = std::make_unique<PadNavigation>(
+        controllers, *this,
+        PadNavigation::LauncherHooks{[this] { return IsWindowed(); }, [this] { LeaveFullScreen(); }});
 }
 
 // The device and the scene go first, then the keyboard; the widgets follow with the dialog.
@@ -342,7 +345,7 @@ Result LauncherDialog::UpdateFrame() {
     // The controllers count as keys held on the keyboard, for the launcher's keys and the game's.
     KeyboardInput::KeyState keys = keyboard.GetKeyState();
     const bool focused = QGuiApplication::applicationState() == Qt::ApplicationActive;
-    AddControllerKeys(controllers.Poll(focused), keys.data());
+    AddControllerKeys(padNavigation->GameKeys(controllers.Poll(focused)), keys.data());
     RunLauncherKeys(keys.data(),
                     {[this] { LeaveFullScreen(); }, [this] { EnterFullScreen(); }, [this] { PostQuit(EXIT_CLOSED); }});
     InputStateTable::Instance().SetRow(0, keys.data());
