@@ -48,6 +48,9 @@ LauncherDialog::LauncherDialog(SettingsRecord& settingsRecord, MessageReporter& 
       levelFactory(std::move(makeLevel)),
       icon(RESOURCE_LAUNCHER_ICON) {
     setWindowTitle("Tamrix");
+    setAccessibleDescription(
+        "The game with its buttons above it. Alt+F, Alt+I and Alt+B press the buttons; on a game controller, hold "
+        "Start for a second to reach them.");
     setFont(DialogUnits::FitFont(QFont("MS Shell Dlg", 8)));
     Enumeration().usesDepthBuffer = true;
     CreateControls();
@@ -91,6 +94,8 @@ void LauncherDialog::CreateControls() {
     auto* logo = new QLabel(this);
     logo->setObjectName(CONTROL_LOGO);
     logo->setPixmap(QPixmap(RESOURCE_LOGO));
+    logo->setAccessibleName("Tamrix");
+    logo->setAccessibleDescription("The game's logo.");
     logo->move(DialogUnits::X(350), DialogUnits::Y(0));
     logo->adjustSize();
 
