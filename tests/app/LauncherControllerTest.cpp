@@ -20,6 +20,7 @@
 #include "app/AboutBox.h"
 #include "app/IconButton.h"
 #include "app/LauncherDialog.h"
+#include "app/ProgramOptions.h"
 #include "app/SettingsRecord.h"
 #include "app/SplashWindow.h"
 #include "frame/DeviceSettingsDialog.h"
@@ -37,7 +38,7 @@ class LauncherControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::EnsureApplication();
-        launcher = std::make_unique<LauncherDialog>(settings, reporter, [](RenderDevice&) { return new SceneNode; });
+        launcher = std::make_unique<LauncherDialog>(settings, reporter, [](RenderDevice&) { return new SceneNode; }, options);
         launcher->Initialize({[this] { return now; }, [this](std::chrono::milliseconds step) { now += step; }},
                              [] { return FakeGraphicsDriver::Typical(); });
         launcher->show();
@@ -121,6 +122,7 @@ protected:
     QTimer modalWatch;
     SettingsRecord settings;
     RecordingReporter reporter;
+    ProgramOptions options;
     std::unique_ptr<LauncherDialog> launcher;
     std::optional<VirtualController> pad;
 };
