@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +26,7 @@
 #include "app/SettingsRecord.h"
 #include "app/SplashWindow.h"
 #include "frame/DeviceSettingsDialog.h"
+#include "options/OptionsDialog.h"
 #include "platform/input/DirectInputKeys.h"
 #include "scene/InputStateTable.h"
 #include "tests/app/QtTestApplication.h"
@@ -227,6 +230,30 @@ TEST_F(LauncherControllerTest, PadWalksTheSettingsDialog) {
     EXPECT_TRUE(WaitUntil([&] { return settings.DeviceSettingsValid(); })) << "OK stored the choice";
     EXPECT_TRUE(launcher->PadNavigator().IsNavigating());
     EXPECT_TRUE(reporter.boxes.empty());
+}
+
+// The Options dialog walked with the pad: the ghost's box unticked with south, OK pressed.
+TEST_F(LauncherControllerTest, PadChangesAnOptionAndConfirmsIt) {
+    ASSERT_TRUE(options.Current().ghostShown);
+    ASSERT_TRUE(HoldStartUntilNavigating());
+    IconButton* optionsButton = Button(LauncherDialog::CONTROL_OPTIONS);
+    ASSERT_TRUE(WalkTo(*launcher, optionsButton));
+
+    bool walked = false;
+    OnModalBox([&](QWidget& box) {
+        ASSERT_NE(qobject_cast<OptionsDialog*>(&box), nullptr) << "the Options dialog opened";
+        auto* ghost = box.findChild<QCheckBox*>("ghost");
+        ASSERT_NE(ghost, nullptr);
+        ASSERT_TRUE(WalkTo(box, ghost));
+        EXPECT_TRUE(Tap(SDL_CONTROLLER_BUTTON_A, KEY_SPACE, [&] { return !ghost->isChecked(); }));
+        auto* buttons = box.findChild<QDialogButtonBox*>("buttons");
+        ASSERT_NE(buttons, nullptr);
+        ASSERT_TRUE(WalkTo(box, buttons->button(QDialogButtonBox::Ok)));
+        EXPECT_TRUE(Tap(SDL_CONTROLLER_BUTTON_A, KEY_SPACE, [&] { return !box.isVisible(); }));
+        walked = true;
+    });
+    EXPECT_TRUE(Tap(SDL_CONTROLLER_BUTTON_A, KEY_SPACE, [&] { return walked; }));
+    EXPECT_TRUE(WaitUntil([&] { return !options.Current().ghostShown; })) << "OK kept the unticked box";
 }
 
 TEST_F(LauncherControllerTest, PadClosesTheAboutBoxWithSouthOrEast) {

@@ -5,9 +5,9 @@ checks that every control has a name, a role and a description.
 Usage: atspi_tree.py LISTING
 
 The program must already run on the session's accessibility bus. The script presses the
-launcher's "Direct 3D Device" and "About" buttons through their AT-SPI actions, reads each
-dialog while it is open and closes it again (Cancel through its action, the About box with Esc
-through xdotool, as it has no button). LISTING gets every object read, one per line, indented by
+launcher's "Direct 3D Device", "Options" and "About" buttons through their AT-SPI actions, reads
+each dialog while it is open and closes it again (Cancel through its action, the About box with
+Esc through xdotool, as it has no button). LISTING gets every object read, one per line, indented by
 depth. Exit status 0 when everything checked holds, 1 with one line per fault otherwise.
 """
 
@@ -30,7 +30,10 @@ CONTROL_ROLES = {
 # Unnamed groups and borders that take no focus are layout, which a screen reader passes over.
 WINDOW_ROLES = {"dialog", "frame", "window", "alert"}
 PICTURE_ROLES = {"image", "icon"}
-GROUP_ROLES = {"panel", "filler", "grouping", "page tab list", "canvas", "animation"}
+GROUP_ROLES = {"panel", "filler", "grouping", "canvas", "animation"}
+# A tab list is read through its tabs, each with its name and description; Qt gives the list
+# itself the current tab's name and no description.
+TAB_LIST_ROLE = "page tab list"
 
 
 class Fault(Exception):
@@ -128,7 +131,8 @@ def read(accessible, depth, listing, faults, path):
                   or (focusable and role not in ("label", "list item")))
     if needs_name and not name.strip():
         faults.append(f"{here}: no name")
-    if (needs_name or (role in GROUP_ROLES and name.strip())) and not description.strip():
+    needs_description = needs_name or (role in GROUP_ROLES and name.strip())
+    if needs_description and role != TAB_LIST_ROLE and not description.strip():
         faults.append(f"{here}: no description")
     # A list's own entries are its items, named by their text.
     if role == "combo box":
@@ -157,6 +161,11 @@ def main():
         settings = read_window("Direct3D Settings", listing, faults)
         press(settings, "Cancel")
         wait_for('"Direct3D Settings" closed by Cancel', lambda: window("Direct3D Settings") is None)
+
+        press(launcher, "Options")
+        options = read_window("Options", listing, faults)
+        press(options, "Cancel")
+        wait_for('"Options" closed by Cancel', lambda: window("Options") is None)
 
         press(launcher, "About")
         read_window("About Tamrix", listing, faults)
