@@ -52,7 +52,7 @@ LauncherDialog::LauncherDialog(SettingsRecord& settingsRecord, MessageReporter& 
       icon(RESOURCE_LAUNCHER_ICON) {
     setWindowTitle("Tamrix");
     setAccessibleDescription(
-        "The game with its buttons above it. Alt+F, Alt+I and Alt+B press the buttons; on a game controller, hold "
+        "The game with its buttons above it. Alt+F, Alt+I, Alt+O and Alt+B press the buttons; on a game controller, hold "
         "Start for a second to reach them.");
     setFont(DialogUnits::FitFont(QFont("MS Shell Dlg", 8)));
     Enumeration().usesDepthBuffer = true;
