@@ -54,9 +54,15 @@ LauncherDialog::LauncherDialog(SettingsRecord& settingsRecord, MessageReporter& 
       levelFactory(std::move(makeLevel)),
       icon(RESOURCE_LAUNCHER_ICON) {
     setWindowTitle("Tamrix");
+    setAccessibleDescription(
+        "The game with its buttons above it. Alt+F, Alt+I, Alt+O and Alt+B press the buttons; on a game controller, hold "
+        "Start for a second to reach them.");
     setFont(DialogUnits::FitFont(QFont("MS Shell Dlg", 8)));
     Enumeration().usesDepthBuffer = true;
     CreateControls();
+    padNavigation = std::make_unique<PadNavigation>(
+        controllers, *this,
+        PadNavigation::LauncherHooks{[this] { return IsWindowed(); }, [this] { LeaveFullScreen(); }});
 }
 
 // The device and the scene go first, then the keyboard; the widgets follow with the dialog.
@@ -99,6 +105,8 @@ void LauncherDialog::CreateControls() {
     auto* logo = new QLabel(this);
     logo->setObjectName(CONTROL_LOGO);
     logo->setPixmap(QPixmap(RESOURCE_LOGO));
+    logo->setAccessibleName("Tamrix");
+    logo->setAccessibleDescription("The game's logo.");
     logo->move(DialogUnits::X(350), DialogUnits::Y(0));
     logo->adjustSize();
 
@@ -357,7 +365,7 @@ Result LauncherDialog::UpdateFrame() {
     // The controllers count as keys held on the keyboard, for the launcher's keys and the game's.
     KeyboardInput::KeyState keys = keyboard.GetKeyState();
     const bool focused = QGuiApplication::applicationState() == Qt::ApplicationActive;
-    AddControllerKeys(controllers.Poll(focused), keys.data());
+    AddControllerKeys(padNavigation->GameKeys(controllers.Poll(focused)), keys.data());
     RunLauncherKeys(keys.data(),
                     {[this] { LeaveFullScreen(); }, [this] { EnterFullScreen(); }, [this] { PostQuit(EXIT_CLOSED); }});
     InputStateTable::Instance().SetRow(0, keys.data());

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/PadNavigation.h"
 #include "game/LauncherScene.h"
 #include "frame/GameFrame.h"
 #include "frame/QtFrameWindow.h"
@@ -84,6 +85,7 @@ public:
     bool FrameRateShown() const { return frameRateShown; }
 
     const LauncherScene& Scene() const { return scene; }
+    const PadNavigation& PadNavigator() const { return *padNavigation; }
     // Frames drawn so far; each is presented as soon as it is drawn.
     std::uint64_t FramesRendered() const { return framesRendered; }
     QWindow* RenderWindow() const;
@@ -128,6 +130,7 @@ private:
     LauncherScene scene;
     KeyboardInput keyboard;
     GameControllerInput controllers;
+    std::unique_ptr<PadNavigation> padNavigation;
     QIcon icon;
     IconButton* fullScreenButton = nullptr;
     IconButton* aboutButton = nullptr;

@@ -98,6 +98,8 @@ bool DeviceSettingsDialog::Edit(const DeviceEnumeration& enumeration, DeviceSett
 
 void DeviceSettingsDialog::BuildControls() {
     setWindowTitle("Direct3D Settings");
+    setAccessibleDescription("Chooses the display adapter, the full-screen mode and the device options. OK keeps the "
+                             "choice and starts a new game with it; Cancel leaves everything as it was.");
     setFont(DialogUnits::FitFont(QFont("MS Shell Dlg", 8)));
     using du = DialogUnits;
     setFixedSize(du::X(289), du::Y(302));
@@ -105,18 +107,22 @@ void DeviceSettingsDialog::BuildControls() {
     // A dialog template draws a group's title across the group's top line, Qt draws it above the
     // frame: the group starts half a title higher, so its first row stays clear of the title.
     const int titleRise = QFontMetrics(font()).height() / 2;
-    const auto group = [&](const char* title, QRect r) {
+    const auto group = [&](const char* title, QRect r, const char* description) {
         auto* box = new QGroupBox(title, this);
+        box->setAccessibleDescription(description);
         box->setGeometry(r.adjusted(0, -titleRise, 0, 0));
         box->lower();
     };
-    group("Adapter and device", du::Map(5, 5, 276, 47));
-    group("Display mode settings", du::Map(5, 56, 276, 98));
-    group("Device settings", du::Map(7, 158, 274, 118));
+    group("Adapter and device", du::Map(5, 5, 276, 47), "Which graphics adapter draws the game, and how.");
+    group("Display mode settings", du::Map(5, 56, 276, 98), "Windowed or full screen, and the full-screen mode.");
+    group("Device settings", du::Map(7, 158, 274, 118), "Buffers, antialiasing, vertex processing and frame pacing.");
 
-    const auto combo = [&](ControlId id, const char* label, int labelY, int labelHeight, int comboY) {
+    // Each list is named by its label, which is its buddy.
+    const auto combo = [&](ControlId id, const char* label, int labelY, int labelHeight, int comboY,
+                           const char* description) {
         auto* box = new QComboBox(this);
         box->setObjectName(QString("combo%1").arg(id));
+        box->setAccessibleDescription(description);
         box->setGeometry(du::X(124), du::Y(comboY), du::X(149), box->sizeHint().height());
         box->setMaxVisibleItems(12);
         auto* text = new QLabel(label, this);
@@ -125,30 +131,42 @@ void DeviceSettingsDialog::BuildControls() {
         connect(box, &QComboBox::activated, this, [this, id] { SelectionChanged(id); });
         return box;
     };
-    adapterCombo = combo(ID_ADAPTER, "Display &Adapter:", 17, 10, 15);
-    deviceCombo = combo(ID_DEVICE, "Render &Device:", 34, 10, 32);
-    adapterFormatCombo = combo(ID_ADAPTER_FORMAT, "Adapter F&ormat:", 103, 8, 101);
-    resolutionCombo = combo(ID_RESOLUTION, "&Resolution:", 120, 8, 118);
-    refreshRateCombo = combo(ID_REFRESH_RATE, "R&efresh Rate:", 137, 8, 135);
-    backBufferFormatCombo = combo(ID_BACK_BUFFER_FORMAT, "&Back Buffer Format:", 173, 8, 170);
-    depthStencilCombo = combo(ID_DEPTH_STENCIL_FORMAT, "De&pth/Stencil Buffer Format:", 190, 8, 187);
-    multiSampleTypeCombo = combo(ID_MULTISAMPLE_TYPE, "Antialiasing Type:", 207, 10, 204);
-    multiSampleQualityCombo = combo(ID_MULTISAMPLE_QUALITY, "Antialiasing &Quality:", 224, 8, 221);
-    vertexProcessingCombo = combo(ID_VERTEX_PROCESSING, "&Vertex Processing:", 241, 8, 238);
-    presentIntervalCombo = combo(ID_PRESENT_INTERVAL, "Present &Interval:", 258, 8, 255);
+    adapterCombo = combo(ID_ADAPTER, "Display &Adapter:", 17, 10, 15, "The graphics adapter and screen the game uses.");
+    deviceCombo = combo(ID_DEVICE, "Render &Device:", 34, 10, 32, "How the adapter draws: in hardware or in software.");
+    adapterFormatCombo = combo(ID_ADAPTER_FORMAT, "Adapter F&ormat:", 103, 8, 101,
+                               "The screen's colour format in full screen.");
+    resolutionCombo = combo(ID_RESOLUTION, "&Resolution:", 120, 8, 118, "The screen size in full screen, in pixels.");
+    refreshRateCombo = combo(ID_REFRESH_RATE, "R&efresh Rate:", 137, 8, 135,
+                             "How often the screen is redrawn in full screen.");
+    backBufferFormatCombo = combo(ID_BACK_BUFFER_FORMAT, "&Back Buffer Format:", 173, 8, 170,
+                                  "The colour format the game draws in.");
+    depthStencilCombo = combo(ID_DEPTH_STENCIL_FORMAT, "De&pth/Stencil Buffer Format:", 190, 8, 187,
+                              "The depth buffer's format, which decides what hides what.");
+    multiSampleTypeCombo = combo(ID_MULTISAMPLE_TYPE, "Antialiasing Type:", 207, 10, 204,
+                                 "Samples per pixel that smooth the edges; None is fastest.");
+    multiSampleQualityCombo = combo(ID_MULTISAMPLE_QUALITY, "Antialiasing &Quality:", 224, 8, 221,
+                                    "The quality level of the chosen antialiasing.");
+    vertexProcessingCombo = combo(ID_VERTEX_PROCESSING, "&Vertex Processing:", 241, 8, 238,
+                                  "Where the models' corners are computed.");
+    presentIntervalCombo = combo(ID_PRESENT_INTERVAL, "Present &Interval:", 258, 8, 255,
+                                 "When a finished frame is shown: with the screen's refresh, or at once.");
 
     windowedButton = new QRadioButton("&Windowed", this);
     windowedButton->setGeometry(du::Map(16, 68, 98, 15));
     fullScreenButton = new QRadioButton("&Fullscreen", this);
     fullScreenButton->setGeometry(du::Map(16, 83, 98, 15));
+    windowedButton->setAccessibleDescription("Shows the settings for the game in the launcher's window.");
+    fullScreenButton->setAccessibleDescription("Shows the settings for full screen, with its screen mode below.");
     connect(windowedButton, &QRadioButton::clicked, this, [this] { ModeChosen(); });
     connect(fullScreenButton, &QRadioButton::clicked, this, [this] { ModeChosen(); });
 
     auto* ok = new QPushButton("OK", this);
     ok->setGeometry(du::Map(86, 286, 50, 14));
     ok->setDefault(true);
+    ok->setAccessibleDescription("Keeps these settings and starts a new game with them.");
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setGeometry(du::Map(152, 286, 50, 14));
+    cancel->setAccessibleDescription("Closes the dialog and changes nothing.");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

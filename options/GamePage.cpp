@@ -7,6 +7,7 @@
 namespace tamrix {
 
 GamePage::GamePage(QWidget* parent) : OptionsPage(parent) {
+    setAccessibleDescription(tr("How the game is played: the ghost ball."));
     ghost = new QCheckBox(tr("Show the &ghost of your best win"), this);
     ghost->setObjectName("ghost");
     ghost->setAccessibleDescription(

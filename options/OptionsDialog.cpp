@@ -19,6 +19,8 @@ OptionsDialog::OptionsDialog(const PlayerOptions& current, Preview previewOption
     setAccessibleDescription(tr("The game's sound, controls, speed and display."));
     tabs = new QTabWidget(this);
     tabs->setObjectName("pages");
+    tabs->setAccessibleName(tr("Pages"));
+    tabs->setAccessibleDescription(tr("The options, one page per subject."));
     AddPage(new GamePage(this), tr("&Game"));
 
     auto* buttons =
@@ -26,6 +28,10 @@ OptionsDialog::OptionsDialog(const PlayerOptions& current, Preview previewOption
     buttons->setObjectName("buttons");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons->button(QDialogButtonBox::Ok)->setAccessibleDescription(tr("Keeps the options shown and closes."));
+    buttons->button(QDialogButtonBox::Cancel)->setAccessibleDescription(tr("Puts back the options as they were and closes."));
+    buttons->button(QDialogButtonBox::RestoreDefaults)
+        ->setAccessibleDescription(tr("Shows the game's own options on every page; OK keeps them."));
     connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
             &OptionsDialog::RestoreDefaults);
 
@@ -38,6 +44,8 @@ OptionsDialog::OptionsDialog(const PlayerOptions& current, Preview previewOption
 void OptionsDialog::AddPage(OptionsPage* page, const QString& title) {
     pages.push_back(page);
     tabs->addTab(page, title);
+    // A page's description is its tab's, for screen readers and as the tab's tooltip.
+    tabs->setTabToolTip(tabs->indexOf(page), page->accessibleDescription());
     connect(page, &OptionsPage::Changed, this, [this] {
         if (preview) preview(Chosen());
     });

@@ -20,6 +20,7 @@ packages=(
   stress-ng  # scripts/stress-e2e.sh keeps the cores busy beside the end-to-end tests
   openbox pulseaudio pulseaudio-utils  # a desktop session: window manager, sound server
   dbus-daemon  # a session bus of their own for the tests of the sanitized program (dbus-run-session)
+  at-spi2-core python3-pyatspi  # the accessibility bus, and the screen reader's view of it that a test reads
   # the Debian package and its checks
   dpkg-dev file gzip lintian desktop-file-utils appstream man-db
 )
