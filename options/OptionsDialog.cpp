@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "options/GamePage.h"
+#include "options/SoundPage.h"
 
 namespace tamrix {
 
@@ -20,6 +21,7 @@ OptionsDialog::OptionsDialog(const PlayerOptions& current, Preview previewOption
     tabs = new QTabWidget(this);
     tabs->setObjectName("pages");
     AddPage(new GamePage(this), tr("&Game"));
+    AddPage(new SoundPage(this), tr("&Sound"));
 
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
