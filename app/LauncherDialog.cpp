@@ -19,6 +19,7 @@
 #include "app/IconButton.h"
 #include "app/ProgramOptions.h"
 #include "options/OptionsDialog.h"
+#include "platform/audio/SoundMix.h"
 #include "app/RenderViewWindow.h"
 #include "app/Resources.h"
 #include "app/SettingsRecord.h"
@@ -418,6 +419,7 @@ void LauncherDialog::ShowOptions() {
 
 void LauncherDialog::ApplyOptions(const PlayerOptions& chosen) {
     options.Apply(chosen);
+    SetSoundMix({chosen.sound.master, chosen.sound.music, chosen.sound.effects});
 }
 
 // Closing the launcher ends the program; the window itself stays until the program exits.

@@ -36,7 +36,10 @@ World::World(RenderDevice& renderDevice, Camera& camera, MusicManager* audio) : 
     jewelSound = MakeSoundNode(audio, "Data\\Jewel.wav");
     if (jewelSound->Segment()) jewelSound->Segment()->SetVolume(WORLD_JEWEL_SOUND_VOLUME, 0);
     music = MakeSoundNode(audio, "Data\\Music.wav");
-    if (music->Segment()) music->Segment()->SetRepeatForever();
+    if (music->Segment()) {
+        music->Segment()->SetRepeatForever();
+        music->Segment()->SetGroup(SoundGroup::MUSIC);
+    }
 }
 
 // The jewels stand at the root frame's direct children of the jewel-position model, in order;

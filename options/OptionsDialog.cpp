@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "options/GamePage.h"
+#include "options/SoundPage.h"
 
 namespace tamrix {
 
@@ -22,6 +23,7 @@ OptionsDialog::OptionsDialog(const PlayerOptions& current, Preview previewOption
     tabs->setAccessibleName(tr("Pages"));
     tabs->setAccessibleDescription(tr("The options, one page per subject."));
     AddPage(new GamePage(this), tr("&Game"));
+    AddPage(new SoundPage(this), tr("&Sound"));
 
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 
 #include "platform/audio/MusicManager.h"
 
@@ -37,6 +38,16 @@ const LoopbackFunctions& Loopback() {
     return functions;
 }
 
+// The open outputs, which a change of the player's mix reaches.
+std::mutex openOutputsMutex;
+std::vector<AudioOutput*> openOutputs;
+
+// A voice's gain under the mix. At the full mix the factor is exactly 1, so the gain is the
+// owner's own to the bit.
+void SetSourceGain(ALuint source, float gain, SoundGroup group) {
+    alSourcef(source, AL_GAIN, gain * MixGain(group));
+}
+
 }  // namespace
 
 std::shared_ptr<AudioOutput> AudioOutput::OpenDevice() {
@@ -64,9 +75,16 @@ std::shared_ptr<AudioOutput> AudioOutput::OpenLoopback(Mode mode, std::int32_t s
 }
 
 AudioOutput::AudioOutput(Mode outputMode, ALCdevice* outputDevice, std::int32_t rate)
-    : mode(outputMode), device(outputDevice), sampleRate(rate) {}
+    : mode(outputMode), device(outputDevice), sampleRate(rate) {
+    std::lock_guard<std::mutex> lock(openOutputsMutex);
+    openOutputs.push_back(this);
+}
 
 AudioOutput::~AudioOutput() {
+    {
+        std::lock_guard<std::mutex> lock(openOutputsMutex);
+        std::erase(openOutputs, this);
+    }
     Close();
     if (context) {
         MakeCurrent();
@@ -166,7 +184,7 @@ bool AudioOutput::IsPlaying(const Voice& voice) const {
     return state == AL_PLAYING || state == AL_PAUSED;
 }
 
-std::int32_t AudioOutput::StartVoice(const void* owner, ALuint buffer, bool loop, float gain) {
+std::int32_t AudioOutput::StartVoice(const void* owner, ALuint buffer, bool loop, float gain, SoundGroup group) {
     if (closed || voices.empty()) return AUDIOERR_NO_OUTPUT;
     MakeCurrent();
     auto chosen = std::find_if(voices.begin(), voices.end(), [this](const Voice& v) { return !IsPlaying(v); });
@@ -179,11 +197,13 @@ std::int32_t AudioOutput::StartVoice(const void* owner, ALuint buffer, bool loop
     alSourceStop(chosen->source);
     alSourcei(chosen->source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(chosen->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcef(chosen->source, AL_GAIN, gain);
+    SetSourceGain(chosen->source, gain, group);
     alSourcePlay(chosen->source);
     chosen->owner = owner;
     chosen->startSerial = nextSerial++;
     chosen->loop = loop;
+    chosen->gain = gain;
+    chosen->group = group;
     return AUDIO_OK;
 }
 
@@ -204,11 +224,27 @@ void AudioOutput::ReleaseVoices(const void* owner) {
     }
 }
 
-void AudioOutput::SetGain(const void* owner, float gain) {
+void AudioOutput::SetGain(const void* owner, float gain, SoundGroup group) {
+    MakeCurrent();
+    for (Voice& voice : voices) {
+        if (voice.owner != owner) continue;
+        voice.gain = gain;
+        voice.group = group;
+        SetSourceGain(voice.source, gain, group);
+    }
+}
+
+void AudioOutput::ApplyMix() {
+    if (voices.empty()) return;
     MakeCurrent();
     for (const Voice& voice : voices) {
-        if (voice.owner == owner) alSourcef(voice.source, AL_GAIN, gain);
+        if (voice.owner) SetSourceGain(voice.source, voice.gain, voice.group);
     }
+}
+
+void AudioOutput::ApplyMixToAll() {
+    std::lock_guard<std::mutex> lock(openOutputsMutex);
+    for (AudioOutput* output : openOutputs) output->ApplyMix();
 }
 
 std::int32_t AudioOutput::PlayingCount(const void* owner) const {

@@ -13,13 +13,13 @@ namespace {
 
 static_assert(std::is_same_v<ALuint, unsigned int>);
 
+}  // namespace
+
 float GainFromVolume(std::int32_t volume) {
     if (volume <= AUDIO_VOLUME_SILENT) return 0.0f;
     if (volume >= AUDIO_VOLUME_MAX) return 1.0f;
     return static_cast<float>(std::pow(10.0, volume / 2000.0));
 }
-
-}  // namespace
 
 SoundSegment::SoundSegment(std::shared_ptr<AudioOutput> audioOutput, std::int64_t frameCount, std::int32_t rate)
     : output(std::move(audioOutput)), frames(frameCount), sampleRate(rate) {}
@@ -44,7 +44,7 @@ bool SoundSegment::Download(const std::vector<std::int16_t>& stereoSamples) {
 
 std::int32_t SoundSegment::Play() {
     if (buffer == 0) return AUDIOERR_NOT_DOWNLOADED;
-    return output->StartVoice(this, buffer, repeatForever, GainFromVolume(volume));
+    return output->StartVoice(this, buffer, repeatForever, GainFromVolume(volume), group);
 }
 
 void SoundSegment::Stop() { output->StopVoices(this); }
@@ -57,7 +57,12 @@ void SoundSegment::SetRepeatForever() { repeatForever = true; }
 
 void SoundSegment::SetVolume(std::int32_t hundredthsOfDecibel, std::int32_t /*durationMs*/) {
     volume = std::clamp(hundredthsOfDecibel, AUDIO_VOLUME_SILENT, AUDIO_VOLUME_MAX);
-    output->SetGain(this, GainFromVolume(volume));
+    output->SetGain(this, GainFromVolume(volume), group);
+}
+
+void SoundSegment::SetGroup(SoundGroup soundGroup) {
+    group = soundGroup;
+    output->SetGain(this, GainFromVolume(volume), group);
 }
 
 }  // namespace tamrix

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/SoundMix.h"
+
 namespace tamrix {
 
 class AudioOutput;
@@ -12,6 +14,10 @@ class AudioOutput;
 // Volumes are in hundredths of a decibel: 0 is full scale, −9600 and below silent.
 constexpr std::int32_t AUDIO_VOLUME_MAX = 0;
 constexpr std::int32_t AUDIO_VOLUME_SILENT = -9600;
+
+// The amplitude factor of a volume: 1 at AUDIO_VOLUME_MAX and above, 0 at AUDIO_VOLUME_SILENT
+// and below.
+float GainFromVolume(std::int32_t hundredthsOfDecibel);
 
 class SoundSegment {
 public:
@@ -35,6 +41,10 @@ public:
     // is accepted for the caller's sake; changes are immediate.
     void SetVolume(std::int32_t hundredthsOfDecibel, std::int32_t durationMs = 0);
     std::int32_t GetVolume() const { return volume; }
+    // Which of the player's volumes the segment answers to; EFFECTS until set. Applies at once,
+    // like SetVolume.
+    void SetGroup(SoundGroup soundGroup);
+    SoundGroup Group() const { return group; }
 
     std::int64_t Frames() const { return frames; }
     std::int32_t SampleRate() const { return sampleRate; }
@@ -49,6 +59,7 @@ private:
     std::int64_t frames;
     std::int32_t sampleRate;
     std::int32_t volume = AUDIO_VOLUME_MAX;
+    SoundGroup group = SoundGroup::EFFECTS;
     bool repeatForever = false;
 };
 

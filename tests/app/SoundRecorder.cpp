@@ -65,6 +65,11 @@ void SoundRecorder::Read(int descriptor) {
     close(descriptor);
 }
 
+std::vector<std::int16_t> SoundRecorder::SamplesSoFar() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return samples;
+}
+
 std::int64_t SoundRecorder::FramesBy(Clock::time_point time) const {
     std::lock_guard<std::mutex> lock(mutex);
     std::int64_t frames = 0;
@@ -106,6 +111,28 @@ std::vector<std::int64_t> FindSound(const std::vector<std::int16_t>& stereo, con
         if (product / std::sqrt(patternEnergy * windowEnergy) > threshold) starts.push_back(start);
     }
     return starts;
+}
+
+std::int64_t FirstSoundFrame(const std::vector<std::int16_t>& stereo, double level) {
+    const double threshold = level * 32768.0;
+    const auto loud = std::find_if(stereo.begin(), stereo.end(),
+                                   [&](std::int16_t sample) { return std::abs(static_cast<double>(sample)) > threshold; });
+    return loud == stereo.end() ? -1 : static_cast<std::int64_t>((loud - stereo.begin()) / 2);
+}
+
+double LevelDecibels(const std::vector<std::int16_t>& stereo, std::int64_t from, std::int64_t to) {
+    constexpr std::int64_t BLOCK_FRAMES = SoundRecorder::RATE / 100;
+    to = std::min(to, static_cast<std::int64_t>(stereo.size() / 2));
+    double squares = 0.0;
+    std::int64_t counted = 0;
+    for (std::int64_t block = from; block < to; block += BLOCK_FRAMES) {
+        const auto begin = stereo.begin() + block * 2, end = stereo.begin() + std::min(block + BLOCK_FRAMES, to) * 2;
+        if (std::all_of(begin, end, [](std::int16_t sample) { return sample == 0; })) continue;
+        for (auto sample = begin; sample != end; ++sample) squares += static_cast<double>(*sample) * *sample;
+        counted += end - begin;
+    }
+    if (counted == 0 || squares <= 0.0) return -200.0;
+    return 10.0 * std::log10(squares / static_cast<double>(counted) / (32768.0 * 32768.0));
 }
 
 }  // namespace tamrix::test

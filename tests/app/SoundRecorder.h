@@ -30,6 +30,8 @@ public:
     void Stop();
     // Interleaved left and right samples; complete once stopped.
     const std::vector<std::int16_t>& Samples() const { return samples; }
+    // A copy of what has come so far, while recording.
+    std::vector<std::int16_t> SamplesSoFar() const;
     // The stereo frames that had arrived by the given time.
     std::int64_t FramesBy(Clock::time_point time) const;
     // When the given frame arrived.
@@ -50,5 +52,12 @@ private:
 // most one start per template length.
 std::vector<std::int64_t> FindSound(const std::vector<std::int16_t>& stereo, const std::vector<float>& pattern,
                                     double threshold, std::int64_t fromFrame = 0);
+
+// The first frame where either side passes level (a fraction of full scale); -1 when none does.
+std::int64_t FirstSoundFrame(const std::vector<std::int16_t>& stereo, double level);
+
+// The level of frames [from, to) in decibels of full scale, both sides, leaving out stretches of
+// 10 ms of exact silence: what a sound server plays while a client falls behind.
+double LevelDecibels(const std::vector<std::int16_t>& stereo, std::int64_t from, std::int64_t to);
 
 }  // namespace tamrix::test

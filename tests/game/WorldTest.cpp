@@ -3,6 +3,8 @@
 
 #include "game/World.h"
 #include "platform/audio/MusicManager.h"
+#include "platform/audio/SoundMix.h"
+#include "platform/audio/SoundSegment.h"
 #include "platform/render/recording/RecordingRenderDevice.h"
 #include "scene/Camera.h"
 #include "tests/game/GameFixtures.h"
@@ -13,6 +15,7 @@ namespace {
 class WorldTest : public ::testing::Test {
 protected:
     WorldTest() : directory(folder.Path()) {}
+    void TearDown() override { SetSoundMix({}); }
 
     World& Build(const std::vector<Vector3>& places, int nested = 0) {
         test::WriteGameData(folder, places);
@@ -87,6 +90,29 @@ TEST_F(WorldTest, CollectedJewelShrinksAwayInFourTenthsOfASecondAndResetBringsIt
     EXPECT_TRUE(w.jewels[0].active);
     EXPECT_EQ(w.jewels[0].size, 1.0f);
     EXPECT_EQ(w.jewels[1].position.x, 100.0f);
+}
+
+// The music answers to the music volume and the pick-up sound to the effects volume: each of
+// the fixture's sounds is a steady quarter of full scale.
+TEST_F(WorldTest, TheMusicFollowsTheMusicVolumeAndThePickUpTheEffectsVolume) {
+    test::WriteGameData(folder, {{0.0f, 0.0f, 0.0f}});
+    MusicManager audio;
+    ASSERT_EQ(audio.InitializeLoopback(44100), AUDIO_OK);
+    World w(device, camera, &audio);
+    w.Reset();
+    w.UpdateJewels(0.0f, 0.0f, 0.0f);
+    ASSERT_EQ(w.collectedCount, 1);
+    const float pickUp = 0.25f * GainFromVolume(WORLD_JEWEL_SOUND_VOLUME);
+    struct Case {
+        SoundMix mix;
+        float heard;
+    };
+    for (const Case& c : {Case{{100, 0, 100}, pickUp}, Case{{100, 100, 0}, 0.25f}, Case{{100, 100, 100}, 0.25f + pickUp}}) {
+        SetSoundMix(c.mix);
+        std::vector<float> out(2 * 441);
+        ASSERT_TRUE(audio.RenderFrames(out.data(), 441));
+        EXPECT_NEAR(out.back(), c.heard, 1e-3f) << "music " << c.mix.music << " %, effects " << c.mix.effects << " %";
+    }
 }
 
 TEST_F(WorldTest, MissingJewelPlacesGiveNoJewels) {

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/audio/SoundMix.h"
+
 namespace tamrix {
 
 class AudioOutput {
@@ -44,12 +46,15 @@ public:
 
     // Starts buffer on a voice owned by owner: a free one, or when none is free the one playing
     // a non-repeating sound that started longest ago. A repeating sound is never cut off: when
-    // every voice plays one, nothing starts (AUDIOERR_NO_VOICE).
-    std::int32_t StartVoice(const void* owner, ALuint buffer, bool loop, float gain);
+    // every voice plays one, nothing starts (AUDIOERR_NO_VOICE). The voice sounds at gain times
+    // the player's mix for group.
+    std::int32_t StartVoice(const void* owner, ALuint buffer, bool loop, float gain, SoundGroup group);
     void StopVoices(const void* owner);
     // Stops owner's voices and detaches its buffer from them so the buffer can be deleted.
     void ReleaseVoices(const void* owner);
-    void SetGain(const void* owner, float gain);
+    void SetGain(const void* owner, float gain, SoundGroup group);
+    // Every open output takes up the player's current mix at once.
+    static void ApplyMixToAll();
     // Voices playing for owner, or for everyone when owner is null.
     std::int32_t PlayingCount(const void* owner) const;
     std::int32_t VoiceCount() const { return static_cast<std::int32_t>(voices.size()); }
@@ -60,6 +65,8 @@ private:
         const void* owner = nullptr;
         std::uint64_t startSerial = 0;
         bool loop = false;
+        float gain = 1.0f;  // the owner's own, before the mix
+        SoundGroup group = SoundGroup::EFFECTS;
     };
 
     AudioOutput(Mode mode, ALCdevice* device, std::int32_t sampleRate);
@@ -67,6 +74,7 @@ private:
     bool CreateContext(std::span<const ALCint> format);
     void CreateVoices();
     bool IsPlaying(const Voice& voice) const;
+    void ApplyMix();
     void MixInRealTime();
 
     Mode mode;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio/MusicManager.h"
+#include "platform/audio/SoundMix.h"
 #include "platform/audio/SoundSegment.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WavBytes.h"
@@ -33,6 +34,7 @@ struct Levels {
 class MusicManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(audio.InitializeLoopback(RATE), AUDIO_OK); }
+    void TearDown() override { SetSoundMix({}); }
 
     std::unique_ptr<SoundSegment> Constant(float level, double seconds, std::int32_t rate = RATE) {
         const auto path = dir.Write("sound" + std::to_string(files++) + ".wav", test::ConstantWav(level, seconds, rate));
@@ -129,6 +131,66 @@ TEST_F(MusicManagerTest, VolumeAppliesAtOnceToPlayingAndLaterInstances) {
     segment->SetVolume(700);
     EXPECT_EQ(segment->GetVolume(), AUDIO_VOLUME_MAX);
     ExpectLevel(Render(0.02, 0.01), 0.5f, 1e-3f);
+}
+
+// Music on the left, an effect on the right, both at half scale, both playing while the player
+// moves the sliders: each change is heard at once, and the full mix gives back the very samples.
+TEST_F(MusicManagerTest, ThePlayersMixAppliesAtOnceByGroupAndTheFullMixChangesNothing) {
+    std::vector<std::int16_t> left(2 * RATE), right(2 * RATE);
+    for (std::size_t i = 0; i < left.size(); i += 2) left[i] = right[i + 1] = 16384;
+    auto music = audio.LoadSegment(dir.Write("music.wav", test::PcmWav(2, RATE, left)).string(), true);
+    auto effect = audio.LoadSegment(dir.Write("effect.wav", test::PcmWav(2, RATE, right)).string(), true);
+    ASSERT_TRUE(music && effect);
+    music->SetGroup(SoundGroup::MUSIC);
+    music->SetRepeatForever();
+    effect->SetRepeatForever();
+    effect->SetVolume(-1000);
+    const float effectLevel = 0.5f * GainFromVolume(-1000);
+    music->Play();
+    effect->Play();
+    const Levels full = Render(0.02);
+    ASSERT_EQ(full.minLeft, full.maxLeft);
+    ASSERT_EQ(full.minRight, full.maxRight);
+
+    struct Case {
+        SoundMix mix;
+        float music, effect;
+    };
+    const Case cases[] = {
+        {{100, 50, 100}, 0.25f, effectLevel},
+        {{100, 100, 0}, 0.5f, 0.0f},
+        {{50, 100, 25}, 0.25f, effectLevel / 8},
+        {{0, 100, 100}, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SetSoundMix(c.mix);
+        const Levels levels = Render(0.02, 0.01);
+        EXPECT_NEAR(levels.maxLeft, c.music, c.music * 0.01f + 1e-6f) << c.mix.master << " " << c.mix.music;
+        EXPECT_NEAR(levels.minLeft, c.music, c.music * 0.01f + 1e-6f) << c.mix.master << " " << c.mix.music;
+        EXPECT_NEAR(levels.maxRight, c.effect, c.effect * 0.01f + 1e-6f) << c.mix.master << " " << c.mix.effects;
+        EXPECT_NEAR(levels.minRight, c.effect, c.effect * 0.01f + 1e-6f) << c.mix.master << " " << c.mix.effects;
+    }
+
+    // A sound started under a mix, and an output opened under it, sound at the mix too.
+    SetSoundMix({100, 100, 50});
+    effect->Stop();
+    effect->Play();
+    EXPECT_NEAR(Render(0.02).maxRight, effectLevel / 2, effectLevel * 0.01f);
+    MusicManager later;
+    ASSERT_EQ(later.InitializeLoopback(RATE), AUDIO_OK);
+    const auto laterEffect = later.LoadSegment(dir.Write("later.wav", test::PcmWav(2, RATE, right)).string(), true);
+    ASSERT_NE(laterEffect, nullptr);
+    laterEffect->Play();
+    std::vector<float> out(2 * 882);
+    ASSERT_TRUE(later.RenderFrames(out.data(), 882));
+    EXPECT_NEAR(out.back(), 0.25f, 0.0025f);
+
+    SetSoundMix({});
+    const Levels back = Render(0.02, 0.01);
+    EXPECT_EQ(back.minLeft, full.minLeft);
+    EXPECT_EQ(back.maxLeft, full.maxLeft);
+    EXPECT_EQ(back.minRight, full.minRight);
+    EXPECT_EQ(back.maxRight, full.maxRight);
 }
 
 TEST_F(MusicManagerTest, RepeatingSegmentOutlastsItsLengthAndOthersEnd) {
