@@ -31,7 +31,10 @@ bool Pressed(const KeyRow& keys, const KeyRow& before, std::uint8_t key) {
     return Down(keys, key) && !Down(before, key);
 }
 
-std::string ReplayTag(int speed) { return speed == 1 ? "REPLAY" : "REPLAY " + std::to_string(speed) + "x"; }
+// "REPLAY", "REPLAY 2x", "REPLAY 2x (80 %)" for a game saved at 80 %.
+std::string ReplayTag(int speed, int gameSpeed) {
+    return WithSpeedLabel(speed == 1 ? "REPLAY" : "REPLAY " + std::to_string(speed) + "x", gameSpeed);
+}
 
 }  // namespace
 
@@ -61,27 +64,42 @@ PlayerSession::PlayerSession(RenderDevice* renderDevice, LevelAudio audioOutput,
         const SettingsStore::ReadResult read = options.settings->Read(SETTINGS_KEY, GHOST_VALUE, shown);
         if (read.status == SettingsStore::ReadStatus::OK && read.size == 1) ghostShown = shown[0] != 0;
     }
-    if (options.store) {
-        // Hashed while the level loads, never in the frame that ends a game.
-        dataFingerprint = GameDataFingerprint();
-        LoadedRecords loaded = options.store->LoadRecords();
-        records = loaded.records;
-        for (const std::string& line : loaded.notes) Report(line);
-        LoadBestTrack();
-    }
-    if (texts) texts->SetClockLine(ClockLine(records));
+    // Hashed while the level loads, never in the frame that ends a game.
+    if (options.store) dataFingerprint = GameDataFingerprint();
+    if (IsGameSpeed(options.gameSpeed)) playerSpeed = options.gameSpeed;
+    LoadRecords(playerSpeed);
     watching = options.watch.has_value();
 }
 
 PlayerSession::~PlayerSession() = default;
 
+void PlayerSession::LoadRecords(int speedOfGames) {
+    recordsSpeed = speedOfGames;
+    records = {};
+    bestTrack.clear();
+    if (options.store) {
+        LoadedRecords loaded = options.store->LoadRecords(speedOfGames);
+        records = loaded.records;
+        for (const std::string& line : loaded.notes) Report(line);
+        LoadBestTrack();
+    }
+    if (texts) texts->SetClockLine(WithSpeedLabel(ClockLine(records), recordsSpeed));
+}
+
 void PlayerSession::LoadBestTrack() {
     if (!records.bestWin) return;
-    ReplayReadResult best = ReadReplay(options.store->BestReplayPath(), dataFingerprint);
+    ReplayReadResult best = ReadReplay(options.store->BestReplayPath(recordsSpeed), dataFingerprint);
     if (best.replay) bestTrack = std::move(best.replay->track);
 }
 
+void PlayerSession::SetGameSpeed(int percent) {
+    if (!IsGameSpeed(percent)) return;
+    playerSpeed = percent;
+    if (!watching) GameLevel::SetGameSpeed(percent);
+}
+
 void PlayerSession::Command(std::int32_t code, const void* param) {
+    if (code == COMMAND_START) GameLevel::SetGameSpeed(watching ? options.watch->gameSpeed : playerSpeed);
     GameLevel::Command(code, param);
     if (code != COMMAND_START) return;
     if (watching) {
@@ -93,14 +111,17 @@ void PlayerSession::Command(std::int32_t code, const void* param) {
         watchBudget = 0.0f;
         endHold = 0.0f;
         gameSeconds = 0.0;
-        if (texts) texts->SetReplayTag(ReplayTag(speed));
+        if (texts) texts->SetReplayTag(ReplayTag(speed, GameSpeed()));
     } else {
         BeginGame(previousStep);
     }
 }
 
 void PlayerSession::BeginGame(float initialStep) {
+    // A game at another speed than the last plays for the records of its own speed.
+    if (GameSpeed() != recordsSpeed) LoadRecords(GameSpeed());
     run = Replay{};
+    run.gameSpeed = GameSpeed();
     run.recording.initialStep = initialStep;
     gameSeconds = 0.0;
     finished = false;
@@ -121,7 +142,7 @@ void PlayerSession::Update(float elapsedSeconds) {
         for (const auto& [key, value] : {std::pair{DIK_1, 1}, std::pair{DIK_2, 2}, std::pair{DIK_4, 4}}) {
             if (!Pressed(keys, playerKeys, key)) continue;
             speed = value;
-            if (texts) texts->SetReplayTag(ReplayTag(speed));
+            if (texts) texts->SetReplayTag(ReplayTag(speed, GameSpeed()));
         }
         if (Pressed(keys, playerKeys, DIK_ESCAPE)) {
             StopWatching();
@@ -149,7 +170,7 @@ void PlayerSession::PlayFrame(float elapsedSeconds, const KeyRow& keys) {
     if (restart) BeginGame(stepBefore);
     if (finished) return;
     if (run.recording.frames.size() < RECORDING_MAX_FRAMES) {
-        gameSeconds += previousStep;
+        gameSeconds += GameStep();
         // A longer frame steps the game as this one does.
         run.recording.frames.push_back({std::min(elapsedSeconds, RECORDING_MAX_ELAPSED), keys});
         run.track.push_back({static_cast<float>(gameSeconds), GetBall() ? GetBall()->Position() : Vector3{}});
@@ -164,8 +185,8 @@ void PlayerSession::FinishGame(const GameResult& result) {
     finished = true;
     const RecordNews news = TakeResult(records, result, HUD_START_TIME);
     if (texts) {
-        texts->SetClockLine(ClockLine(records));
-        if (GetHud()->ended) texts->SetBannerLine(BannerLine(records, result, news));
+        texts->SetClockLine(WithSpeedLabel(ClockLine(records), recordsSpeed));
+        if (GetHud()->ended) texts->SetBannerLine(WithSpeedLabel(BannerLine(records, result, news), recordsSpeed));
     }
     run.recording.outcome = CurrentOutcome(*this);
     if (news.newBestWin) bestTrack = run.track;
@@ -175,13 +196,13 @@ void PlayerSession::FinishGame(const GameResult& result) {
     // time the format refuses keeps its records but not its replay, which would not reach its
     // outcome or could not be read.
     const bool whole = run.recording.frames.size() < RECORDING_MAX_FRAMES && RecordingFits(run.recording);
-    const SavedGame saved = options.store->SaveGame(records, whole ? &run : nullptr, news.newBestWin);
+    const SavedGame saved = options.store->SaveGame(records, whole ? &run : nullptr, news.newBestWin, recordsSpeed);
     for (const std::string& line : saved.notes) Report(line);
     // Another copy of the game sharing the folder may have stored a faster win meanwhile.
     const bool otherBest = saved.records.bestWin != records.bestWin;
     records = saved.records;
     if (otherBest) LoadBestTrack();
-    if (texts) texts->SetClockLine(ClockLine(records));
+    if (texts) texts->SetClockLine(WithSpeedLabel(ClockLine(records), recordsSpeed));
 }
 
 void PlayerSession::WatchFrame(float elapsedSeconds) {
@@ -200,14 +221,31 @@ void PlayerSession::WatchFrame(float elapsedSeconds) {
         InputStateTable::Instance().SetRow(0, frame.keys.data());
         GameLevel::Update(frame.elapsedSeconds);
         levelKeys = frame.keys;
-        gameSeconds += previousStep;
+        gameSeconds += GameStep();
     }
+    if (watchIndex >= frames.size()) CheckReplayOutcome();
+}
+
+void PlayerSession::CheckReplayOutcome() {
+    const RecordedOutcome reached = CurrentOutcome(*this);
+    const RecordedOutcome& recorded = *options.watch->recording.outcome;
+    if (SameOutcome(reached, recorded)) return;
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "tamrix: this replay no longer matches the game: it was saved with %d jewels and %.2f s left, "
+                  "and ends with %d jewels and %.2f s left",
+                  recorded.jewelCount, static_cast<double>(recorded.timeLeft), reached.jewelCount,
+                  static_cast<double>(reached.timeLeft));
+    Report(line);
+    if (texts) texts->SetBannerLine(REPLAY_MISMATCH_LINE);
 }
 
 void PlayerSession::StopWatching() {
     watching = false;
-    // Whatever steps the replay ended on, the player's game runs at the player's own.
+    // Whatever steps the replay ended on, the player's game runs at the player's own steps and
+    // speed.
     previousStep = stepBeforeReplay;
+    GameLevel::SetGameSpeed(playerSpeed);
     if (texts) texts->SetReplayTag({});
     GameLevel::Command(COMMAND_START, nullptr);
     // The shown game's ending is not the player's: it goes at once instead of fading out over

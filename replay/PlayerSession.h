@@ -32,8 +32,12 @@ constexpr int REPLAY_MAX_STEPS_PER_FRAME = 32;
 // The outcome the level shows now: the ball's position, the jewels collected and the time left.
 RecordedOutcome CurrentOutcome(GameLevel& level);
 
+// Said once a shown replay has played all its frames and ended elsewhere than it was saved.
+constexpr char REPLAY_MISMATCH_LINE[] = "REPLAY NO LONGER MATCHES THE GAME";
+
 struct SessionOptions {
     std::optional<PlayerDataStore> store;    // where records and replays are kept; none: nowhere
+    int gameSpeed = FULL_GAME_SPEED;         // the speed of the player's games
     std::optional<SettingsStore> settings;   // where the ghost's shown or hidden is kept
     std::optional<Replay> watch;             // shown before the player's first game
     // One line for the player (a file that cannot be read, a failure to save); the default writes
@@ -47,6 +51,9 @@ public:
     ~PlayerSession() override;
 
     void Command(std::int32_t code, const void* param) override;
+    // The speed of the player's next new game; a replay being shown keeps the speed it was saved
+    // with.
+    void SetGameSpeed(int percent) override;
     void Update(float elapsedSeconds) override;
     void Render() override;
 
@@ -59,6 +66,7 @@ public:
     void ShowGhost(bool shown);
     // True while the ghost is drawn: shown, a best win exists, a game is being played.
     bool GhostActive() const;
+    // The records of games at the speed of the game being played.
     const PlayerRecords& Records() const { return records; }
     const RecordTexts* Texts() const { return texts.get(); }
     const GhostBall* Ghost() const { return ghost.get(); }
@@ -72,11 +80,16 @@ private:
     void WatchFrame(float elapsedSeconds);
     void StopWatching();
     void UpdateExtras(float dt);
+    // The records and the best win's path of games at speedOfGames.
+    void LoadRecords(int speedOfGames);
     void LoadBestTrack();
+    void CheckReplayOutcome();
     void Report(std::string_view line);
 
     SessionOptions options;
-    PlayerRecords records;
+    PlayerRecords records;  // of games at recordsSpeed
+    int recordsSpeed = FULL_GAME_SPEED;
+    int playerSpeed = FULL_GAME_SPEED;  // of the player's games, whatever a replay shown runs at
     GhostTrack bestTrack;   // the best win's ball path
     GhostTrack ghostTrack;  // the path raced in this game
     Replay run;             // the game being played
