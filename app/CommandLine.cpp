@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace tamrix {
@@ -13,6 +14,8 @@ struct Option {
     const char* shortName;  // nullptr when the option has none
     const char* valueName;  // nullptr when the option takes no value
     const char* description;
+    // Whether the option takes a value; nullptr when it takes any.
+    bool (*accepts)(const std::string& value);
     // What the option does once read, with its value (empty for an option without one).
     void (*action)(CommandLine& line, std::FILE* out, const std::string& value);
 };
@@ -29,10 +32,16 @@ void PrintVersion(CommandLine& line, std::FILE* out, const std::string&) {
 
 void ShowReplay(CommandLine& line, std::FILE*, const std::string& value) { line.replay = value; }
 
+bool IsGameSpeedText(const std::string& value) { return value == "100" || value == "80" || value == "60"; }
+
+void SetGameSpeed(CommandLine& line, std::FILE*, const std::string& value) { line.gameSpeed = std::stoi(value); }
+
 constexpr std::array OPTIONS{
-    Option{"--help", "-h", nullptr, "show this help and exit", PrintUsage},
-    Option{"--version", nullptr, nullptr, "show the version and exit", PrintVersion},
-    Option{"--replay", nullptr, "FILE|best", "show a saved game (best: the best win), then play", ShowReplay},
+    Option{"--help", "-h", nullptr, "show this help and exit", nullptr, PrintUsage},
+    Option{"--version", nullptr, nullptr, "show the version and exit", nullptr, PrintVersion},
+    Option{"--replay", nullptr, "FILE|best", "show a saved game (best: the best win), then play", nullptr, ShowReplay},
+    Option{"--game-speed", nullptr, "100|80|60", "play this start's games at a slower speed (percent)",
+           IsGameSpeedText, SetGameSpeed},
 };
 
 struct GivenOption {
@@ -72,7 +81,7 @@ std::string UsageText() {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* errors) {
     const auto refuse = [errors](const char* complaint, const std::string& argument) {
         std::fprintf(errors, "tamrix: %s '%s'\n%s", complaint, argument.c_str(), UsageText().c_str());
-        return CommandLine{EXIT_USAGE, std::nullopt};
+        return CommandLine{EXIT_USAGE, std::nullopt, std::nullopt};
     };
     // Every argument is checked before any option acts, so a mistake anywhere is reported.
     std::vector<GivenOption> options;
@@ -93,6 +102,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::FIL
             given.value = arguments[++i];
         }
         if (option->valueName != nullptr && given.value.empty()) return refuse("missing value for", argument);
+        if (option->accepts != nullptr && !option->accepts(given.value)) {
+            return refuse((std::string("invalid value for ") + option->name + ":").c_str(), given.value);
+        }
         options.push_back(std::move(given));
     }
     CommandLine line;

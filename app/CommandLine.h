@@ -15,6 +15,8 @@ struct CommandLine {
     std::optional<int> exitStatus;
     // --replay FILE|best: a saved game to show before playing ("best": the best win's).
     std::optional<std::string> replay;
+    // --game-speed 100|80|60: the speed of this start's games, in percent.
+    std::optional<int> gameSpeed;
 };
 
 // Exit status of a command line the program does not understand.
@@ -27,7 +29,7 @@ std::string UsageText();
 // version on out, each ending the program with status 0 (the first of them answers); an
 // argument that is not an option of the program prints a complaint and the usage on errors and
 // ends it with EXIT_USAGE, whatever else was given, as does an option that takes a value (as the
-// next argument or after "=") given none.
+// next argument or after "=") given none or one it does not take.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::FILE* out = stdout,
                              std::FILE* errors = stderr);
 

@@ -52,11 +52,13 @@ int main(int argc, char** argv) {
     if (commandLine.replay) *startReplay = tamrix::LoadStartReplay(replayPath, dataMessages);
     // Every new device brings a new level, and with it a new game, with the player's records,
     // saved replays and ghost.
-    auto makeLevel = [dataStore, startReplay](tamrix::RenderDevice& device) -> tamrix::SceneNode* {
+    const int gameSpeed = commandLine.gameSpeed.value_or(tamrix::FULL_GAME_SPEED);
+    auto makeLevel = [dataStore, startReplay, gameSpeed](tamrix::RenderDevice& device) -> tamrix::SceneNode* {
         tamrix::SessionOptions options;
         options.store.emplace(dataStore);
         options.settings = tamrix::SettingsStore::ForCurrentUser();
         options.watch = std::exchange(*startReplay, std::nullopt);
+        options.gameSpeed = gameSpeed;
         return new tamrix::PlayerSession(&device, tamrix::LevelAudio::DEVICE, std::move(options));
     };
     tamrix::TamrixApplication game(tamrix::SettingsStore::ForCurrentUser(), makeLevel);
