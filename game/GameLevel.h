@@ -56,7 +56,7 @@ public:
     void Command(std::int32_t code, const void* param) override;
     // The speed of the next new game (100, 80 or 60 percent; any other is ignored); the game being
     // played keeps its own. A new game starts with COMMAND_START, R, or Enter once a game ended.
-    virtual void SetGameSpeed(int percent);
+    void SetGameSpeed(int percent);
     // The speed of the game being played.
     int GameSpeed() const { return gameSpeed; }
     // The game time the last frame stepped: the clamped step at the game's speed.

@@ -23,8 +23,6 @@ static_assert(RECORDING_MAX_STEP == LEVEL_MAX_STEP);
 static_assert(RECORDING_GAME_SECONDS == HUD_START_TIME);
 static_assert(RECORDING_MAX_ELAPSED >= LEVEL_MAX_STEP);
 
-constexpr char SETTINGS_KEY[] = "Software\\Norvanta\\Tamrix";
-constexpr char GHOST_VALUE[] = "Ghost";
 
 bool Down(const KeyRow& keys, std::uint8_t key) { return (keys[key] & KEY_DOWN_BIT) != 0; }
 bool Pressed(const KeyRow& keys, const KeyRow& before, std::uint8_t key) {
@@ -59,15 +57,10 @@ PlayerSession::PlayerSession(RenderDevice* renderDevice, LevelAudio audioOutput,
         ghost = std::make_unique<GhostBall>(*renderDevice, Camera());
         texts = std::make_unique<RecordTexts>(*renderDevice);
     }
-    if (options.settings) {
-        std::array<std::uint8_t, 1> shown{};
-        const SettingsStore::ReadResult read = options.settings->Read(SETTINGS_KEY, GHOST_VALUE, shown);
-        if (read.status == SettingsStore::ReadStatus::OK && read.size == 1) ghostShown = shown[0] != 0;
-    }
+    if (!options.preferences) options.preferences = std::make_shared<PlayerPreferences>();
     // Hashed while the level loads, never in the frame that ends a game.
     if (options.store) dataFingerprint = GameDataFingerprint();
-    if (IsGameSpeed(options.gameSpeed)) playerSpeed = options.gameSpeed;
-    LoadRecords(playerSpeed);
+    LoadRecords(PlayerGameSpeed());
     watching = options.watch.has_value();
 }
 
@@ -92,14 +85,13 @@ void PlayerSession::LoadBestTrack() {
     if (best.replay) bestTrack = std::move(best.replay->track);
 }
 
-void PlayerSession::SetGameSpeed(int percent) {
-    if (!IsGameSpeed(percent)) return;
-    playerSpeed = percent;
-    if (!watching) GameLevel::SetGameSpeed(percent);
+int PlayerSession::PlayerGameSpeed() const {
+    const int chosen = options.gameSpeed.value_or(options.preferences->gameSpeed);
+    return IsGameSpeed(chosen) ? chosen : FULL_GAME_SPEED;
 }
 
 void PlayerSession::Command(std::int32_t code, const void* param) {
-    if (code == COMMAND_START) GameLevel::SetGameSpeed(watching ? options.watch->gameSpeed : playerSpeed);
+    if (code == COMMAND_START) GameLevel::SetGameSpeed(watching ? options.watch->gameSpeed : PlayerGameSpeed());
     GameLevel::Command(code, param);
     if (code != COMMAND_START) return;
     if (watching) {
@@ -137,7 +129,7 @@ void PlayerSession::Update(float elapsedSeconds) {
     KeyRow keys{};
     const std::uint8_t* row = InputStateTable::Instance().Row(0);
     std::copy(row, row + keys.size(), keys.begin());
-    if (Pressed(keys, playerKeys, DIK_G)) ShowGhost(!ghostShown);
+    if (Pressed(keys, playerKeys, DIK_G)) ShowGhost(!GhostShown());
     if (watching) {
         for (const auto& [key, value] : {std::pair{DIK_1, 1}, std::pair{DIK_2, 2}, std::pair{DIK_4, 4}}) {
             if (!Pressed(keys, playerKeys, key)) continue;
@@ -151,6 +143,8 @@ void PlayerSession::Update(float elapsedSeconds) {
         }
         InputStateTable::Instance().SetRow(0, keys.data());
     } else {
+        // A speed the player chose takes effect at the next new game.
+        GameLevel::SetGameSpeed(PlayerGameSpeed());
         PlayFrame(elapsedSeconds, keys);
     }
     playerKeys = keys;
@@ -245,7 +239,7 @@ void PlayerSession::StopWatching() {
     // Whatever steps the replay ended on, the player's game runs at the player's own steps and
     // speed.
     previousStep = stepBeforeReplay;
-    GameLevel::SetGameSpeed(playerSpeed);
+    GameLevel::SetGameSpeed(PlayerGameSpeed());
     if (texts) texts->SetReplayTag({});
     GameLevel::Command(COMMAND_START, nullptr);
     // The shown game's ending is not the player's: it goes at once instead of fading out over
@@ -255,13 +249,11 @@ void PlayerSession::StopWatching() {
 }
 
 void PlayerSession::ShowGhost(bool shown) {
-    ghostShown = shown;
-    if (!options.settings) return;
-    const std::uint8_t value = ghostShown ? 1 : 0;
-    options.settings->Write(SETTINGS_KEY, GHOST_VALUE, std::span(&value, 1));
+    options.preferences->ghostShown = shown;
+    if (options.preferences->ghostToggled) options.preferences->ghostToggled(shown);
 }
 
-bool PlayerSession::GhostActive() const { return ghostShown && !watching && !ghostTrack.empty() && ghost; }
+bool PlayerSession::GhostActive() const { return GhostShown() && !watching && !ghostTrack.empty() && ghost; }
 
 void PlayerSession::UpdateExtras(float dt) {
     if (GhostActive()) {

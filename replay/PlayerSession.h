@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "game/GameLevel.h"
-#include "platform/settings/SettingsStore.h"
 #include "replay/PlayerDataStore.h"
+#include "replay/PlayerPreferences.h"
 #include "replay/PlayerRecords.h"
 #include "replay/ReplayFile.h"
 
@@ -37,8 +37,9 @@ constexpr char REPLAY_MISMATCH_LINE[] = "REPLAY NO LONGER MATCHES THE GAME";
 
 struct SessionOptions {
     std::optional<PlayerDataStore> store;    // where records and replays are kept; none: nowhere
-    int gameSpeed = FULL_GAME_SPEED;         // the speed of the player's games
-    std::optional<SettingsStore> settings;   // where the ghost's shown or hidden is kept
+    std::shared_ptr<PlayerPreferences> preferences;  // shared with the program; none: the defaults
+    // This start's game speed in place of the preferences' (a command-line choice).
+    std::optional<int> gameSpeed;
     std::optional<Replay> watch;             // shown before the player's first game
     // One line for the player (a file that cannot be read, a failure to save); the default writes
     // it to stderr.
@@ -51,9 +52,6 @@ public:
     ~PlayerSession() override;
 
     void Command(std::int32_t code, const void* param) override;
-    // The speed of the player's next new game; a replay being shown keeps the speed it was saved
-    // with.
-    void SetGameSpeed(int percent) override;
     void Update(float elapsedSeconds) override;
     void Render() override;
 
@@ -61,8 +59,8 @@ public:
     // True once every frame of the replay being shown has been played.
     bool ReplayEnded() const { return watching && watchIndex >= options.watch->recording.frames.size(); }
     int ReplaySpeed() const { return speed; }
-    bool GhostShown() const { return ghostShown; }
-    // Shows or hides the ghost and keeps the choice in the settings.
+    bool GhostShown() const { return options.preferences->ghostShown; }
+    // Shows or hides the ghost and tells the program, which keeps the choice.
     void ShowGhost(bool shown);
     // True while the ghost is drawn: shown, a best win exists, a game is being played.
     bool GhostActive() const;
@@ -84,12 +82,13 @@ private:
     void LoadRecords(int speedOfGames);
     void LoadBestTrack();
     void CheckReplayOutcome();
+    // The speed of the player's next new game, whatever a replay shown runs at.
+    int PlayerGameSpeed() const;
     void Report(std::string_view line);
 
     SessionOptions options;
     PlayerRecords records;  // of games at recordsSpeed
     int recordsSpeed = FULL_GAME_SPEED;
-    int playerSpeed = FULL_GAME_SPEED;  // of the player's games, whatever a replay shown runs at
     GhostTrack bestTrack;   // the best win's ball path
     GhostTrack ghostTrack;  // the path raced in this game
     Replay run;             // the game being played
@@ -101,7 +100,6 @@ private:
     float endHold = 0.0f;
     float stepBeforeReplay = 0.0f;  // the game's step when the replay began
     int speed = 1;
-    bool ghostShown = true;
     std::set<std::string, std::less<>> reported;  // lines said to the player
     std::uint64_t dataFingerprint = 0;  // of the Data folder, with a store to save replays in
     KeyRow playerKeys{};  // the player's keys last frame

@@ -41,14 +41,15 @@ struct SessionSetup {
     fs::path dataHome;
     std::optional<Replay> watch;
     std::vector<std::string>* reports = nullptr;
-    int gameSpeed = FULL_GAME_SPEED;
+    std::shared_ptr<PlayerPreferences> preferences;
+    std::optional<int> gameSpeed = std::nullopt;  // in place of the preferences'
 };
 
 GameHarness::LevelMaker MakeSession(const SessionSetup& setup) {
     return [setup](RenderDevice& device, LevelAudio audio) -> GameLevel* {
         SessionOptions options;
         options.store.emplace(SettingsStore(setup.dataHome));
-        options.settings = SettingsStore(setup.dataHome / "config");
+        options.preferences = setup.preferences;
         options.watch = setup.watch;
         options.gameSpeed = setup.gameSpeed;
         if (setup.reports) options.report = [reports = setup.reports](std::string_view line) { reports->emplace_back(line); };
@@ -72,7 +73,7 @@ struct PlayedWin {
 // Plays the kept winning run as the player in a new session on dataHome.
 PlayedWin PlayWinningRun(const fs::path& dataHome, std::string* bannerLine = nullptr) {
     previousStep = WinningRun().initialStep;
-    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome, std::nullopt, nullptr}));
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome, std::nullopt, nullptr, nullptr}));
     PlayedWin played;
     for (const RecordedFrame& frame : WinningRun().frames) {
         game.Frame(frame.elapsedSeconds, frame.keys, false);
@@ -182,7 +183,7 @@ TEST_P(ReplaySpeedTest, SavedReplayReachesItsOutcome) {
     ASSERT_TRUE(read.replay.has_value()) << ReplayProblemText(read.problem);
     const RecordedOutcome recorded = *read.replay->recording.outcome;
     const test::TempDir dataHome;
-    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr}));
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr, nullptr}));
     PlayerSession& session = Session(game);
     ASSERT_TRUE(session.Watching());
     game.Frame(1.0f / 60.0f, KeysDown({GetParam().key}), false);
@@ -207,7 +208,7 @@ TEST_F(PlayerSessionTest, EscEndsAReplayAndStartsAGame) {
     ReplayReadResult read = ReadReplay(BestReplay(), DataFingerprint(fs::path(TAMRIX_BUILD_DIR) / "Data"));
     ASSERT_TRUE(read.replay.has_value());
     const test::TempDir dataHome;
-    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr}));
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr, nullptr}));
     game.Run(20.0f, 1.0f / 60.0f, KeyRow{}, false);
     ASSERT_TRUE(Session(game).Watching());
     ASSERT_LT(game.Level().GetHud()->timeLeft, HUD_START_TIME - 10.0f);
@@ -237,7 +238,7 @@ TEST_P(ReplayEndTest, PlayersGameRunsAfterTheReplay) {
     stalled.track.assign(FRAMES, GhostSample{});
     previousStep = FRAME;
     const test::TempDir dataHome;
-    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), stalled, nullptr}));
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), stalled, nullptr, nullptr}));
     for (int frame = 0; frame < 1000 && Session(game).Watching(); ++frame) game.Frame(FRAME, KeyRow{}, false);
     ASSERT_FALSE(Session(game).Watching()) << "the replay ends";
     const float timeLeft = game.Level().GetHud()->timeLeft;
@@ -276,7 +277,7 @@ TEST_P(ReplayBannerTest, NoBannerOfTheReplayShowsOverTheNextGame) {
     ReplayReadResult read = ReadReplay(BestReplay(), DataFingerprint(fs::path(TAMRIX_BUILD_DIR) / "Data"));
     ASSERT_TRUE(read.replay.has_value()) << ReplayProblemText(read.problem);
     const test::TempDir dataHome;
-    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr}));
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr, nullptr}));
     PlayerSession& session = Session(game);
     game.Frame(1.0f / 60.0f, KeysDown({DIK_4}), false);
     for (int frame = 0; frame < 100000 && !session.ReplayEnded(); ++frame) game.Frame(1.0f / 60.0f, KeyRow{}, false);
@@ -305,11 +306,16 @@ INSTANTIATE_TEST_SUITE_P(Ends, ReplayBannerTest,
                          [](const auto& entry) { return std::string(entry.param.name); });
 
 // A new game races the best run: with the best run's frame times and no keys, the ghost is where
-// the best run's ball was at the same game time; G hides it, and a new session remembers that.
+// the best run's ball was at the same game time; G hides it and tells the program,
+// and a new session of the same program starts with it hidden.
 TEST_F(PlayerSessionTest, GhostRunsWhereTheBestBallWas) {
     previousStep = WinningRun().initialStep;
+    auto preferences = std::make_shared<PlayerPreferences>();
+    std::vector<bool> toggles;
+    preferences->ghostToggled = [&toggles](bool shown) { toggles.push_back(shown); };
+    const SessionSetup setup{folder->Path(), std::nullopt, nullptr, preferences};
     {
-        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({folder->Path(), std::nullopt, nullptr}));
+        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession(setup));
         PlayerSession& session = Session(game);
         const std::vector<RecordedFrame>& frames = WinningRun().frames;
         std::size_t frame = 0;
@@ -328,11 +334,13 @@ TEST_F(PlayerSessionTest, GhostRunsWhereTheBestBallWas) {
         game.Frame(1.0f / 60.0f, KeysDown({DIK_G}), false);
         EXPECT_FALSE(session.GhostShown());
         EXPECT_FALSE(session.GhostActive());
+        EXPECT_EQ(toggles, std::vector<bool>{false});
     }
-    GameHarness again(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({folder->Path(), std::nullopt, nullptr}));
+    GameHarness again(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession(setup));
     EXPECT_FALSE(Session(again).GhostShown());
     again.Frame(1.0f / 60.0f, KeysDown({DIK_G}), false);
     EXPECT_TRUE(Session(again).GhostActive());
+    EXPECT_EQ(toggles, (std::vector<bool>{false, true}));
 }
 
 // Games at a slower speed race neither the full-speed best nor its ghost: they keep records of
@@ -346,7 +354,7 @@ TEST_F(PlayerSessionTest, SlowerGamesKeepRecordsApart) {
     ASSERT_TRUE(fullSpeed.bestWin.has_value());
     const KeyRow attract = KeysDown({DIK_V, DIK_E, DIK_L, DIK_K, DIK_UP});
     {
-        SessionSetup setup{dataHome.Path(), std::nullopt, nullptr};
+        SessionSetup setup{dataHome.Path(), std::nullopt, nullptr, nullptr};
         setup.gameSpeed = 80;
         GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession(setup));
         PlayerSession& session = Session(game);
@@ -375,12 +383,14 @@ TEST_F(PlayerSessionTest, SlowerGamesKeepRecordsApart) {
 
     // A full-speed game shows the full-speed best and its ghost; chosen during it, 80 % waits for
     // the next new game, which has the records of 80 %.
-    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), std::nullopt, nullptr}));
+    const auto preferences = std::make_shared<PlayerPreferences>();
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr,
+                     MakeSession({dataHome.Path(), std::nullopt, nullptr, preferences}));
     PlayerSession& session = Session(game);
     game.Frame(1.0f / 60.0f, KeyRow{}, false);
     EXPECT_TRUE(session.GhostActive());
     EXPECT_EQ(session.Texts()->ClockLine(), ClockLine(fullSpeed));
-    session.SetGameSpeed(80);
+    preferences->gameSpeed = 80;
     game.Frame(1.0f / 60.0f, KeyRow{}, false);
     EXPECT_EQ(session.GameSpeed(), FULL_GAME_SPEED);
     EXPECT_TRUE(session.GhostActive());
@@ -397,7 +407,7 @@ TEST_F(PlayerSessionTest, SlowerGamesKeepRecordsApart) {
 TEST(PlayerSessionSpeed, SlowerGameReplaysExactlyAndAMismatchIsFlagged) {
     const test::TempDir dataHome;
     {
-        SessionSetup setup{dataHome.Path(), std::nullopt, nullptr};
+        SessionSetup setup{dataHome.Path(), std::nullopt, nullptr, nullptr};
         setup.gameSpeed = 80;
         GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession(setup));
         game.Run(8.0f, 1.0f / 60.0f, KeysDown({DIK_V, DIK_E, DIK_L, DIK_K, DIK_UP}), false);
@@ -417,7 +427,7 @@ TEST(PlayerSessionSpeed, SlowerGameReplaysExactlyAndAMismatchIsFlagged) {
         std::vector<std::string> reports;
         const test::TempDir watchHome;
         GameHarness watch(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr,
-                          MakeSession({watchHome.Path(), *replay, &reports}));
+                          MakeSession({watchHome.Path(), *replay, &reports, nullptr}));
         PlayerSession& session = Session(watch);
         EXPECT_EQ(session.GameSpeed(), 80);
         EXPECT_EQ(session.Texts()->ReplayTag(), "REPLAY (80 %)");
@@ -446,7 +456,7 @@ TEST(PlayerSessionRestart, GameAfterARestartReplaysExactly) {
     const test::TempDir dataHome;
     const KeyRow attract = KeysDown({DIK_V, DIK_E, DIK_L, DIK_K, DIK_UP});
     {
-        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), std::nullopt, nullptr}));
+        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), std::nullopt, nullptr, nullptr}));
         for (const float seconds : {8.0f, 10.0f}) {
             game.Run(seconds, 1.0f / 60.0f, attract, false);
             ASSERT_GE(game.Level().GetHud()->jewelCount, 1) << "the test needs jewels before the restart";
@@ -462,7 +472,7 @@ TEST(PlayerSessionRestart, GameAfterARestartReplaysExactly) {
     ASSERT_TRUE(second.replay.has_value()) << ReplayProblemText(second.problem);
     EXPECT_TRUE(second.replay->recording.frames.front().keys[DIK_R] & KEY_DOWN_BIT);
     const test::TempDir watchHome;
-    GameHarness watch(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({watchHome.Path(), second.replay, nullptr}));
+    GameHarness watch(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({watchHome.Path(), second.replay, nullptr, nullptr}));
     for (int frame = 0; frame < 100000 && !Session(watch).ReplayEnded(); ++frame) watch.Frame(1.0f / 60.0f, KeyRow{}, false);
     test::ExpectSameOutcome(CurrentOutcome(watch.Level()), *second.replay->recording.outcome);
     EXPECT_GE(second.replay->recording.outcome->jewelCount, 1);
@@ -474,7 +484,7 @@ TEST(PlayerSessionStorage, UnwritableDataFolderCostsOneLine) {
     const test::TempDir dir;
     const fs::path blocked = dir.Write("not-a-folder", "x");
     std::vector<std::string> reports;
-    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({blocked / "data", {}, &reports}));
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({blocked / "data", {}, &reports, nullptr}));
     const KeyRow attract = KeysDown({DIK_V, DIK_E, DIK_L, DIK_K, DIK_UP});
     for (int round = 0; round < 2; ++round) {
         game.Run(8.0f, 1.0f / 60.0f, attract, false);
