@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
 #include <string_view>
 
 namespace tamrix {
@@ -32,6 +33,9 @@ void PrintVersion(CommandLine& line, std::FILE* out, const std::string&) {
 
 void ShowReplay(CommandLine& line, std::FILE*, const std::string& value) { line.replay = value; }
 
+bool IsGameSpeedText(const std::string& value) { return value == "100" || value == "80" || value == "60"; }
+void SetGameSpeed(CommandLine& line, std::FILE*, const std::string& value) { line.gameSpeed = std::stoi(value); }
+
 void SetRenderScale(CommandLine& line, std::FILE*, const std::string& value) { line.renderScale = ParseRenderScale(value); }
 bool IsRenderScale(const std::string& value) { return ParseRenderScale(value).has_value(); }
 
@@ -45,6 +49,8 @@ constexpr std::array OPTIONS{
     Option{"--render-scale", nullptr, "auto|100|75|50", "draw the 3D view at this share of its pixels",
            SetRenderScale, IsRenderScale},
     Option{"--frame-cap", nullptr, "N|off", "draw at most N frames per second", SetFrameCap, IsFrameCap},
+    Option{"--game-speed", nullptr, "100|80|60", "play this start's games at a slower speed (percent)",
+           SetGameSpeed, IsGameSpeedText},
 };
 
 struct GivenOption {

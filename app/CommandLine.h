@@ -21,6 +21,8 @@ struct CommandLine {
     std::optional<RenderScaleChoice> renderScale;
     // --frame-cap N|off: frames per second at most for this start; 0 for off.
     std::optional<int> frameCap;
+    // --game-speed 100|80|60: the speed of this start's games, in percent.
+    std::optional<int> gameSpeed;
 };
 
 // The values --render-scale and --frame-cap take; nullopt for anything else.

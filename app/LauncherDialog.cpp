@@ -420,6 +420,8 @@ void LauncherDialog::ShowOptions() {
 void LauncherDialog::ApplyOptions(const PlayerOptions& chosen) {
     options.Apply(chosen);
     SetSoundMix({chosen.sound.master, chosen.sound.music, chosen.sound.effects});
+    // The session reads it when the next new game starts.
+    options.Preferences()->gameSpeed = chosen.assists.gameSpeed;
 }
 
 // Closing the launcher ends the program; the window itself stays until the program exits.

@@ -54,12 +54,13 @@ int main(int argc, char** argv) {
     // Every new device brings a new level, and with it a new game, with the player's records,
     // saved replays and ghost.
     tamrix::ProgramOptions playerOptions(tamrix::OptionsFile(tamrix::SettingsStore::ForCurrentUser()));
-    auto makeLevel = [dataStore, startReplay, preferences = playerOptions.Preferences()](
-                         tamrix::RenderDevice& device) -> tamrix::SceneNode* {
+    auto makeLevel = [dataStore, startReplay, preferences = playerOptions.Preferences(),
+                      gameSpeed = commandLine.gameSpeed](tamrix::RenderDevice& device) -> tamrix::SceneNode* {
         tamrix::SessionOptions options;
         options.store.emplace(dataStore);
         options.preferences = preferences;
         options.watch = std::exchange(*startReplay, std::nullopt);
+        options.gameSpeed = gameSpeed;
         return new tamrix::PlayerSession(&device, tamrix::LevelAudio::DEVICE, std::move(options));
     };
     tamrix::TamrixApplication game(tamrix::SettingsStore::ForCurrentUser(), makeLevel, playerOptions);

@@ -79,6 +79,8 @@ float ClampTimeStep(float elapsedSeconds) {
     return step;
 }
 
+bool IsGameSpeed(int percent) { return std::find(GAME_SPEEDS.begin(), GAME_SPEEDS.end(), percent) != GAME_SPEEDS.end(); }
+
 void RouteContact(const CollisionReport& report) {
     if (currentBall && report.bodyA && report.bodyA == currentBall->Body()) currentBall->OnContact(report);
 }
@@ -152,8 +154,13 @@ void GameLevel::Reset() {
     if (hud) hud->Reset();
 }
 
+void GameLevel::SetGameSpeed(int percent) {
+    if (IsGameSpeed(percent)) nextGameSpeed = percent;
+}
+
 void GameLevel::Command(std::int32_t code, const void* /*param*/) {
     if (code == COMMAND_START) {
+        gameSpeed = nextGameSpeed;
         Stop();
         Reset();
     } else if (code == COMMAND_STOP) {
@@ -163,12 +170,17 @@ void GameLevel::Command(std::int32_t code, const void* /*param*/) {
 
 void GameLevel::Update(float elapsedSeconds) {
     if (!device) return;
-    const float dt = ClampTimeStep(elapsedSeconds);
-    simulator->Advance(dt);
-
     const std::uint8_t* keys = InputStateTable::Instance().Row(0);
     const auto down = [keys](std::uint8_t key) { return (keys[key] & KEY_DOWN_BIT) != 0; };
     const auto pressed = [&](std::uint8_t key) { return down(key) && (previousKeys[key] & KEY_DOWN_BIT) == 0; };
+    // A frame that starts a new game steps at the new game's speed from its start, as the same
+    // frame does when the game is replayed on a new level.
+    if (pressed(DIK_R) || (pressed(DIK_RETURN) && hud && hud->ended)) gameSpeed = nextGameSpeed;
+    // At full speed the step is the clamped step itself (times exactly 1).
+    const float dt = ClampTimeStep(elapsedSeconds) * (static_cast<float>(gameSpeed) / 100.0f);
+    gameStep = dt;
+    simulator->Advance(dt);
+
     if (pressed(DIK_R)) {
         Stop();
         Reset();

@@ -29,6 +29,12 @@ extern float previousStep;
 // Longest time step the game takes, 1/45 s: slower frame rates run the game slower.
 constexpr float LEVEL_MAX_STEP = 0.022222223f;
 
+// The speeds a game runs at, in percent of real time: full speed, and slower ones that give the
+// player more time. The clock counts game time, so a game at 80 % lasts longer in real time.
+constexpr int FULL_GAME_SPEED = 100;
+constexpr std::array<int, 3> GAME_SPEEDS = {FULL_GAME_SPEED, 80, 60};
+bool IsGameSpeed(int percent);
+
 // The step for a frame's elapsed time: within 0.8 to 1.2 times previousStep (once there is
 // one), at most LEVEL_MAX_STEP. Stores the result in previousStep.
 float ClampTimeStep(float elapsedSeconds);
@@ -48,6 +54,13 @@ public:
 
     // 0: stop, then reset (a new game); 1: stop; others nothing.
     void Command(std::int32_t code, const void* param) override;
+    // The speed of the next new game (100, 80 or 60 percent; any other is ignored); the game being
+    // played keeps its own. A new game starts with COMMAND_START, R, or Enter once a game ended.
+    void SetGameSpeed(int percent);
+    // The speed of the game being played.
+    int GameSpeed() const { return gameSpeed; }
+    // The game time the last frame stepped: the clamped step at the game's speed.
+    float GameStep() const { return gameStep; }
     void Update(float elapsedSeconds) override;
     // The scene, then the HUD over it.
     void Render() override;
@@ -81,6 +94,9 @@ private:
     std::unique_ptr<Hud> hud;
     std::array<std::uint8_t, 256> previousKeys{};
     std::unique_ptr<Simulator> simulator;
+    int gameSpeed = FULL_GAME_SPEED;
+    int nextGameSpeed = FULL_GAME_SPEED;
+    float gameStep = 0.0f;
 };
 
 }  // namespace tamrix

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "options/AssistsPage.h"
 #include "options/GamePage.h"
 #include "options/SoundPage.h"
 
@@ -24,6 +25,7 @@ OptionsDialog::OptionsDialog(const PlayerOptions& current, Preview previewOption
     tabs->setAccessibleDescription(tr("The options, one page per subject."));
     AddPage(new GamePage(this), tr("&Game"));
     AddPage(new SoundPage(this), tr("&Sound"));
+    AddPage(new AssistsPage(this), tr("&Assists"));
 
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);

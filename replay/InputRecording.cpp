@@ -1,6 +1,7 @@
 // Writing and reading recorded runs, checking every field and every length against the data.
 #include "replay/InputRecording.h"
 
+#include <bit>
 #include <cmath>
 #include <fstream>
 #include <new>
@@ -33,6 +34,13 @@ std::uintmax_t RecordingHeader::MinBytes() const {
 std::uintmax_t RecordingHeader::MaxBytes() const {
     return RECORDING_HEADER_BYTES + (hasOutcome ? RECORDING_OUTCOME_BYTES : 0) +
            std::uintmax_t{frameCount} * RECORDING_MAX_FRAME_BYTES;
+}
+
+bool SameOutcome(const RecordedOutcome& a, const RecordedOutcome& b) {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    return bits(a.ballPosition.x) == bits(b.ballPosition.x) && bits(a.ballPosition.y) == bits(b.ballPosition.y) &&
+           bits(a.ballPosition.z) == bits(b.ballPosition.z) && a.jewelCount == b.jewelCount &&
+           bits(a.timeLeft) == bits(b.timeLeft);
 }
 
 bool IsLevelStep(float step) { return step == 0.0f || IsNormalUpTo(step, RECORDING_MAX_STEP); }

@@ -78,6 +78,9 @@ struct RecordedOutcome {
     float timeLeft = 0.0f;
 };
 
+// Whether two outcomes are the same to the bit.
+bool SameOutcome(const RecordedOutcome& a, const RecordedOutcome& b);
+
 struct InputRecording {
     float initialStep = 0.0f;                // the level's previousStep when recording began
     std::vector<RecordedFrame> frames;

@@ -17,8 +17,9 @@ namespace {
 
 constexpr char PLAYER_KEY[] = "Norvanta\\Tamrix";
 constexpr char REPLAY_KEY[] = "Norvanta\\Tamrix\\replays";
-constexpr char RECORDS_NAME[] = "records";
-constexpr char BEST_REPLAY_NAME[] = "best.tmxreplay";
+constexpr std::string_view RECORDS_NAME = "records";
+constexpr std::string_view BEST_REPLAY_NAME = "best";
+constexpr std::string_view REPLAY_EXTENSION = ".tmxreplay";
 // The games this program saved, oldest first: the only files it ever removes.
 constexpr char INDEX_NAME[] = "saved-games.tmxindex";
 constexpr std::string_view INDEX_HEADER = "Tamrix saved games 1\n";
@@ -32,6 +33,19 @@ constexpr std::chrono::milliseconds LOCK_WAIT(15000);
 // "game-20261215-215003-123-00.tmxreplay": '#' stands for a digit.
 constexpr std::string_view REPLAY_NAME_FORM = "game-########-######-###-##.tmxreplay";
 
+// "records", "records-80"; "best.tmxreplay", "best-80.tmxreplay".
+std::string SpeedName(std::string_view base, int gameSpeed, std::string_view extension = {}) {
+    std::string name(base);
+    if (gameSpeed != FULL_GAME_SPEED) name += "-" + std::to_string(gameSpeed);
+    return name + std::string(extension);
+}
+
+// Whether name is base's name at one of the game speeds.
+bool IsSpeedName(std::string_view name, std::string_view base, std::string_view extension = {}) {
+    return std::any_of(GAME_SPEEDS.begin(), GAME_SPEEDS.end(),
+                       [&](int speed) { return name == SpeedName(base, speed, extension); });
+}
+
 bool IsGameReplayName(std::string_view name) {
     return name.size() == REPLAY_NAME_FORM.size() &&
            std::equal(name.begin(), name.end(), REPLAY_NAME_FORM.begin(), [](char c, char form) {
@@ -41,7 +55,7 @@ bool IsGameReplayName(std::string_view name) {
 
 // The values of the replay folder that this program writes.
 bool IsReplayFolderValue(std::string_view name) {
-    return IsGameReplayName(name) || name == BEST_REPLAY_NAME || name == INDEX_NAME;
+    return IsGameReplayName(name) || IsSpeedName(name, BEST_REPLAY_NAME, REPLAY_EXTENSION) || name == INDEX_NAME;
 }
 
 // "game-20261215-215003-123" in UTC: with the number after it, names sort in the order the games
@@ -83,29 +97,32 @@ std::vector<std::uint8_t> EncodeIndex(const std::vector<std::string>& names) {
 
 PlayerDataStore::PlayerDataStore(SettingsStore settingsStore) : store(std::move(settingsStore)) {}
 
-LoadedRecords PlayerDataStore::LoadRecords() const {
+LoadedRecords PlayerDataStore::LoadRecords(int gameSpeed) const {
     // Writes killed part-way leave their temporary files; the files themselves are whole.
-    store.RemoveStaleTemporaries(PLAYER_KEY, RECORDS_NAME);
+    store.RemoveStaleTemporaries(PLAYER_KEY, [](std::string_view name) { return IsSpeedName(name, RECORDS_NAME); });
     store.RemoveStaleTemporaries(REPLAY_KEY, IsReplayFolderValue);
     LoadedRecords loaded;
     const SettingsStore::KeyLock lock = store.Lock(PLAYER_KEY, LOCK_WAIT);
-    loaded.records = ReadStored(lock.Held(), loaded.notes).records;
+    loaded.records = ReadStored(SpeedName(RECORDS_NAME, gameSpeed), lock.Held(), loaded.notes).records;
     return loaded;
 }
 
-SavedGame PlayerDataStore::SaveGame(const PlayerRecords& records, const Replay* replay, bool best) const {
+SavedGame PlayerDataStore::SaveGame(const PlayerRecords& records, const Replay* replay, bool best,
+                                    int gameSpeed) const {
     SavedGame saved{records, {}};
     bool failed = true;
+    const std::string recordsName = SpeedName(RECORDS_NAME, gameSpeed);
     if (const SettingsStore::KeyLock lock = store.Lock(PLAYER_KEY, LOCK_WAIT); lock.Held()) {
-        const Stored stored = ReadStored(true, saved.notes);
+        const Stored stored = ReadStored(recordsName, true, saved.notes);
         bool recordsWritten = false;
         if (stored.replaceable) {
             saved.records = MergeRecords(records, stored.records);
-            recordsWritten = store.Write(PLAYER_KEY, RECORDS_NAME, EncodeRecords(saved.records));
+            recordsWritten = store.Write(PLAYER_KEY, recordsName, EncodeRecords(saved.records));
         }
         // The best win's replay goes with the records that name it.
         const bool stillBest = best && recordsWritten && saved.records.bestWin == records.bestWin;
-        const bool replaySaved = !replay || SaveReplay(*replay, stillBest, saved.notes);
+        const std::string bestName = stillBest ? SpeedName(BEST_REPLAY_NAME, gameSpeed, REPLAY_EXTENSION) : std::string();
+        const bool replaySaved = !replay || SaveReplay(*replay, bestName, saved.notes);
         failed = (stored.replaceable && !recordsWritten) || !replaySaved;
     }
     if (failed) {
@@ -115,15 +132,16 @@ SavedGame PlayerDataStore::SaveGame(const PlayerRecords& records, const Replay* 
     return saved;
 }
 
-PlayerDataStore::Stored PlayerDataStore::ReadStored(bool mayMoveAside, std::vector<std::string>& notes) const {
+PlayerDataStore::Stored PlayerDataStore::ReadStored(const std::string& name, bool mayMoveAside,
+                                                    std::vector<std::string>& notes) const {
     std::vector<std::uint8_t> buffer(RECORDS_READ_BYTES);
-    const SettingsStore::ReadResult read = store.Read(PLAYER_KEY, RECORDS_NAME, buffer);
+    const SettingsStore::ReadResult read = store.Read(PLAYER_KEY, name, buffer);
     if (read.status == SettingsStore::ReadStatus::MISSING) return {};
     if (read.status == SettingsStore::ReadStatus::OK) {
         const std::span<const std::uint8_t> bytes = std::span(buffer).first(read.size);
         if (const std::optional<PlayerRecords> records = DecodeRecords(bytes)) return {*records, true};
         if (IsNewerRecordsFile(bytes)) {
-            notes.push_back("tamrix: " + store.ValuePath(PLAYER_KEY, RECORDS_NAME).string() +
+            notes.push_back("tamrix: " + store.ValuePath(PLAYER_KEY, name).string() +
                             " was written by a newer version of the game; it is left as it is and no records are "
                             "saved over it");
             return {{}, false};
@@ -131,10 +149,10 @@ PlayerDataStore::Stored PlayerDataStore::ReadStored(bool mayMoveAside, std::vect
     }
     // Damaged or too large; one that cannot be opened at all stays where it is.
     const bool opened = read.status != SettingsStore::ReadStatus::FAILED;
-    return {{}, KeepAside(PLAYER_KEY, RECORDS_NAME, mayMoveAside && opened, notes)};
+    return {{}, KeepAside(PLAYER_KEY, name, mayMoveAside && opened, notes)};
 }
 
-bool PlayerDataStore::KeepAside(const char* key, const char* name, bool mayMoveAside,
+bool PlayerDataStore::KeepAside(const char* key, std::string_view name, bool mayMoveAside,
                                 std::vector<std::string>& notes) const {
     const std::string path = store.ValuePath(key, name).string();
     const std::filesystem::path aside = mayMoveAside ? store.KeepAside(key, name) : std::filesystem::path();
@@ -145,11 +163,12 @@ bool PlayerDataStore::KeepAside(const char* key, const char* name, bool mayMoveA
     return !aside.empty();
 }
 
-bool PlayerDataStore::SaveReplay(const Replay& replay, bool best, std::vector<std::string>& notes) const {
+bool PlayerDataStore::SaveReplay(const Replay& replay, const std::string& bestName,
+                                 std::vector<std::string>& notes) const {
     const std::vector<std::uint8_t> bytes = EncodeReplay(replay);
     const std::string name = NewReplayName();
     if (bytes.empty() || name.empty() || !store.Write(REPLAY_KEY, name, bytes)) return false;
-    const bool bestSaved = !best || store.Write(REPLAY_KEY, BEST_REPLAY_NAME, bytes);
+    const bool bestSaved = bestName.empty() || store.Write(REPLAY_KEY, bestName, bytes);
     std::optional<std::vector<std::string>> games = ReadIndex(notes);
     // An index that cannot be read and stays where it is: nothing is removed.
     if (!games) return bestSaved;
@@ -192,6 +211,8 @@ std::string PlayerDataStore::NewReplayName() const {
 
 std::filesystem::path PlayerDataStore::ReplayFolder() const { return store.KeyFolder(REPLAY_KEY); }
 
-std::filesystem::path PlayerDataStore::BestReplayPath() const { return store.ValuePath(REPLAY_KEY, BEST_REPLAY_NAME); }
+std::filesystem::path PlayerDataStore::BestReplayPath(int gameSpeed) const {
+    return store.ValuePath(REPLAY_KEY, SpeedName(BEST_REPLAY_NAME, gameSpeed, REPLAY_EXTENSION));
+}
 
 }  // namespace tamrix

@@ -1,8 +1,6 @@
 // Records: comparing results, the texts shown for them, and their file.
 #include "replay/PlayerRecords.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +8,7 @@
 #include <utility>
 
 #include "replay/internal/ByteStream.h"
+#include "replay/internal/Crc32.h"
 
 namespace tamrix {
 namespace {
@@ -18,28 +17,14 @@ constexpr std::string_view RECORDS_MAGIC = "TMXB";
 constexpr std::uint16_t RECORDS_VERSION = 2;
 constexpr std::uint16_t RECORDS_VERSION_WITHOUT_CRC = 1;
 constexpr std::uint16_t RECORDS_HAVE_WIN = 1;
-constexpr std::size_t CRC_BYTES = 4;
 constexpr std::int32_t LEVEL_JEWELS = 200;
 constexpr std::int32_t WIN_JEWELS = 150;
 constexpr float LONGEST_GAME = 480.0f;
+constexpr int FULL_SPEED = 100;
 
 bool Valid(const BestWin& win) {
     return win.seconds > 0.0f && win.seconds <= LONGEST_GAME && win.jewels >= WIN_JEWELS &&
            win.jewels <= LEVEL_JEWELS && win.timeLeft >= 0.0f && win.timeLeft <= LONGEST_GAME;
-}
-
-std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
-    return static_cast<std::uint32_t>(::crc32_z(::crc32(0L, Z_NULL, 0), bytes.data(), bytes.size()));
-}
-
-// The bytes before the CRC-32 at the end of a file, when it holds; else nullopt.
-std::optional<std::span<const std::uint8_t>> CheckedPart(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < CRC_BYTES) return std::nullopt;
-    const std::span<const std::uint8_t> part = bytes.first(bytes.size() - CRC_BYTES);
-    std::uint32_t stored = 0;
-    ByteReader crc(bytes.last(CRC_BYTES));
-    if (!crc.U32(stored) || stored != Crc32(part)) return std::nullopt;
-    return part;
 }
 
 // The fields after the version: flags, most jewels and the best win.
@@ -105,6 +90,11 @@ std::string BannerLine(const PlayerRecords& records, const GameResult& result, c
 
 std::string ClockLine(const PlayerRecords& records) {
     return records.bestWin ? "BEST " + FormatRaceTime(records.bestWin->seconds) : std::string();
+}
+
+std::string WithSpeedLabel(std::string line, int gameSpeed) {
+    if (line.empty() || gameSpeed == FULL_SPEED) return line;
+    return line + " (" + std::to_string(gameSpeed) + " %)";
 }
 
 std::vector<std::uint8_t> EncodeRecords(const PlayerRecords& records) {

@@ -64,6 +64,9 @@ std::string FormatRaceTime(float seconds);
 std::string BannerLine(const PlayerRecords& records, const GameResult& result, const RecordNews& news);
 // Under the clock once a win exists: "BEST 3:05.2"; else empty.
 std::string ClockLine(const PlayerRecords& records);
+// A line about records of games at gameSpeed percent of real time, labelled when the speed is
+// below full: "BEST 3:05.2 (80 %)". An empty line stays empty.
+std::string WithSpeedLabel(std::string line, int gameSpeed);
 
 std::vector<std::uint8_t> EncodeRecords(const PlayerRecords& records);
 // nullopt for bytes that are not exactly one well-formed records file of version 1 or 2.

@@ -29,7 +29,10 @@ bool Pressed(const KeyRow& keys, const KeyRow& before, std::uint8_t key) {
     return Down(keys, key) && !Down(before, key);
 }
 
-std::string ReplayTag(int speed) { return speed == 1 ? "REPLAY" : "REPLAY " + std::to_string(speed) + "x"; }
+// "REPLAY", "REPLAY 2x", "REPLAY 2x (80 %)" for a game saved at 80 %.
+std::string ReplayTag(int speed, int gameSpeed) {
+    return WithSpeedLabel(speed == 1 ? "REPLAY" : "REPLAY " + std::to_string(speed) + "x", gameSpeed);
+}
 
 }  // namespace
 
@@ -55,27 +58,40 @@ PlayerSession::PlayerSession(RenderDevice* renderDevice, LevelAudio audioOutput,
         texts = std::make_unique<RecordTexts>(*renderDevice);
     }
     if (!options.preferences) options.preferences = std::make_shared<PlayerPreferences>();
-    if (options.store) {
-        // Hashed while the level loads, never in the frame that ends a game.
-        dataFingerprint = GameDataFingerprint();
-        LoadedRecords loaded = options.store->LoadRecords();
-        records = loaded.records;
-        for (const std::string& line : loaded.notes) Report(line);
-        LoadBestTrack();
-    }
-    if (texts) texts->SetClockLine(ClockLine(records));
+    // Hashed while the level loads, never in the frame that ends a game.
+    if (options.store) dataFingerprint = GameDataFingerprint();
+    LoadRecords(PlayerGameSpeed());
     watching = options.watch.has_value();
 }
 
 PlayerSession::~PlayerSession() = default;
 
+void PlayerSession::LoadRecords(int speedOfGames) {
+    recordsSpeed = speedOfGames;
+    records = {};
+    bestTrack.clear();
+    if (options.store) {
+        LoadedRecords loaded = options.store->LoadRecords(speedOfGames);
+        records = loaded.records;
+        for (const std::string& line : loaded.notes) Report(line);
+        LoadBestTrack();
+    }
+    if (texts) texts->SetClockLine(WithSpeedLabel(ClockLine(records), recordsSpeed));
+}
+
 void PlayerSession::LoadBestTrack() {
     if (!records.bestWin) return;
-    ReplayReadResult best = ReadReplay(options.store->BestReplayPath(), dataFingerprint);
+    ReplayReadResult best = ReadReplay(options.store->BestReplayPath(recordsSpeed), dataFingerprint);
     if (best.replay) bestTrack = std::move(best.replay->track);
 }
 
+int PlayerSession::PlayerGameSpeed() const {
+    const int chosen = options.gameSpeed.value_or(options.preferences->gameSpeed);
+    return IsGameSpeed(chosen) ? chosen : FULL_GAME_SPEED;
+}
+
 void PlayerSession::Command(std::int32_t code, const void* param) {
+    if (code == COMMAND_START) GameLevel::SetGameSpeed(watching ? options.watch->gameSpeed : PlayerGameSpeed());
     GameLevel::Command(code, param);
     if (code != COMMAND_START) return;
     if (watching) {
@@ -87,14 +103,17 @@ void PlayerSession::Command(std::int32_t code, const void* param) {
         watchBudget = 0.0f;
         endHold = 0.0f;
         gameSeconds = 0.0;
-        if (texts) texts->SetReplayTag(ReplayTag(speed));
+        if (texts) texts->SetReplayTag(ReplayTag(speed, GameSpeed()));
     } else {
         BeginGame(previousStep);
     }
 }
 
 void PlayerSession::BeginGame(float initialStep) {
+    // A game at another speed than the last plays for the records of its own speed.
+    if (GameSpeed() != recordsSpeed) LoadRecords(GameSpeed());
     run = Replay{};
+    run.gameSpeed = GameSpeed();
     run.recording.initialStep = initialStep;
     gameSeconds = 0.0;
     finished = false;
@@ -115,7 +134,7 @@ void PlayerSession::Update(float elapsedSeconds) {
         for (const auto& [key, value] : {std::pair{DIK_1, 1}, std::pair{DIK_2, 2}, std::pair{DIK_4, 4}}) {
             if (!Pressed(keys, playerKeys, key)) continue;
             speed = value;
-            if (texts) texts->SetReplayTag(ReplayTag(speed));
+            if (texts) texts->SetReplayTag(ReplayTag(speed, GameSpeed()));
         }
         if (Pressed(keys, playerKeys, DIK_ESCAPE)) {
             StopWatching();
@@ -124,6 +143,8 @@ void PlayerSession::Update(float elapsedSeconds) {
         }
         InputStateTable::Instance().SetRow(0, keys.data());
     } else {
+        // A speed the player chose takes effect at the next new game.
+        GameLevel::SetGameSpeed(PlayerGameSpeed());
         PlayFrame(elapsedSeconds, keys);
     }
     playerKeys = keys;
@@ -143,7 +164,7 @@ void PlayerSession::PlayFrame(float elapsedSeconds, const KeyRow& keys) {
     if (restart) BeginGame(stepBefore);
     if (finished) return;
     if (run.recording.frames.size() < RECORDING_MAX_FRAMES) {
-        gameSeconds += previousStep;
+        gameSeconds += GameStep();
         // A longer frame steps the game as this one does.
         run.recording.frames.push_back({std::min(elapsedSeconds, RECORDING_MAX_ELAPSED), keys});
         run.track.push_back({static_cast<float>(gameSeconds), GetBall() ? GetBall()->Position() : Vector3{}});
@@ -158,8 +179,8 @@ void PlayerSession::FinishGame(const GameResult& result) {
     finished = true;
     const RecordNews news = TakeResult(records, result, HUD_START_TIME);
     if (texts) {
-        texts->SetClockLine(ClockLine(records));
-        if (GetHud()->ended) texts->SetBannerLine(BannerLine(records, result, news));
+        texts->SetClockLine(WithSpeedLabel(ClockLine(records), recordsSpeed));
+        if (GetHud()->ended) texts->SetBannerLine(WithSpeedLabel(BannerLine(records, result, news), recordsSpeed));
     }
     run.recording.outcome = CurrentOutcome(*this);
     if (news.newBestWin) bestTrack = run.track;
@@ -169,13 +190,13 @@ void PlayerSession::FinishGame(const GameResult& result) {
     // time the format refuses keeps its records but not its replay, which would not reach its
     // outcome or could not be read.
     const bool whole = run.recording.frames.size() < RECORDING_MAX_FRAMES && RecordingFits(run.recording);
-    const SavedGame saved = options.store->SaveGame(records, whole ? &run : nullptr, news.newBestWin);
+    const SavedGame saved = options.store->SaveGame(records, whole ? &run : nullptr, news.newBestWin, recordsSpeed);
     for (const std::string& line : saved.notes) Report(line);
     // Another copy of the game sharing the folder may have stored a faster win meanwhile.
     const bool otherBest = saved.records.bestWin != records.bestWin;
     records = saved.records;
     if (otherBest) LoadBestTrack();
-    if (texts) texts->SetClockLine(ClockLine(records));
+    if (texts) texts->SetClockLine(WithSpeedLabel(ClockLine(records), recordsSpeed));
 }
 
 void PlayerSession::WatchFrame(float elapsedSeconds) {
@@ -194,14 +215,31 @@ void PlayerSession::WatchFrame(float elapsedSeconds) {
         InputStateTable::Instance().SetRow(0, frame.keys.data());
         GameLevel::Update(frame.elapsedSeconds);
         levelKeys = frame.keys;
-        gameSeconds += previousStep;
+        gameSeconds += GameStep();
     }
+    if (watchIndex >= frames.size()) CheckReplayOutcome();
+}
+
+void PlayerSession::CheckReplayOutcome() {
+    const RecordedOutcome reached = CurrentOutcome(*this);
+    const RecordedOutcome& recorded = *options.watch->recording.outcome;
+    if (SameOutcome(reached, recorded)) return;
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "tamrix: this replay no longer matches the game: it was saved with %d jewels and %.2f s left, "
+                  "and ends with %d jewels and %.2f s left",
+                  recorded.jewelCount, static_cast<double>(recorded.timeLeft), reached.jewelCount,
+                  static_cast<double>(reached.timeLeft));
+    Report(line);
+    if (texts) texts->SetBannerLine(REPLAY_MISMATCH_LINE);
 }
 
 void PlayerSession::StopWatching() {
     watching = false;
-    // Whatever steps the replay ended on, the player's game runs at the player's own.
+    // Whatever steps the replay ended on, the player's game runs at the player's own steps and
+    // speed.
     previousStep = stepBeforeReplay;
+    GameLevel::SetGameSpeed(PlayerGameSpeed());
     if (texts) texts->SetReplayTag({});
     GameLevel::Command(COMMAND_START, nullptr);
     // The shown game's ending is not the player's: it goes at once instead of fading out over

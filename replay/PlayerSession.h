@@ -32,9 +32,14 @@ constexpr int REPLAY_MAX_STEPS_PER_FRAME = 32;
 // The outcome the level shows now: the ball's position, the jewels collected and the time left.
 RecordedOutcome CurrentOutcome(GameLevel& level);
 
+// Said once a shown replay has played all its frames and ended elsewhere than it was saved.
+constexpr char REPLAY_MISMATCH_LINE[] = "REPLAY NO LONGER MATCHES THE GAME";
+
 struct SessionOptions {
     std::optional<PlayerDataStore> store;    // where records and replays are kept; none: nowhere
     std::shared_ptr<PlayerPreferences> preferences;  // shared with the program; none: the defaults
+    // This start's game speed in place of the preferences' (a command-line choice).
+    std::optional<int> gameSpeed;
     std::optional<Replay> watch;             // shown before the player's first game
     // One line for the player (a file that cannot be read, a failure to save); the default writes
     // it to stderr.
@@ -59,6 +64,7 @@ public:
     void ShowGhost(bool shown);
     // True while the ghost is drawn: shown, a best win exists, a game is being played.
     bool GhostActive() const;
+    // The records of games at the speed of the game being played.
     const PlayerRecords& Records() const { return records; }
     const RecordTexts* Texts() const { return texts.get(); }
     const GhostBall* Ghost() const { return ghost.get(); }
@@ -72,11 +78,17 @@ private:
     void WatchFrame(float elapsedSeconds);
     void StopWatching();
     void UpdateExtras(float dt);
+    // The records and the best win's path of games at speedOfGames.
+    void LoadRecords(int speedOfGames);
     void LoadBestTrack();
+    void CheckReplayOutcome();
+    // The speed of the player's next new game, whatever a replay shown runs at.
+    int PlayerGameSpeed() const;
     void Report(std::string_view line);
 
     SessionOptions options;
-    PlayerRecords records;
+    PlayerRecords records;  // of games at recordsSpeed
+    int recordsSpeed = FULL_GAME_SPEED;
     GhostTrack bestTrack;   // the best win's ball path
     GhostTrack ghostTrack;  // the path raced in this game
     Replay run;             // the game being played

@@ -1,4 +1,5 @@
-// Writing and reading replay files, checking every field and every length against the data.
+// Writing and reading replay files, checking the CRC-32, every field and every length against the
+// data.
 #include "replay/ReplayFile.h"
 
 #include <new>
@@ -6,56 +7,84 @@
 #include <utility>
 
 #include "replay/internal/ByteStream.h"
+#include "replay/internal/Crc32.h"
 
 namespace tamrix {
 namespace {
 
 constexpr std::string_view REPLAY_MAGIC = "TMXP";
-constexpr std::size_t REPLAY_HEADER_BYTES = 20;
+constexpr std::uint16_t REPLAY_VERSION_WITHOUT_CRC = 1;
+constexpr int FULL_SPEED = 100;
+constexpr std::size_t REPLAY_V1_HEADER_BYTES = 20;
+constexpr std::size_t REPLAY_HEADER_BYTES = 22;
 constexpr std::size_t SAMPLE_COUNT_BYTES = 4;
 constexpr std::size_t SAMPLE_BYTES = 16;
 static_assert(REPLAY_MAX_FILE_BYTES == REPLAY_HEADER_BYTES + RECORDING_MAX_FILE_BYTES + SAMPLE_COUNT_BYTES +
-                                           std::uintmax_t{RECORDING_MAX_FRAMES} * SAMPLE_BYTES);
+                                           std::uintmax_t{RECORDING_MAX_FRAMES} * SAMPLE_BYTES + CRC_BYTES);
 
 ReplayReadResult Refused(ReplayProblem problem) { return {std::nullopt, problem}; }
 
-// The fields in front of the recording: what is wrong with them, if anything.
-ReplayProblem ReadHeader(ByteReader& in, std::uint64_t& dataFingerprint, std::uint32_t& recordingLength) {
+// The fields in front of the recording.
+struct ReplayHeader {
+    std::uint16_t version = 0;
+    std::uint64_t dataFingerprint = 0;
+    int gameSpeed = FULL_SPEED;
+    std::uint32_t recordingLength = 0;
+
+    std::size_t Bytes() const { return version == REPLAY_VERSION_WITHOUT_CRC ? REPLAY_V1_HEADER_BYTES : REPLAY_HEADER_BYTES; }
+    std::size_t CrcBytes() const { return version == REPLAY_VERSION_WITHOUT_CRC ? 0 : CRC_BYTES; }
+};
+
+// Reads the header: what is wrong with it, if anything.
+ReplayProblem ReadHeader(ByteReader& in, ReplayHeader& header) {
     if (!in.Expect(REPLAY_MAGIC)) return ReplayProblem::NOT_A_REPLAY;
-    std::uint16_t version = 0, flags = 0;
-    if (!in.U16(version)) return ReplayProblem::DAMAGED;
-    if (version > REPLAY_VERSION) return ReplayProblem::NEWER_VERSION;
-    if (version != REPLAY_VERSION || !in.U16(flags) || flags != 0 || !in.U64(dataFingerprint) ||
-        !in.U32(recordingLength) || recordingLength > RECORDING_MAX_FILE_BYTES) {
+    if (!in.U16(header.version)) return ReplayProblem::DAMAGED;
+    if (header.version > REPLAY_VERSION) return ReplayProblem::NEWER_VERSION;
+    std::uint16_t flags = 0, speed = FULL_SPEED;
+    if (header.version < REPLAY_VERSION_WITHOUT_CRC || !in.U16(flags) || flags != 0 || !in.U64(header.dataFingerprint) ||
+        (header.version != REPLAY_VERSION_WITHOUT_CRC && !in.U16(speed)) || !IsReplaySpeed(speed) ||
+        !in.U32(header.recordingLength) || header.recordingLength > RECORDING_MAX_FILE_BYTES) {
         return ReplayProblem::DAMAGED;
     }
+    header.gameSpeed = speed;
     return ReplayProblem::NONE;
 }
 
 // Checks the headers at the start of a file of fileSize bytes against that size: the recording's
-// claimed length must suit its frame count, and the samples must fill the rest exactly.
+// claimed length must suit its frame count, and the samples (and the CRC-32) must fill the rest
+// exactly.
 ReplayProblem CheckClaimedSizes(std::span<const std::uint8_t> head, std::uintmax_t fileSize) {
     ByteReader in(head);
-    std::uint64_t fingerprint = 0;
-    std::uint32_t recordingLength = 0;
-    const ReplayProblem problem = ReadHeader(in, fingerprint, recordingLength);
+    ReplayHeader header;
+    const ReplayProblem problem = ReadHeader(in, header);
     if (problem != ReplayProblem::NONE) return problem;
     const std::optional<RecordingHeader> recording = DecodeRecordingHeader(in.Take(RECORDING_HEADER_BYTES));
-    if (!recording || !recording->hasOutcome || recordingLength < recording->MinBytes() ||
-        recordingLength > recording->MaxBytes() ||
-        fileSize != REPLAY_HEADER_BYTES + recordingLength + SAMPLE_COUNT_BYTES +
-                        std::uintmax_t{recording->frameCount} * SAMPLE_BYTES) {
+    if (!recording || !recording->hasOutcome || header.recordingLength < recording->MinBytes() ||
+        header.recordingLength > recording->MaxBytes() ||
+        fileSize != header.Bytes() + header.recordingLength + SAMPLE_COUNT_BYTES +
+                        std::uintmax_t{recording->frameCount} * SAMPLE_BYTES + header.CrcBytes()) {
         return ReplayProblem::DAMAGED;
     }
     return ReplayProblem::NONE;
 }
 
+// The bytes the checksum covers: all of a version 1 file, the part before the CRC-32 of a later
+// one; nullopt when the CRC-32 does not hold.
+std::optional<std::span<const std::uint8_t>> CoveredPart(std::span<const std::uint8_t> bytes) {
+    ByteReader in(bytes);
+    std::uint16_t version = 0;
+    if (in.Expect(REPLAY_MAGIC) && in.U16(version) && version == REPLAY_VERSION_WITHOUT_CRC) return bytes;
+    return CheckedPart(bytes);
+}
+
 }  // namespace
+
+bool IsReplaySpeed(int percent) { return percent == 100 || percent == 80 || percent == 60; }
 
 std::vector<std::uint8_t> EncodeReplay(const Replay& replay) {
     const InputRecording& recording = replay.recording;
     if (!recording.outcome || !RecordingFits(recording) || replay.track.size() != recording.frames.size() ||
-        !TrackIsOrdered(replay.track)) {
+        !TrackIsOrdered(replay.track) || !IsReplaySpeed(replay.gameSpeed)) {
         return {};
     }
     const std::vector<std::uint8_t> recordingBytes = EncodeInputRecording(recording);
@@ -64,6 +93,7 @@ std::vector<std::uint8_t> EncodeReplay(const Replay& replay) {
     out.U16(REPLAY_VERSION);
     out.U16(0);
     out.U64(replay.dataFingerprint);
+    out.U16(static_cast<std::uint16_t>(replay.gameSpeed));
     out.U32(static_cast<std::uint32_t>(recordingBytes.size()));
     out.Bytes(recordingBytes);
     out.U32(static_cast<std::uint32_t>(replay.track.size()));
@@ -73,17 +103,27 @@ std::vector<std::uint8_t> EncodeReplay(const Replay& replay) {
         out.F32(sample.position.y);
         out.F32(sample.position.z);
     }
+    out.U32(Crc32(out.bytes));
     return std::move(out.bytes);
 }
 
 ReplayReadResult DecodeReplay(std::span<const std::uint8_t> bytes) try {
-    ByteReader in(bytes);
+    ReplayHeader header;
+    {
+        ByteReader head(bytes);
+        const ReplayProblem problem = ReadHeader(head, header);
+        if (problem != ReplayProblem::NONE) return Refused(problem);
+    }
+    const std::optional<std::span<const std::uint8_t>> covered = CoveredPart(bytes);
+    if (!covered) return Refused(ReplayProblem::DAMAGED);
+    ByteReader in(*covered);
+    in.Take(header.Bytes());
     Replay replay;
-    std::uint32_t recordingLength = 0, sampleCount = 0;
-    const ReplayProblem problem = ReadHeader(in, replay.dataFingerprint, recordingLength);
-    if (problem != ReplayProblem::NONE) return Refused(problem);
-    if (recordingLength > in.Remaining()) return Refused(ReplayProblem::DAMAGED);
-    std::optional<InputRecording> recording = DecodeInputRecording(in.Take(recordingLength));
+    replay.dataFingerprint = header.dataFingerprint;
+    replay.gameSpeed = header.gameSpeed;
+    std::uint32_t sampleCount = 0;
+    if (header.recordingLength > in.Remaining()) return Refused(ReplayProblem::DAMAGED);
+    std::optional<InputRecording> recording = DecodeInputRecording(in.Take(header.recordingLength));
     if (!recording || !recording->outcome || !in.U32(sampleCount) || sampleCount != recording->frames.size() ||
         in.Remaining() != std::size_t{sampleCount} * SAMPLE_BYTES) {
         return Refused(ReplayProblem::DAMAGED);

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -62,7 +63,8 @@ TEST(CommandLineTest, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: tamrix [OPTION]...\n", 0), 0u) << usage;
     for (const char* line : {"\n  -h, --help  ", "\n      --version  ", "\n      --replay FILE|best  ",
-                             "\n      --render-scale auto|100|75|50  ", "\n      --frame-cap N|off  "}) {
+                             "\n      --render-scale auto|100|75|50  ", "\n      --frame-cap N|off  ",
+                             "\n      --game-speed 100|80|60  "}) {
         EXPECT_NE(usage.find(line), std::string::npos) << line << " in\n" << usage;
     }
     // Every description starts in the same column.
@@ -74,6 +76,23 @@ TEST(CommandLineTest, UsageNamesEveryOption) {
         ASSERT_NE(at, std::string::npos) << description;
         EXPECT_EQ(at - usage.rfind('\n', at), helpColumn) << description << " in\n" << usage;
     }
+}
+
+// The options a command line gives, and the first line it writes on stderr.
+struct Parsed {
+    CommandLine line;
+    std::string complaint;
+};
+
+Parsed Parse(const std::vector<std::string>& arguments) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* errors = std::tmpfile();
+    if (out == nullptr || errors == nullptr) ADD_FAILURE() << "no temporary file";
+    Parsed parsed{ParseCommandLine(arguments, out, errors), test::WrittenText(errors)};
+    parsed.complaint.resize(std::min(parsed.complaint.size(), parsed.complaint.find('\n')));
+    std::fclose(out);
+    std::fclose(errors);
+    return parsed;
 }
 
 TEST(CommandLineTest, ReplayTakesAFileOrBest) {
@@ -90,17 +109,32 @@ TEST(CommandLineTest, ReplayTakesAFileOrBest) {
         {{"--replay", "a", "b"}, std::nullopt, "tamrix: unexpected argument 'b'"},
     };
     for (const auto& c : cases) {
-        std::FILE* out = std::tmpfile();
-        std::FILE* errors = std::tmpfile();
-        ASSERT_NE(out, nullptr);
-        ASSERT_NE(errors, nullptr);
-        const CommandLine line = ParseCommandLine(c.arguments, out, errors);
-        EXPECT_EQ(line.replay, c.replay) << c.arguments.back();
-        EXPECT_EQ(line.exitStatus.has_value(), !c.errors.empty()) << c.arguments.back();
-        const std::string complaint = test::WrittenText(errors);
-        EXPECT_EQ(complaint.substr(0, complaint.find('\n')), c.errors) << c.arguments.back();
-        std::fclose(out);
-        std::fclose(errors);
+        const Parsed parsed = Parse(c.arguments);
+        EXPECT_EQ(parsed.line.replay, c.replay) << c.arguments.back();
+        EXPECT_EQ(parsed.line.exitStatus.has_value(), !c.errors.empty()) << c.arguments.back();
+        EXPECT_EQ(parsed.complaint, c.errors) << c.arguments.back();
+    }
+}
+
+TEST(CommandLineTest, GameSpeedTakesOneOfTheSpeeds) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<int> gameSpeed;
+        std::string errors;  // the first line on stderr, empty for none
+    } cases[] = {
+        {{"--game-speed", "80"}, 80, ""},
+        {{"--game-speed=60"}, 60, ""},
+        {{"--game-speed", "100", "--replay", "best"}, 100, ""},
+        {{"--game-speed", "70"}, std::nullopt, "tamrix: invalid value for --game-speed: '70'"},
+        {{"--game-speed=080"}, std::nullopt, "tamrix: invalid value for --game-speed: '080'"},
+        {{"--game-speed", "fast"}, std::nullopt, "tamrix: invalid value for --game-speed: 'fast'"},
+        {{"--game-speed"}, std::nullopt, "tamrix: missing value for '--game-speed'"},
+    };
+    for (const auto& c : cases) {
+        const Parsed parsed = Parse(c.arguments);
+        EXPECT_EQ(parsed.line.gameSpeed, c.gameSpeed) << c.arguments.back();
+        EXPECT_EQ(parsed.line.exitStatus.has_value(), !c.errors.empty()) << c.arguments.back();
+        EXPECT_EQ(parsed.complaint, c.errors) << c.arguments.back();
     }
 }
 

@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "replay/PlayerDataStore.h"
@@ -165,6 +166,37 @@ TEST(PlayerDataStoreTest, UnreadableRecordsAreKeptAsideAndSaid) {
     }
 }
 
+// Games at each speed keep records and a best win of their own; damaged records of one speed are
+// kept aside and leave the others alone.
+TEST(PlayerDataStoreTest, EachGameSpeedKeepsItsOwnRecords) {
+    const test::TempDir home;
+    const PlayerDataStore store{SettingsStore(home.Path())};
+    for (const int speed : {100, 80, 60}) {
+        const Replay replay = OneFrameReplay(speed);
+        ASSERT_TRUE(store.SaveGame(Won(static_cast<float>(speed)), &replay, true, speed).notes.empty()) << speed;
+    }
+    const fs::path folder = home.Path() / "Norvanta/Tamrix";
+    for (const auto& [speed, records, best] : {std::tuple{100, "records", "best.tmxreplay"},
+                                               std::tuple{80, "records-80", "best-80.tmxreplay"},
+                                               std::tuple{60, "records-60", "best-60.tmxreplay"}}) {
+        EXPECT_EQ(store.LoadRecords(speed).records.bestWin->seconds, static_cast<float>(speed)) << speed;
+        EXPECT_TRUE(fs::is_regular_file(folder / records)) << records;
+        EXPECT_EQ(store.BestReplayPath(speed), folder / "replays" / best);
+        EXPECT_EQ(OutcomeJewels(store.BestReplayPath(speed)), speed);
+    }
+    EXPECT_EQ(GameNames(store.ReplayFolder()).size(), 3u);
+
+    home.Write("Norvanta/Tamrix/records-80", "damaged");
+    const LoadedRecords damaged = store.LoadRecords(80);
+    EXPECT_FALSE(damaged.records.bestWin.has_value());
+    ASSERT_EQ(damaged.notes.size(), 1u);
+    EXPECT_NE(damaged.notes[0].find("kept as records-80.unreadable-"), std::string::npos) << damaged.notes[0];
+    EXPECT_EQ(store.LoadRecords(100).records.bestWin->seconds, 100.0f);
+    EXPECT_EQ(store.LoadRecords(60).records.bestWin->seconds, 60.0f);
+    EXPECT_TRUE(store.SaveGame(Lost(5), nullptr, false, 80).notes.empty());
+    EXPECT_EQ(store.LoadRecords(80).records.mostJewels, 5);
+}
+
 // A newer version's records (its own fields and a CRC-32 that holds) stay as they are: said once
 // at the start, no records written over them, no best replay; the game's replay is still saved.
 TEST(PlayerDataStoreTest, NewerRecordsAreNeverWrittenOver) {
@@ -254,8 +286,9 @@ TEST(PlayerDataStoreTest, StartRemovesOnlyTemporariesOfKilledSaves) {
     const fs::path folder = home.Path() / "Norvanta/Tamrix";
     const std::vector<std::string> abandoned = {"replays/.game-20261215-215003-123-00.tmxreplay.a1B2c3",
                                                 "replays/.best.tmxreplay.Zz09Aa", "replays/.saved-games.tmxindex.000000",
-                                                ".records.q1w2e3"};
+                                                ".records.q1w2e3", ".records-80.q1w2e3", "replays/.best-60.tmxreplay.Zz09Aa"};
     const std::vector<std::string> others = {"replays/.notes.txt.a1B2c3", "replays/.game-mine.tmxreplay.a1B2c3",
+                                             ".records-70.q1w2e3", "replays/.best-50.tmxreplay.Zz09Aa",
                                              "replays/game-20261215-215003-123-00.tmxreplay.a1B2c3", ".Settings.a1B2c3"};
     for (const std::string& name : abandoned) home.Write("Norvanta/Tamrix/" + name, "killed");
     for (const std::string& name : others) home.Write("Norvanta/Tamrix/" + name, "mine");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -41,6 +42,7 @@ struct SessionSetup {
     std::optional<Replay> watch;
     std::vector<std::string>* reports = nullptr;
     std::shared_ptr<PlayerPreferences> preferences;
+    std::optional<int> gameSpeed = std::nullopt;  // in place of the preferences'
 };
 
 GameHarness::LevelMaker MakeSession(const SessionSetup& setup) {
@@ -49,6 +51,7 @@ GameHarness::LevelMaker MakeSession(const SessionSetup& setup) {
         options.store.emplace(SettingsStore(setup.dataHome));
         options.preferences = setup.preferences;
         options.watch = setup.watch;
+        options.gameSpeed = setup.gameSpeed;
         if (setup.reports) options.report = [reports = setup.reports](std::string_view line) { reports->emplace_back(line); };
         return new PlayerSession(&device, audio, std::move(options));
     };
@@ -338,6 +341,113 @@ TEST_F(PlayerSessionTest, GhostRunsWhereTheBestBallWas) {
     again.Frame(1.0f / 60.0f, KeysDown({DIK_G}), false);
     EXPECT_TRUE(Session(again).GhostActive());
     EXPECT_EQ(toggles, (std::vector<bool>{false, true}));
+}
+
+// Games at a slower speed race neither the full-speed best nor its ghost: they keep records of
+// their own, labelled with the speed, beside the full-speed ones.
+TEST_F(PlayerSessionTest, SlowerGamesKeepRecordsApart) {
+    const test::TempDir dataHome;
+    fs::create_directories(dataHome.Path() / "Norvanta/Tamrix/replays");
+    fs::copy_file(folder->Path() / "Norvanta/Tamrix/records", dataHome.Path() / "Norvanta/Tamrix/records");
+    fs::copy_file(BestReplay(), dataHome.Path() / "Norvanta/Tamrix/replays/best.tmxreplay");
+    const PlayerRecords fullSpeed = PlayerDataStore(SettingsStore(dataHome.Path())).LoadRecords().records;
+    ASSERT_TRUE(fullSpeed.bestWin.has_value());
+    const KeyRow attract = KeysDown({DIK_V, DIK_E, DIK_L, DIK_K, DIK_UP});
+    {
+        SessionSetup setup{dataHome.Path(), std::nullopt, nullptr, nullptr};
+        setup.gameSpeed = 80;
+        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession(setup));
+        PlayerSession& session = Session(game);
+        EXPECT_EQ(session.GameSpeed(), 80);
+        EXPECT_FALSE(session.GhostActive()) << "the full-speed best's ghost";
+        EXPECT_EQ(session.Texts()->ClockLine(), "") << "no win at 80 % yet";
+        game.Run(8.0f, 1.0f / 60.0f, attract, false);
+        ASSERT_GE(game.Level().GetHud()->jewelCount, 1) << "the test needs jewels before the game ends";
+        game.Level().GetHud()->timeLeft = 0.001f;
+        game.Frame(1.0f / 60.0f, attract, false);
+        ASSERT_TRUE(game.Level().GetHud()->ended);
+        EXPECT_EQ(session.Texts()->BannerLine(),
+                  "NEW BEST " + std::to_string(session.Records().mostJewels) + " JEWELS (80 %)");
+    }
+    const PlayerDataStore store{SettingsStore(dataHome.Path())};
+    EXPECT_GE(store.LoadRecords(80).records.mostJewels, 1);
+    EXPECT_FALSE(store.LoadRecords(60).records.bestWin.has_value());
+    EXPECT_EQ(store.LoadRecords(60).records.mostJewels, 0);
+    const PlayerRecords after = store.LoadRecords().records;
+    EXPECT_EQ(after.bestWin, fullSpeed.bestWin);
+    EXPECT_EQ(after.mostJewels, fullSpeed.mostJewels);
+    ASSERT_EQ(GameReplays(dataHome.Path()).size(), 1u);
+    const ReplayReadResult saved = ReadReplay(GameReplays(dataHome.Path())[0]);
+    ASSERT_TRUE(saved.replay.has_value()) << ReplayProblemText(saved.problem);
+    EXPECT_EQ(saved.replay->gameSpeed, 80);
+
+    // A full-speed game shows the full-speed best and its ghost; chosen during it, 80 % waits for
+    // the next new game, which has the records of 80 %.
+    const auto preferences = std::make_shared<PlayerPreferences>();
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr,
+                     MakeSession({dataHome.Path(), std::nullopt, nullptr, preferences}));
+    PlayerSession& session = Session(game);
+    game.Frame(1.0f / 60.0f, KeyRow{}, false);
+    EXPECT_TRUE(session.GhostActive());
+    EXPECT_EQ(session.Texts()->ClockLine(), ClockLine(fullSpeed));
+    preferences->gameSpeed = 80;
+    game.Frame(1.0f / 60.0f, KeyRow{}, false);
+    EXPECT_EQ(session.GameSpeed(), FULL_GAME_SPEED);
+    EXPECT_TRUE(session.GhostActive());
+    game.Frame(1.0f / 60.0f, KeysDown({DIK_R}), false);
+    EXPECT_EQ(session.GameSpeed(), 80);
+    EXPECT_FALSE(session.GhostActive());
+    EXPECT_GE(session.Records().mostJewels, 1);
+    EXPECT_EQ(session.Texts()->ClockLine(), "");
+}
+
+// A game played at 80 % and saved, shown to a player at full speed: it runs at its own speed and
+// reaches its outcome to the bit, and the player's game after it runs at full speed. Shown with
+// another outcome than it reaches, it says that it no longer matches the game.
+TEST(PlayerSessionSpeed, SlowerGameReplaysExactlyAndAMismatchIsFlagged) {
+    const test::TempDir dataHome;
+    {
+        SessionSetup setup{dataHome.Path(), std::nullopt, nullptr, nullptr};
+        setup.gameSpeed = 80;
+        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession(setup));
+        game.Run(8.0f, 1.0f / 60.0f, KeysDown({DIK_V, DIK_E, DIK_L, DIK_K, DIK_UP}), false);
+        ASSERT_GE(game.Level().GetHud()->jewelCount, 1) << "the test needs jewels before the restart";
+        game.Frame(1.0f / 60.0f, KeysDown({DIK_R}), false);
+    }
+    const std::vector<fs::path> saved = GameReplays(dataHome.Path());
+    ASSERT_EQ(saved.size(), 1u);
+    const ReplayReadResult read = ReadReplay(saved[0], DataFingerprint(fs::path(TAMRIX_BUILD_DIR) / "Data"));
+    ASSERT_TRUE(read.replay.has_value()) << ReplayProblemText(read.problem);
+    ASSERT_EQ(read.replay->gameSpeed, 80);
+    Replay changed = *read.replay;
+    changed.recording.outcome->jewelCount += 1;
+    const Replay& kept = *read.replay;
+    for (const Replay* replay : std::array<const Replay*, 2>{&kept, &changed}) {
+        const bool matches = replay == &kept;
+        std::vector<std::string> reports;
+        const test::TempDir watchHome;
+        GameHarness watch(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr,
+                          MakeSession({watchHome.Path(), *replay, &reports, nullptr}));
+        PlayerSession& session = Session(watch);
+        EXPECT_EQ(session.GameSpeed(), 80);
+        EXPECT_EQ(session.Texts()->ReplayTag(), "REPLAY (80 %)");
+        for (int frame = 0; frame < 100000 && !session.ReplayEnded(); ++frame) watch.Frame(1.0f / 60.0f, KeyRow{}, false);
+        ASSERT_TRUE(session.ReplayEnded());
+        test::ExpectSameOutcome(CurrentOutcome(watch.Level()), *read.replay->recording.outcome);
+        if (matches) {
+            EXPECT_TRUE(reports.empty()) << reports.front();
+            EXPECT_EQ(session.Texts()->BannerLine(), "");
+        } else {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_TRUE(reports[0].starts_with("tamrix: this replay no longer matches the game")) << reports[0];
+            EXPECT_EQ(session.Texts()->BannerLine(), REPLAY_MISMATCH_LINE);
+        }
+        watch.Frame(1.0f / 60.0f, KeysDown({DIK_ESCAPE}), false);
+        EXPECT_FALSE(session.Watching());
+        EXPECT_EQ(session.GameSpeed(), FULL_GAME_SPEED) << "the player's own game";
+        EXPECT_EQ(session.Texts()->BannerLine(), "");
+        EXPECT_EQ(reports.size(), matches ? 0u : 1u);
+    }
 }
 
 // A game begun by a restart in the middle of a session is saved from its restart frame on, and

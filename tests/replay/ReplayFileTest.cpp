@@ -1,10 +1,13 @@
-// Replay files: a file made by hand from the format's description reads as what it says and
-// writes back byte for byte; cut, stretched, damaged, newer and other-data files are refused with
-// the reason, never read past their end.
+// Replay files: files made by hand from the format's description (the current version, sealed
+// with a CRC-32 worked out outside the project, and the version before it) read as what they say,
+// and the current one writes back byte for byte; cut, stretched, damaged, newer and other-data
+// files are refused with the reason, never read past their end.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "replay/ReplayFile.h"
@@ -13,10 +16,11 @@
 namespace tamrix {
 namespace {
 
-// Two frames of a short game on the data with fingerprint 0x0123456789ABCDEF.
+// Two frames of a short game, played at 80 %, on the data with fingerprint 0x0123456789ABCDEF.
 const std::vector<std::uint8_t> HAND_MADE = {
-    'T', 'M', 'X', 'P', 0x01, 0x00, 0x00, 0x00,              // magic, version 1, no flags
+    'T', 'M', 'X', 'P', 0x02, 0x00, 0x00, 0x00,              // magic, version 2, no flags
     0xEF, 0xCD, 0xAB, 0x89, 0x67, 0x45, 0x23, 0x01,          // data fingerprint
+    0x50, 0x00,                                              // game speed 80 %
     50, 0x00, 0x00, 0x00,                                    // the recording's length
     'T', 'M', 'X', 'R', 0x01, 0x00, 0x01, 0x00,              // recording: version 1, with outcome
     0x00, 0x00, 0x80, 0x3C, 0x02, 0x00, 0x00, 0x00,          // initial step 1/64, 2 frames
@@ -30,11 +34,33 @@ const std::vector<std::uint8_t> HAND_MADE = {
     0x00, 0x00, 0xA0, 0x41, 0x00, 0x00, 0x00, 0x00,          // 20, 0)
     0x00, 0x00, 0x00, 0x3D, 0x00, 0x00, 0x80, 0x3F,          // 1/32 s: (1,
     0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x80, 0xBF,          // 2, -1)
+    0x18, 0xCA, 0xC4, 0x4D,                                  // CRC-32 of all the above
 };
-constexpr std::size_t SAMPLES_AT = 20 + 50 + 4;
-constexpr std::size_t START_STEP_AT = 20 + 8;
-constexpr std::size_t FRAME_COUNT_AT = 20 + 12;
-constexpr std::size_t FIRST_FRAME_AT = 20 + 36;
+// The same game at full speed in version 1: no game speed and no CRC-32.
+const std::vector<std::uint8_t> VERSION_1 = {
+    'T', 'M', 'X', 'P', 0x01, 0x00, 0x00, 0x00,              // magic, version 1, no flags
+    0xEF, 0xCD, 0xAB, 0x89, 0x67, 0x45, 0x23, 0x01,          // data fingerprint
+    50, 0x00, 0x00, 0x00,                                    // the recording's length
+    'T', 'M', 'X', 'R', 0x01, 0x00, 0x01, 0x00,              // the same recording
+    0x00, 0x00, 0x80, 0x3C, 0x02, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40,
+    0x00, 0x00, 0x80, 0xBF, 0x03, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0xEB, 0x43,
+    0x00, 0x00, 0x80, 0x3C, 0x01, 0x00, 0xC8, 0x80,
+    0x00, 0x00, 0x80, 0x3C, 0x00, 0x00,
+    0x02, 0x00, 0x00, 0x00,                                  // the same samples
+    0x00, 0x00, 0x80, 0x3C, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0xA0, 0x41, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x3D, 0x00, 0x00, 0x80, 0x3F,
+    0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x80, 0xBF,
+};
+constexpr std::size_t SPEED_AT = 16;
+constexpr std::size_t LENGTH_AT = 18;
+constexpr std::size_t RECORDING_AT = 22;
+constexpr std::size_t SAMPLES_AT = RECORDING_AT + 50 + 4;
+constexpr std::size_t START_STEP_AT = RECORDING_AT + 8;
+constexpr std::size_t FRAME_COUNT_AT = RECORDING_AT + 12;
+constexpr std::size_t FIRST_FRAME_AT = RECORDING_AT + 36;
 constexpr std::size_t SECOND_FRAME_AT = FIRST_FRAME_AT + 8;
 
 std::vector<std::uint8_t> LittleEndian(std::uint32_t value) {
@@ -42,16 +68,33 @@ std::vector<std::uint8_t> LittleEndian(std::uint32_t value) {
             static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
 }
 
-std::vector<std::uint8_t> With(std::size_t at, std::vector<std::uint8_t> patch) {
-    std::vector<std::uint8_t> bytes = HAND_MADE;
-    std::copy(patch.begin(), patch.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+// The hand-made file without its CRC-32.
+std::vector<std::uint8_t> Unsealed() { return {HAND_MADE.begin(), HAND_MADE.end() - 4}; }
+
+// bytes followed by their CRC-32, worked out by zlib.
+std::vector<std::uint8_t> Sealed(std::vector<std::uint8_t> bytes) {
+    const std::vector<std::uint8_t> crc =
+        LittleEndian(static_cast<std::uint32_t>(::crc32(0L, bytes.data(), static_cast<uInt>(bytes.size()))));
+    bytes.insert(bytes.end(), crc.begin(), crc.end());
     return bytes;
 }
 
-TEST(ReplayFileTest, HandMadeFileReadsAndWritesBack) {
-    const ReplayReadResult read = DecodeReplay(HAND_MADE);
-    ASSERT_TRUE(read.replay.has_value()) << ReplayProblemText(read.problem);
-    const Replay& replay = *read.replay;
+// The hand-made file with bytes at `at` replaced, sealed again so that only the patched field is
+// wrong.
+std::vector<std::uint8_t> With(std::size_t at, std::vector<std::uint8_t> patch) {
+    std::vector<std::uint8_t> bytes = Unsealed();
+    std::copy(patch.begin(), patch.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    return Sealed(std::move(bytes));
+}
+
+// The hand-made file with one byte changed and its CRC-32 left as it was.
+std::vector<std::uint8_t> Flipped(std::size_t at) {
+    std::vector<std::uint8_t> bytes = HAND_MADE;
+    bytes[at] ^= 0x01;
+    return bytes;
+}
+
+void ExpectTheHandMadeGame(const Replay& replay) {
     EXPECT_EQ(replay.dataFingerprint, 0x0123456789ABCDEFull);
     EXPECT_EQ(replay.recording.initialStep, 1.0f / 64.0f);
     ASSERT_EQ(replay.recording.frames.size(), 2u);
@@ -64,6 +107,14 @@ TEST(ReplayFileTest, HandMadeFileReadsAndWritesBack) {
     EXPECT_EQ(replay.track[0].position.y, 20.0f);
     EXPECT_EQ(replay.track[1].gameTime, 1.0f / 32.0f);
     EXPECT_EQ(replay.track[1].position.z, -1.0f);
+}
+
+TEST(ReplayFileTest, HandMadeFileReadsAndWritesBack) {
+    const ReplayReadResult read = DecodeReplay(HAND_MADE);
+    ASSERT_TRUE(read.replay.has_value()) << ReplayProblemText(read.problem);
+    const Replay& replay = *read.replay;
+    ExpectTheHandMadeGame(replay);
+    EXPECT_EQ(replay.gameSpeed, 80);
     // Halfway between the samples, and clamped to the ends outside them.
     const Vector3 middle = PositionAt(replay.track, 3.0f / 128.0f);
     EXPECT_FLOAT_EQ(middle.x, 0.5f);
@@ -71,6 +122,18 @@ TEST(ReplayFileTest, HandMadeFileReadsAndWritesBack) {
     EXPECT_EQ(PositionAt(replay.track, -5.0f).y, 20.0f);
     EXPECT_EQ(PositionAt(replay.track, 500.0f).x, 1.0f);
     EXPECT_EQ(EncodeReplay(replay), HAND_MADE);
+}
+
+// A file of the version before still reads, as a game at full speed, and is written in the
+// current version.
+TEST(ReplayFileTest, VersionOneFileReadsAsAFullSpeedGame) {
+    const ReplayReadResult read = DecodeReplay(VERSION_1);
+    ASSERT_TRUE(read.replay.has_value()) << ReplayProblemText(read.problem);
+    ExpectTheHandMadeGame(*read.replay);
+    EXPECT_EQ(read.replay->gameSpeed, 100);
+    Replay at80 = *read.replay;
+    at80.gameSpeed = 80;
+    EXPECT_EQ(EncodeReplay(at80), HAND_MADE);
 }
 
 struct BadReplay {
@@ -87,21 +150,31 @@ TEST_P(BadReplayTest, IsRefusedWithItsReason) {
     EXPECT_EQ(read.problem, GetParam().problem) << ReplayProblemText(read.problem);
 }
 
+// The hand-made file with a byte more in front of the CRC-32, sealed again.
 std::vector<std::uint8_t> Longer() {
-    std::vector<std::uint8_t> bytes = HAND_MADE;
+    std::vector<std::uint8_t> bytes = Unsealed();
     bytes.push_back(0);
-    return bytes;
+    return Sealed(std::move(bytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Replays, BadReplayTest,
     ::testing::Values(BadReplay{"OtherMagic", With(0, {'T', 'M', 'X', 'R'}), ReplayProblem::NOT_A_REPLAY},
-                      BadReplay{"NewerVersion", With(4, {0x02}), ReplayProblem::NEWER_VERSION},
+                      BadReplay{"NewerVersion", With(4, {0x03}), ReplayProblem::NEWER_VERSION},
                       BadReplay{"VersionZero", With(4, {0x00}), ReplayProblem::DAMAGED},
                       BadReplay{"UnknownFlag", With(6, {0x01}), ReplayProblem::DAMAGED},
-                      BadReplay{"RecordingLongerThanFile", With(16, {0xFF, 0xFF, 0x00, 0x00}), ReplayProblem::DAMAGED},
-                      BadReplay{"RecordingShorter", With(16, {49}), ReplayProblem::DAMAGED},
-                      BadReplay{"RecordingWithoutOutcome", With(26, {0x00}), ReplayProblem::DAMAGED},
+                      // The checksum: any byte changed, or the checksum itself.
+                      BadReplay{"FingerprintNotSealed", Flipped(8), ReplayProblem::DAMAGED},
+                      BadReplay{"KeyNotSealed", Flipped(FIRST_FRAME_AT + 6), ReplayProblem::DAMAGED},
+                      BadReplay{"SampleNotSealed", Flipped(SAMPLES_AT + 8), ReplayProblem::DAMAGED},
+                      BadReplay{"ChecksumChanged", Flipped(HAND_MADE.size() - 1), ReplayProblem::DAMAGED},
+                      // Game speeds the game has not.
+                      BadReplay{"SpeedZero", With(SPEED_AT, {0x00}), ReplayProblem::DAMAGED},
+                      BadReplay{"Speed70", With(SPEED_AT, {70}), ReplayProblem::DAMAGED},
+                      BadReplay{"Speed120", With(SPEED_AT, {120}), ReplayProblem::DAMAGED},
+                      BadReplay{"RecordingLongerThanFile", With(LENGTH_AT, {0xFF, 0xFF, 0x00, 0x00}), ReplayProblem::DAMAGED},
+                      BadReplay{"RecordingShorter", With(LENGTH_AT, {49}), ReplayProblem::DAMAGED},
+                      BadReplay{"RecordingWithoutOutcome", With(RECORDING_AT + 6, {0x00}), ReplayProblem::DAMAGED},
                       BadReplay{"SampleCountOff", With(SAMPLES_AT - 4, {0x03}), ReplayProblem::DAMAGED},
                       BadReplay{"TimeGoingBack", With(SAMPLES_AT + 16, {0x00, 0x00, 0x00, 0x3C}), ReplayProblem::DAMAGED},
                       BadReplay{"NotANumber", With(SAMPLES_AT + 4, {0x00, 0x00, 0xC0, 0x7F}), ReplayProblem::DAMAGED},
@@ -122,12 +195,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& entry) { return std::string(entry.param.name); });
 
 TEST(ReplayFileTest, EveryCutIsRefused) {
-    for (std::size_t size = 0; size < HAND_MADE.size(); ++size) {
-        const std::vector<std::uint8_t> cut(HAND_MADE.begin(), HAND_MADE.begin() + static_cast<std::ptrdiff_t>(size));
-        const ReplayReadResult read = DecodeReplay(cut);
-        EXPECT_FALSE(read.replay.has_value()) << size;
-        EXPECT_NE(read.problem, ReplayProblem::NONE) << size;
+    for (const std::vector<std::uint8_t>* whole : {&HAND_MADE, &VERSION_1}) {
+        for (std::size_t size = 0; size < whole->size(); ++size) {
+            const std::vector<std::uint8_t> cut(whole->begin(), whole->begin() + static_cast<std::ptrdiff_t>(size));
+            const ReplayReadResult read = DecodeReplay(cut);
+            EXPECT_FALSE(read.replay.has_value()) << size;
+            EXPECT_NE(read.problem, ReplayProblem::NONE) << size;
+        }
     }
+}
+
+// Files on disk: both versions read; a cut file and one whose checksum does not hold are damaged.
+TEST(ReplayFileTest, CutAndUnsealedFilesAreDamaged) {
+    const test::TempDir dir;
+    const auto write = [&dir](const char* name, const std::vector<std::uint8_t>& bytes) {
+        return dir.Write(name, std::string(bytes.begin(), bytes.end()));
+    };
+    EXPECT_EQ(ReadReplay(write("current.tmxreplay", HAND_MADE)).problem, ReplayProblem::NONE);
+    EXPECT_EQ(ReadReplay(write("version-1.tmxreplay", VERSION_1)).problem, ReplayProblem::NONE);
+    EXPECT_EQ(ReadReplay(write("flipped.tmxreplay", Flipped(SAMPLES_AT + 8))).problem, ReplayProblem::DAMAGED);
+    const std::vector<std::uint8_t> cut(HAND_MADE.begin(), HAND_MADE.end() - 1);
+    EXPECT_EQ(ReadReplay(write("cut.tmxreplay", cut)).problem, ReplayProblem::DAMAGED);
+    EXPECT_EQ(ReadReplay(write("cut-short.tmxreplay", Unsealed())).problem, ReplayProblem::DAMAGED);
 }
 
 TEST(ReplayFileTest, FilesOfOtherDataTooLargeOrMissingAreRefused) {

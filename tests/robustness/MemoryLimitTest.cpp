@@ -6,12 +6,15 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/SettingsRecord.h"
 #include "overlay/ClipFile.h"
@@ -43,6 +46,26 @@ std::filesystem::path SparseFile(const test::TempDir& dir, const std::string& na
                                  std::uint64_t size) {
     const std::filesystem::path path = dir.Write(name, head);
     std::filesystem::resize_file(path, size);
+    return path;
+}
+
+// A sparse file of size bytes starting with head and ending with the CRC-32 (zlib's) of the bytes
+// before it, as a replay file does.
+std::filesystem::path SealedSparseFile(const test::TempDir& dir, const std::string& name, const std::string& head,
+                                       std::uint64_t size) {
+    const std::filesystem::path path = SparseFile(dir, name, head, size);
+    uLong crc = ::crc32(0L, reinterpret_cast<const Bytef*>(head.data()), static_cast<uInt>(head.size()));
+    static const std::vector<Bytef> zeros(MEGABYTE);
+    for (std::uint64_t left = size - 4 - head.size(); left > 0;) {
+        const std::uint64_t part = std::min<std::uint64_t>(left, zeros.size());
+        crc = ::crc32(crc, zeros.data(), static_cast<uInt>(part));
+        left -= part;
+    }
+    std::string sealed(4, '\0');
+    PutU32(sealed, 0, static_cast<std::uint32_t>(crc));
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(size - 4));
+    file.write(sealed.data(), 4);
     return path;
 }
 
@@ -86,14 +109,15 @@ std::string ClipHeader(std::int32_t frames) {
 // A replay's headers: fingerprint 0, a recording of frameCount frames with its outcome taking
 // recordingLength bytes; the file is as long as they say.
 std::string ReplayHead(std::uint32_t frameCount, std::uint32_t recordingLength) {
-    std::string head(36, '\0');
+    std::string head(38, '\0');
     head.replace(0, 4, "TMXP");
-    head[4] = 1;
-    PutU32(head, 16, recordingLength);
-    head.replace(20, 4, "TMXR");
-    head[24] = 1;
+    head[4] = 2;
+    head[16] = 100;  // full speed
+    PutU32(head, 18, recordingLength);
+    head.replace(22, 4, "TMXR");
     head[26] = 1;
-    PutU32(head, 32, frameCount);
+    head[28] = 1;
+    PutU32(head, 34, frameCount);
     return head;
 }
 
@@ -177,8 +201,8 @@ const std::array<Case, 10> CASES = {{
     {"replay of the most frames at the largest size, with memory for its bytes but not its frames",
      [](const test::TempDir& dir) {
          const std::uint32_t length = static_cast<std::uint32_t>(RECORDING_MAX_FILE_BYTES);
-         const auto path = SparseFile(dir, "big.tmxreplay", ReplayHead(RECORDING_MAX_FRAMES, length),
-                                      REPLAY_MAX_FILE_BYTES);
+         const auto path = SealedSparseFile(dir, "big.tmxreplay", ReplayHead(RECORDING_MAX_FRAMES, length),
+                                            REPLAY_MAX_FILE_BYTES);
          ExpectRefused(path, ReplayProblem::UNREADABLE);
      },
      REPLAY_MAX_FILE_BYTES + 32 * MEGABYTE},

@@ -39,7 +39,7 @@ void GameHarness::Frame(float elapsedSeconds, const KeyRow& keys, bool render) {
     if (elapsedSeconds == 0.0f) return;
     InputStateTable::Instance().SetRow(0, keys.data());
     scene.Update(elapsedSeconds);
-    gameTime += previousStep;
+    gameTime += level->GameStep();
     if (!render) return;
     scene.Render(*device);
     device->Present();

@@ -49,7 +49,7 @@ public:
     RenderDevice& Device() { return *device; }
     RecordingRenderDevice& Recording() { return recording; }
     SceneRoot& Root() { return *scene.Root(); }
-    // Game seconds run so far: the sum of the level's clamped steps.
+    // Game seconds run so far: the sum of the level's game steps (its clamped steps at its speed).
     double GameTime() const { return gameTime; }
 
 private:
