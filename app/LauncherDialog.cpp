@@ -17,6 +17,8 @@
 #include "app/CarryingGroupBox.h"
 #include "app/FullScreenWindow.h"
 #include "app/IconButton.h"
+#include "app/ProgramOptions.h"
+#include "options/OptionsDialog.h"
 #include "app/RenderViewWindow.h"
 #include "app/Resources.h"
 #include "app/SettingsRecord.h"
@@ -39,12 +41,13 @@ constexpr char KEYBOARD_FAILURE_CAPTION[] = "error";
 }  // namespace
 
 LauncherDialog::LauncherDialog(SettingsRecord& settingsRecord, MessageReporter& messageReporter,
-                               LauncherScene::LevelFactory makeLevel)
+                               LauncherScene::LevelFactory makeLevel, ProgramOptions& playerOptions)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       GameFrame(messageReporter),
       record(settingsRecord),
       messages(messageReporter),
+      options(playerOptions),
       levelFactory(std::move(makeLevel)),
       icon(RESOURCE_LAUNCHER_ICON) {
     setWindowTitle("Tamrix");
@@ -73,6 +76,9 @@ void LauncherDialog::CreateControls() {
     deviceButton = new IconButton("D&irect 3D\nDevice", this);
     deviceButton->setObjectName(CONTROL_DEVICE);
     deviceButton->setGeometry(DialogUnits::Map(172, 3, 64, 23));
+    optionsButton = new IconButton("&Options", this);
+    optionsButton->setObjectName(CONTROL_OPTIONS);
+    optionsButton->setGeometry(DialogUnits::Map(240, 3, 60, 23));
     aboutButton = new IconButton(QString(), this);
     aboutButton->setObjectName(CONTROL_ABOUT);
     aboutButton->setGeometry(DialogUnits::Map(313, 3, 28, 23));
@@ -81,6 +87,8 @@ void LauncherDialog::CreateControls() {
     fullScreenButton->setAccessibleDescription("Plays the game on the whole screen. Esc comes back.");
     deviceButton->setAccessibleName("Direct 3D Device");
     deviceButton->setAccessibleDescription("Chooses the display adapter, the full-screen mode and the device options.");
+    optionsButton->setAccessibleName("Options");
+    optionsButton->setAccessibleDescription("Sets the volumes, the keys, the game speed and how the game is drawn.");
     aboutButton->setAccessibleName("About");
     aboutButton->setAccessibleDescription("Opens the About box.");
 
@@ -114,6 +122,7 @@ void LauncherDialog::CreateControls() {
 
     connect(fullScreenButton, &QPushButton::clicked, this, &LauncherDialog::EnterFullScreen);
     connect(deviceButton, &QPushButton::clicked, this, &LauncherDialog::SelectDevice);
+    connect(optionsButton, &QPushButton::clicked, this, &LauncherDialog::ShowOptions);
     connect(aboutButton, &QPushButton::clicked, this, &LauncherDialog::ShowAbout);
 }
 
@@ -146,6 +155,8 @@ void LauncherDialog::Initialize(const SplashClock& splashClock, const GraphicsDr
     aboutButton->SetTooltipText("About", true);
     deviceButton->SetIcon(RESOURCE_DEVICE_ICON);
     deviceButton->SetTooltipText("Select D3D Device and options", true);
+    optionsButton->SetIcon(RESOURCE_OPTIONS_ICON);
+    optionsButton->SetTooltipText("Options: sound, controls, game speed and display", true);
 
     fullScreenWindow = std::make_unique<FullScreenWindow>();
     fullScreenWindow->setTransientParent(windowHandle());
@@ -164,6 +175,7 @@ void LauncherDialog::Initialize(const SplashClock& splashClock, const GraphicsDr
         Settings().fullScreenPart.displayMode.height = FULL_SCREEN_HEIGHT;
         ReapplyStoredSettings();
     }
+    ApplyOptions(options.Current());
     // The splash stays up for its minimum anyway: the driver compiles the level's shaders now
     // instead of stalling the first frames of play.
     if (Device() != nullptr) scene.WarmUp(*Device());
@@ -369,6 +381,19 @@ Result LauncherDialog::OnDestroyDevice() {
 void LauncherDialog::ShowAbout() {
     AboutBox box(this);
     box.exec();
+}
+
+void LauncherDialog::ShowOptions() {
+    if (Failed(LeaveFullScreen())) return;
+    OptionsDialog dialog(options.Current(), [this](const PlayerOptions& chosen) { ApplyOptions(chosen); }, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        ApplyOptions(dialog.Chosen());
+        options.Keep(dialog.Chosen());
+    }
+}
+
+void LauncherDialog::ApplyOptions(const PlayerOptions& chosen) {
+    options.Apply(chosen);
 }
 
 // Closing the launcher ends the program; the window itself stays until the program exits.

@@ -20,6 +20,8 @@ namespace tamrix {
 class CarryingGroupBox;
 class FullScreenWindow;
 class IconButton;
+class ProgramOptions;
+struct PlayerOptions;
 class RenderViewWindow;
 class SettingsRecord;
 struct SplashClock;
@@ -32,6 +34,7 @@ public:
     static constexpr char CONTROL_FULL_SCREEN[] = "1011";
     static constexpr char CONTROL_DEVICE[] = "1000";
     static constexpr char CONTROL_ABOUT[] = "1010";
+    static constexpr char CONTROL_OPTIONS[] = "options";
     static constexpr char CONTROL_LOGO[] = "logo";
     static constexpr char CONTROL_RENDER_VIEW[] = "1002";
     static constexpr char CONTROL_SEPARATOR[] = "1046";
@@ -46,9 +49,10 @@ public:
     static constexpr int EXIT_FATAL = 1;
 
     // settings: the record the device choice is kept in. reporter: the program's message boxes.
-    // makeLevel: the game level for each new device.
+    // makeLevel: the game level for each new device. playerOptions: what the Options dialog
+    // shows and changes.
     LauncherDialog(SettingsRecord& settingsRecord, MessageReporter& messageReporter,
-                   LauncherScene::LevelFactory makeLevel);
+                   LauncherScene::LevelFactory makeLevel, ProgramOptions& playerOptions);
     ~LauncherDialog() override;
 
     // The start-up sequence: splash up, icons and tooltips, render view placed, full-screen
@@ -70,6 +74,10 @@ public:
     // The "Direct3D Settings" dialog; a confirmed choice is stored and rebuilds the device.
     void SelectDevice();
     void ShowAbout();
+    // The Options dialog: every change is applied at once, OK keeps it, Cancel goes back.
+    void ShowOptions();
+    // Applies the player's options to the running game.
+    void ApplyOptions(const PlayerOptions& chosen);
 
     const LauncherScene& Scene() const { return scene; }
     // Frames drawn so far; each is presented as soon as it is drawn.
@@ -109,6 +117,7 @@ private:
 
     SettingsRecord& record;
     MessageReporter& messages;
+    ProgramOptions& options;
     LauncherScene::LevelFactory levelFactory;
     LauncherScene scene;
     KeyboardInput keyboard;
@@ -117,6 +126,7 @@ private:
     IconButton* fullScreenButton = nullptr;
     IconButton* aboutButton = nullptr;
     IconButton* deviceButton = nullptr;
+    IconButton* optionsButton = nullptr;
     CarryingGroupBox* groupBox = nullptr;
     QWidget* renderView = nullptr;
     RenderViewWindow* renderWindow = nullptr;

@@ -27,8 +27,9 @@ void EndFromInsideTheEventLoop() {
 
 }  // namespace
 
-TamrixApplication::TamrixApplication(SettingsStore settingsStore, LauncherScene::LevelFactory makeLevel)
-    : store(std::move(settingsStore)), levelFactory(std::move(makeLevel)) {
+TamrixApplication::TamrixApplication(SettingsStore settingsStore, LauncherScene::LevelFactory makeLevel,
+                                     ProgramOptions& playerOptions)
+    : store(std::move(settingsStore)), levelFactory(std::move(makeLevel)), options(playerOptions) {
     idleTimer.setInterval(0);
     QObject::connect(&idleTimer, &QTimer::timeout, [this] {
         // Frames run back to back; while none can be produced the loop only looks in now and then.
@@ -48,7 +49,7 @@ TamrixApplication::~TamrixApplication() = default;
 
 bool TamrixApplication::InitInstance(const SplashClock& splashClock, const GraphicsDriverFactory& makeDriver) {
     settingsWritable = ReadSettings(store, settings);
-    launcher = std::make_unique<LauncherDialog>(settings, messages, levelFactory);
+    launcher = std::make_unique<LauncherDialog>(settings, messages, levelFactory, options);
     launcher->Initialize(splashClock, makeDriver);
     if (launcher->QuitRequested()) {
         return false;

@@ -17,6 +17,7 @@
 namespace tamrix {
 
 class LauncherDialog;
+class ProgramOptions;
 struct SplashClock;
 
 class TamrixApplication {
@@ -24,8 +25,9 @@ public:
     // How often the idle loop looks again while it waits (minimized launcher or modal box open).
     static constexpr int IDLE_WAIT_MS = 50;
 
-    // makeLevel: the game level for each new device.
-    TamrixApplication(SettingsStore store, LauncherScene::LevelFactory makeLevel);
+    // makeLevel: the game level for each new device. playerOptions: the player's options, shared
+    // with the level factory's sessions.
+    TamrixApplication(SettingsStore store, LauncherScene::LevelFactory makeLevel, ProgramOptions& playerOptions);
     ~TamrixApplication();
     TamrixApplication(const TamrixApplication&) = delete;
     TamrixApplication& operator=(const TamrixApplication&) = delete;
@@ -50,6 +52,7 @@ private:
     SettingsRecord settings;
     bool settingsWritable = true;  // false when a file the game cannot read must not be replaced
     LauncherScene::LevelFactory levelFactory;
+    ProgramOptions& options;
     QtMessageReporter messages;
     std::unique_ptr<LauncherDialog> launcher;
     QTimer idleTimer;

@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/ProgramOptions.h"
 #include "app/SplashWindow.h"
 #include "app/StartReplay.h"
 #include "app/TamrixApplication.h"
@@ -52,14 +53,16 @@ int main(int argc, char** argv) {
     if (commandLine.replay) *startReplay = tamrix::LoadStartReplay(replayPath, dataMessages);
     // Every new device brings a new level, and with it a new game, with the player's records,
     // saved replays and ghost.
-    auto makeLevel = [dataStore, startReplay](tamrix::RenderDevice& device) -> tamrix::SceneNode* {
+    tamrix::ProgramOptions playerOptions(tamrix::OptionsFile(tamrix::SettingsStore::ForCurrentUser()));
+    auto makeLevel = [dataStore, startReplay, preferences = playerOptions.Preferences()](
+                         tamrix::RenderDevice& device) -> tamrix::SceneNode* {
         tamrix::SessionOptions options;
         options.store.emplace(dataStore);
-        options.settings = tamrix::SettingsStore::ForCurrentUser();
+        options.preferences = preferences;
         options.watch = std::exchange(*startReplay, std::nullopt);
         return new tamrix::PlayerSession(&device, tamrix::LevelAudio::DEVICE, std::move(options));
     };
-    tamrix::TamrixApplication game(tamrix::SettingsStore::ForCurrentUser(), makeLevel);
+    tamrix::TamrixApplication game(tamrix::SettingsStore::ForCurrentUser(), makeLevel, playerOptions);
     const int exitCode = game.Run(tamrix::SplashClock::Steady(), [] { return tamrix::QtGraphicsDriver::Create(); });
     // Settings are written and the scene is gone; a worker still drawing ends the process here.
     fonts.CloseOrEndProcess(exitCode);

@@ -103,7 +103,7 @@ void Hud::Update(float dt) {
         if (timeLeft < 0.0f) timeLeft = 0.0f;
     }
     if (heartBeatSound) {
-        if (timeLeft > 0.0f && timeLeft < HUD_HEARTBEAT_TIME && jewelCount < HUD_TARGET_JEWELS) {
+        if (TimeRunningLow()) {
             if (!heartbeatOn) {
                 heartBeatSound->Command(COMMAND_START, nullptr);
                 heartbeatOn = true;
@@ -158,14 +158,25 @@ void Hud::Render() {
     DrawDigit(scoreSeparator, SCORE_SEPARATOR_X);
     const int target[3] = {1, 5, 0};
     for (int i = 0; i < 3; ++i) DrawDigit(scoreDigits[target[i]], TARGET_X[i]);
-    const std::array<int, 4> time = TimeDigits(timeLeft);
-    DrawDigit(timeDigits[time[0]], TIME_X[0]);
-    DrawDigit(timeDigits[time[1]], TIME_X[1]);
-    DrawDigit(timeSeparator, TIME_SEPARATOR_X);
-    DrawDigit(timeDigits[time[2]], TIME_X[2]);
-    DrawDigit(timeDigits[time[3]], TIME_X[3]);
+    if (ClockShown()) {
+        const std::array<int, 4> time = TimeDigits(timeLeft);
+        DrawDigit(timeDigits[time[0]], TIME_X[0]);
+        DrawDigit(timeDigits[time[1]], TIME_X[1]);
+        DrawDigit(timeSeparator, TIME_SEPARATOR_X);
+        DrawDigit(timeDigits[time[2]], TIME_X[2]);
+        DrawDigit(timeDigits[time[3]], TIME_X[3]);
+    }
     if (youWin) youWin->Render();
     if (gameOver) gameOver->Render();
+}
+
+bool Hud::TimeRunningLow() const {
+    return timeLeft > 0.0f && timeLeft < HUD_HEARTBEAT_TIME && jewelCount < HUD_TARGET_JEWELS;
+}
+
+bool Hud::ClockShown() const {
+    // The digits show the time rounded up, so the dark spell ends as the next second appears.
+    return !TimeRunningLow() || timeLeft - std::floor(timeLeft) >= HUD_CLOCK_BLINK_SECONDS;
 }
 
 void Hud::Stop() {

@@ -15,6 +15,9 @@ class SoundNode;
 constexpr std::int32_t HUD_TARGET_JEWELS = 150;
 constexpr float HUD_START_TIME = 480.0f;
 constexpr float HUD_HEARTBEAT_TIME = 30.0f;
+// While time runs low the clock blinks with the heartbeat, so a player who cannot hear it sees
+// it: each second's digits go dark for this long before the next second shows.
+constexpr float HUD_CLOCK_BLINK_SECONDS = 0.3f;
 
 // The three score digits for a jewel count (hundreds, tens, ones).
 std::array<int, 3> ScoreDigits(std::int32_t jewelCount);
@@ -36,6 +39,10 @@ public:
     void Reset();
     // Takes the win and game-over banners away at once, without their fade out.
     void HideEndings();
+    // Less than HUD_HEARTBEAT_TIME left in a game still to be won: the heartbeat plays.
+    bool TimeRunningLow() const;
+    // False while the low clock's digits blink off.
+    bool ClockShown() const;
 
     bool ballFell = false;
     std::int32_t jewelCount = 0;

@@ -23,8 +23,6 @@ static_assert(RECORDING_MAX_STEP == LEVEL_MAX_STEP);
 static_assert(RECORDING_GAME_SECONDS == HUD_START_TIME);
 static_assert(RECORDING_MAX_ELAPSED >= LEVEL_MAX_STEP);
 
-constexpr char SETTINGS_KEY[] = "Software\\Norvanta\\Tamrix";
-constexpr char GHOST_VALUE[] = "Ghost";
 
 bool Down(const KeyRow& keys, std::uint8_t key) { return (keys[key] & KEY_DOWN_BIT) != 0; }
 bool Pressed(const KeyRow& keys, const KeyRow& before, std::uint8_t key) {
@@ -56,11 +54,7 @@ PlayerSession::PlayerSession(RenderDevice* renderDevice, LevelAudio audioOutput,
         ghost = std::make_unique<GhostBall>(*renderDevice, Camera());
         texts = std::make_unique<RecordTexts>(*renderDevice);
     }
-    if (options.settings) {
-        std::array<std::uint8_t, 1> shown{};
-        const SettingsStore::ReadResult read = options.settings->Read(SETTINGS_KEY, GHOST_VALUE, shown);
-        if (read.status == SettingsStore::ReadStatus::OK && read.size == 1) ghostShown = shown[0] != 0;
-    }
+    if (!options.preferences) options.preferences = std::make_shared<PlayerPreferences>();
     if (options.store) {
         // Hashed while the level loads, never in the frame that ends a game.
         dataFingerprint = GameDataFingerprint();
@@ -116,7 +110,7 @@ void PlayerSession::Update(float elapsedSeconds) {
     KeyRow keys{};
     const std::uint8_t* row = InputStateTable::Instance().Row(0);
     std::copy(row, row + keys.size(), keys.begin());
-    if (Pressed(keys, playerKeys, DIK_G)) ShowGhost(!ghostShown);
+    if (Pressed(keys, playerKeys, DIK_G)) ShowGhost(!GhostShown());
     if (watching) {
         for (const auto& [key, value] : {std::pair{DIK_1, 1}, std::pair{DIK_2, 2}, std::pair{DIK_4, 4}}) {
             if (!Pressed(keys, playerKeys, key)) continue;
@@ -217,13 +211,11 @@ void PlayerSession::StopWatching() {
 }
 
 void PlayerSession::ShowGhost(bool shown) {
-    ghostShown = shown;
-    if (!options.settings) return;
-    const std::uint8_t value = ghostShown ? 1 : 0;
-    options.settings->Write(SETTINGS_KEY, GHOST_VALUE, std::span(&value, 1));
+    options.preferences->ghostShown = shown;
+    if (options.preferences->ghostToggled) options.preferences->ghostToggled(shown);
 }
 
-bool PlayerSession::GhostActive() const { return ghostShown && !watching && !ghostTrack.empty() && ghost; }
+bool PlayerSession::GhostActive() const { return GhostShown() && !watching && !ghostTrack.empty() && ghost; }
 
 void PlayerSession::UpdateExtras(float dt) {
     if (GhostActive()) {

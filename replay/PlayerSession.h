@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "game/GameLevel.h"
-#include "platform/settings/SettingsStore.h"
 #include "replay/PlayerDataStore.h"
+#include "replay/PlayerPreferences.h"
 #include "replay/PlayerRecords.h"
 #include "replay/ReplayFile.h"
 
@@ -34,7 +34,7 @@ RecordedOutcome CurrentOutcome(GameLevel& level);
 
 struct SessionOptions {
     std::optional<PlayerDataStore> store;    // where records and replays are kept; none: nowhere
-    std::optional<SettingsStore> settings;   // where the ghost's shown or hidden is kept
+    std::shared_ptr<PlayerPreferences> preferences;  // shared with the program; none: the defaults
     std::optional<Replay> watch;             // shown before the player's first game
     // One line for the player (a file that cannot be read, a failure to save); the default writes
     // it to stderr.
@@ -54,8 +54,8 @@ public:
     // True once every frame of the replay being shown has been played.
     bool ReplayEnded() const { return watching && watchIndex >= options.watch->recording.frames.size(); }
     int ReplaySpeed() const { return speed; }
-    bool GhostShown() const { return ghostShown; }
-    // Shows or hides the ghost and keeps the choice in the settings.
+    bool GhostShown() const { return options.preferences->ghostShown; }
+    // Shows or hides the ghost and tells the program, which keeps the choice.
     void ShowGhost(bool shown);
     // True while the ghost is drawn: shown, a best win exists, a game is being played.
     bool GhostActive() const;
@@ -88,7 +88,6 @@ private:
     float endHold = 0.0f;
     float stepBeforeReplay = 0.0f;  // the game's step when the replay began
     int speed = 1;
-    bool ghostShown = true;
     std::set<std::string, std::less<>> reported;  // lines said to the player
     std::uint64_t dataFingerprint = 0;  // of the Data folder, with a store to save replays in
     KeyRow playerKeys{};  // the player's keys last frame

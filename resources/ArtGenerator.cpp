@@ -152,6 +152,23 @@ QImage DeviceIcon() {
     return image;
 }
 
+QImage OptionsIcon() {
+    QImage image = NewImage(32, 32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Three mixer sliders, each knob at another height.
+    const double knobs[] = {11, 20, 14};
+    for (int slider = 0; slider < 3; ++slider) {
+        const double x = 8 + slider * 8;
+        painter.setPen(QPen(QColor(60, 60, 70), 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(x, 5), QPointF(x, 27));
+        painter.setPen(QPen(QColor(120, 60, 10), 1.2));
+        painter.setBrush(QColor(240, 150, 40));
+        painter.drawRoundedRect(QRectF(x - 3.5, knobs[slider] - 2.5, 7, 5), 1.5, 1.5);
+    }
+    return image;
+}
+
 QImage AboutIcon() {
     QImage image = NewImage(32, 32);
     QPainter painter(&image);
@@ -246,6 +263,7 @@ int main(int argc, char** argv) {
         {"Launcher.png", [] { return LauncherIcon(128); }},
         {"FullScreen.png", FullScreenIcon},
         {"Device.png", DeviceIcon},
+        {"Options.png", OptionsIcon},
         {"About.png", AboutIcon},
         {"Logo.png", Logo},
         {"AboutPicture.png", AboutPicture},

@@ -294,9 +294,8 @@ void SaveScreenshot(GlRenderDevice& device, const std::filesystem::path& file) {
 SessionOptions SessionFor(const Options& options) {
     SessionOptions session;
     session.store.emplace(SettingsStore(options.sessionData));
-    session.settings = SettingsStore(options.sessionData / "config");
-    const std::uint8_t shown = *options.ghostShown ? 1 : 0;
-    session.settings->Write("Software\\Norvanta\\Tamrix", "Ghost", std::span(&shown, 1));
+    session.preferences = std::make_shared<PlayerPreferences>();
+    session.preferences->ghostShown = *options.ghostShown;
     return session;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/LauncherDialog.h"
+#include "app/ProgramOptions.h"
 #include "app/SettingsRecord.h"
 #include "app/SplashWindow.h"
 #include "platform/input/DirectInputKeys.h"
@@ -24,7 +25,7 @@ class LauncherControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::EnsureApplication();
-        launcher = std::make_unique<LauncherDialog>(settings, reporter, [](RenderDevice&) { return new SceneNode; });
+        launcher = std::make_unique<LauncherDialog>(settings, reporter, [](RenderDevice&) { return new SceneNode; }, options);
         launcher->Initialize({[this] { return now; }, [this](std::chrono::milliseconds step) { now += step; }},
                              [] { return FakeGraphicsDriver::Typical(); });
         launcher->show();
@@ -45,6 +46,7 @@ protected:
     std::chrono::milliseconds now{0};
     SettingsRecord settings;
     RecordingReporter reporter;
+    ProgramOptions options;
     std::unique_ptr<LauncherDialog> launcher;
     std::optional<VirtualController> pad;
 };

@@ -14,6 +14,7 @@
 #include "app/FullScreenWindow.h"
 #include "app/IconButton.h"
 #include "app/LauncherDialog.h"
+#include "app/ProgramOptions.h"
 #include "app/SettingsRecord.h"
 #include "app/SplashWindow.h"
 #include "platform/input/DirectInputKeys.h"
@@ -40,7 +41,7 @@ protected:
         launcher = std::make_unique<LauncherDialog>(settings, reporter, [this](RenderDevice&) {
             ++levelsMade;
             return new SceneNode;
-        });
+        }, options);
         auto fake = FakeGraphicsDriver::Typical();
         driver = fake.get();
         launcher->Initialize({[this] { return now; }, [this](milliseconds step) { now += step; }},
@@ -73,6 +74,7 @@ protected:
     RecordingReporter reporter;
     FakeGraphicsDriver* driver = nullptr;
     int levelsMade = 0;
+    ProgramOptions options;
     std::unique_ptr<LauncherDialog> launcher;
 };
 
@@ -88,6 +90,7 @@ TEST_F(LauncherDialogTest, ControlsSitAtTheirDialogUnitPositions) {
     } controls[] = {
         {LauncherDialog::CONTROL_FULL_SCREEN, {3, 5, 104, 37}},   // 2, 3, 69 x 23 units
         {LauncherDialog::CONTROL_DEVICE, {258, 5, 96, 37}},       // 172, 3, 64 x 23
+        {LauncherDialog::CONTROL_OPTIONS, {360, 5, 90, 37}},      // 240, 3, 60 x 23
         {LauncherDialog::CONTROL_ABOUT, {470, 5, 42, 37}},        // 313, 3, 28 x 23
         {LauncherDialog::CONTROL_SEPARATOR, {0, 46, 638, 2}},     // 0, 28, 425 x 1
         {LauncherDialog::CONTROL_GROUP_BOX, {459, 0, 179, 49}},   // 306, 0, 119 x 30
@@ -99,7 +102,8 @@ TEST_F(LauncherDialogTest, ControlsSitAtTheirDialogUnitPositions) {
     EXPECT_EQ(Control<QLabel>(LauncherDialog::CONTROL_LOGO)->pos(), QPoint(525, 0));
     EXPECT_LE(Control<QLabel>(LauncherDialog::CONTROL_LOGO)->geometry().right(), 639);
     // Whatever face stands in for the dialog font, the captions fit their buttons.
-    for (const char* name : {LauncherDialog::CONTROL_FULL_SCREEN, LauncherDialog::CONTROL_DEVICE}) {
+    for (const char* name :
+         {LauncherDialog::CONTROL_FULL_SCREEN, LauncherDialog::CONTROL_DEVICE, LauncherDialog::CONTROL_OPTIONS}) {
         auto* button = Control<IconButton>(name);
         const QRect caption = button->CaptionRect();
         const QRect needed = QFontMetrics(button->font()).boundingRect(caption, Qt::AlignHCenter | Qt::TextWordWrap,
@@ -117,6 +121,7 @@ TEST_F(LauncherDialogTest, ButtonsCarryIconsCaptionsAndTooltips) {
     } buttons[] = {
         {LauncherDialog::CONTROL_FULL_SCREEN, "&Full Screen", "Start Playing - Full screen mode"},
         {LauncherDialog::CONTROL_DEVICE, "D&irect 3D\nDevice", "Select D3D Device and options"},
+        {LauncherDialog::CONTROL_OPTIONS, "&Options", "Options: sound, controls, game speed and display"},
         {LauncherDialog::CONTROL_ABOUT, "", "About"},
     };
     for (const auto& expected : buttons) {
@@ -142,6 +147,7 @@ TEST_F(LauncherDialogTest, ButtonsAndViewCarryAccessibleNamesDescriptionsAndKeys
     } controls[] = {
         {LauncherDialog::CONTROL_FULL_SCREEN, QAccessible::Button, "Full Screen", "Alt+F"},
         {LauncherDialog::CONTROL_DEVICE, QAccessible::Button, "Direct 3D Device", "Alt+I"},
+        {LauncherDialog::CONTROL_OPTIONS, QAccessible::Button, "Options", "Alt+O"},
         {LauncherDialog::CONTROL_ABOUT, QAccessible::Button, "About", "Alt+B"},
         {LauncherDialog::CONTROL_RENDER_VIEW, QAccessible::Client, "Game", ""},
     };
@@ -209,7 +215,7 @@ TEST_F(LauncherDialogTest, DriverIsMadeBehindTheSplash) {
     launcher.reset();
     const int before = visibleWindows();
     int shownWhileProbing = -1;
-    LauncherDialog fresh(settings, reporter, [](RenderDevice&) { return new SceneNode; });
+    LauncherDialog fresh(settings, reporter, [](RenderDevice&) { return new SceneNode; }, options);
     fresh.Initialize({[this] { return now; }, [this](milliseconds step) { now += step; }}, [&] {
         shownWhileProbing = visibleWindows();
         return FakeGraphicsDriver::Typical();

@@ -13,6 +13,7 @@
 
 #include "app/FullScreenWindow.h"
 #include "app/LauncherDialog.h"
+#include "app/ProgramOptions.h"
 #include "app/SettingsRecord.h"
 #include "app/SplashWindow.h"
 #include "frame/DeviceSettingsDialog.h"
@@ -49,7 +50,8 @@ TEST(LauncherScreensTest, FullScreenGoesToTheChosenAdaptersScreenAndTheLauncherS
     SettingsRecord settings;
     settings.SetDefaults();
     RecordingReporter reporter;
-    LauncherDialog launcher(settings, reporter, [](RenderDevice&) { return new SceneNode; });
+    ProgramOptions options;
+    LauncherDialog launcher(settings, reporter, [](RenderDevice&) { return new SceneNode; }, options);
     milliseconds now{0};
     launcher.Initialize({[&now] { return now; }, [&now](milliseconds step) { now += step; }},
                         [] { return QtGraphicsDriver::Create(); });

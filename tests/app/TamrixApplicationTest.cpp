@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "app/LauncherDialog.h"
+#include "app/ProgramOptions.h"
 #include "app/SplashWindow.h"
 #include "app/TamrixApplication.h"
 #include "scene/SceneNode.h"
@@ -65,6 +66,7 @@ protected:
     static SceneNode* MakeLevel(RenderDevice&) { return new SceneNode; }
 
     test::TempDir config;
+    ProgramOptions options;
     milliseconds now{0};
     QTimer guard;
     QTimer dismisser;
@@ -73,7 +75,7 @@ protected:
 
 TEST_F(TamrixApplicationTest, FatalErrorDuringTheSplashEndsTheProgramAfterItsBox) {
     DismissBoxes();
-    TamrixApplication game(SettingsStore(config.Path()), &TamrixApplicationTest::MakeLevel);
+    TamrixApplication game(SettingsStore(config.Path()), &TamrixApplicationTest::MakeLevel, options);
     // No graphics driver: the graphics system cannot start.
     const int status = game.Run(ProcessingClock(), [] { return std::unique_ptr<GraphicsDriver>(); });
     EXPECT_EQ(status, LauncherDialog::EXIT_FATAL);
@@ -85,7 +87,7 @@ TEST_F(TamrixApplicationTest, FatalErrorDuringTheSplashEndsTheProgramAfterItsBox
 
 TEST_F(TamrixApplicationTest, ClosingTheLauncherEndsTheEventLoopWithSuccess) {
     DismissBoxes();
-    TamrixApplication game(SettingsStore(config.Path()), &TamrixApplicationTest::MakeLevel);
+    TamrixApplication game(SettingsStore(config.Path()), &TamrixApplicationTest::MakeLevel, options);
     QTimer::singleShot(300, [&game] {
         ASSERT_NE(game.Launcher(), nullptr);
         game.Launcher()->close();

@@ -111,5 +111,29 @@ TEST_F(HudTest, RenderDrawsTwelveDigitsAtTheirPlaces) {
     EXPECT_EQ(xs, expected);
 }
 
+// Time running low is seen as well as heard: the clock blinks with the heartbeat, going dark just
+// before each second turns over, and stays lit once the game is won or the time is up.
+TEST_F(HudTest, TheClockBlinksWhileTimeRunsLow) {
+    const struct {
+        float timeLeft;
+        int jewels;
+        bool clockShown;
+    } cases[] = {
+        {31.1f, 0, true},    {30.2f, 0, true}, {29.5f, 0, true}, {29.2f, 0, false}, {5.05f, 0, false},
+        {5.4f, 0, true},     {0.0f, 0, true},  {20.1f, 150, true},
+    };
+    hud->Update(0.0f);  // starts the digits' clips
+    for (const auto& c : cases) {
+        hud->jewelCount = c.jewels;
+        hud->timeLeft = c.timeLeft;
+        EXPECT_EQ(hud->ClockShown(), c.clockShown) << c.timeLeft << " s, " << c.jewels << " jewels";
+        device.ClearDraws();
+        hud->Render();
+        std::size_t clockDraws = 0;
+        for (const DrawRecord& draw : device.Draws()) clockDraws += draw.state.world(3, 0) > 0.0f ? 1 : 0;
+        EXPECT_EQ(clockDraws > 0, c.clockShown) << c.timeLeft << " s, " << c.jewels << " jewels";
+    }
+}
+
 }  // namespace
 }  // namespace tamrix

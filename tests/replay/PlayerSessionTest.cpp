@@ -40,13 +40,14 @@ struct SessionSetup {
     fs::path dataHome;
     std::optional<Replay> watch;
     std::vector<std::string>* reports = nullptr;
+    std::shared_ptr<PlayerPreferences> preferences;
 };
 
 GameHarness::LevelMaker MakeSession(const SessionSetup& setup) {
     return [setup](RenderDevice& device, LevelAudio audio) -> GameLevel* {
         SessionOptions options;
         options.store.emplace(SettingsStore(setup.dataHome));
-        options.settings = SettingsStore(setup.dataHome / "config");
+        options.preferences = setup.preferences;
         options.watch = setup.watch;
         if (setup.reports) options.report = [reports = setup.reports](std::string_view line) { reports->emplace_back(line); };
         return new PlayerSession(&device, audio, std::move(options));
@@ -69,7 +70,7 @@ struct PlayedWin {
 // Plays the kept winning run as the player in a new session on dataHome.
 PlayedWin PlayWinningRun(const fs::path& dataHome, std::string* bannerLine = nullptr) {
     previousStep = WinningRun().initialStep;
-    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome, std::nullopt, nullptr}));
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome, std::nullopt, nullptr, nullptr}));
     PlayedWin played;
     for (const RecordedFrame& frame : WinningRun().frames) {
         game.Frame(frame.elapsedSeconds, frame.keys, false);
@@ -179,7 +180,7 @@ TEST_P(ReplaySpeedTest, SavedReplayReachesItsOutcome) {
     ASSERT_TRUE(read.replay.has_value()) << ReplayProblemText(read.problem);
     const RecordedOutcome recorded = *read.replay->recording.outcome;
     const test::TempDir dataHome;
-    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr}));
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr, nullptr}));
     PlayerSession& session = Session(game);
     ASSERT_TRUE(session.Watching());
     game.Frame(1.0f / 60.0f, KeysDown({GetParam().key}), false);
@@ -204,7 +205,7 @@ TEST_F(PlayerSessionTest, EscEndsAReplayAndStartsAGame) {
     ReplayReadResult read = ReadReplay(BestReplay(), DataFingerprint(fs::path(TAMRIX_BUILD_DIR) / "Data"));
     ASSERT_TRUE(read.replay.has_value());
     const test::TempDir dataHome;
-    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr}));
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr, nullptr}));
     game.Run(20.0f, 1.0f / 60.0f, KeyRow{}, false);
     ASSERT_TRUE(Session(game).Watching());
     ASSERT_LT(game.Level().GetHud()->timeLeft, HUD_START_TIME - 10.0f);
@@ -234,7 +235,7 @@ TEST_P(ReplayEndTest, PlayersGameRunsAfterTheReplay) {
     stalled.track.assign(FRAMES, GhostSample{});
     previousStep = FRAME;
     const test::TempDir dataHome;
-    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), stalled, nullptr}));
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), stalled, nullptr, nullptr}));
     for (int frame = 0; frame < 1000 && Session(game).Watching(); ++frame) game.Frame(FRAME, KeyRow{}, false);
     ASSERT_FALSE(Session(game).Watching()) << "the replay ends";
     const float timeLeft = game.Level().GetHud()->timeLeft;
@@ -273,7 +274,7 @@ TEST_P(ReplayBannerTest, NoBannerOfTheReplayShowsOverTheNextGame) {
     ReplayReadResult read = ReadReplay(BestReplay(), DataFingerprint(fs::path(TAMRIX_BUILD_DIR) / "Data"));
     ASSERT_TRUE(read.replay.has_value()) << ReplayProblemText(read.problem);
     const test::TempDir dataHome;
-    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr}));
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), read.replay, nullptr, nullptr}));
     PlayerSession& session = Session(game);
     game.Frame(1.0f / 60.0f, KeysDown({DIK_4}), false);
     for (int frame = 0; frame < 100000 && !session.ReplayEnded(); ++frame) game.Frame(1.0f / 60.0f, KeyRow{}, false);
@@ -302,11 +303,16 @@ INSTANTIATE_TEST_SUITE_P(Ends, ReplayBannerTest,
                          [](const auto& entry) { return std::string(entry.param.name); });
 
 // A new game races the best run: with the best run's frame times and no keys, the ghost is where
-// the best run's ball was at the same game time; G hides it, and a new session remembers that.
+// the best run's ball was at the same game time; G hides it and tells the program,
+// and a new session of the same program starts with it hidden.
 TEST_F(PlayerSessionTest, GhostRunsWhereTheBestBallWas) {
     previousStep = WinningRun().initialStep;
+    auto preferences = std::make_shared<PlayerPreferences>();
+    std::vector<bool> toggles;
+    preferences->ghostToggled = [&toggles](bool shown) { toggles.push_back(shown); };
+    const SessionSetup setup{folder->Path(), std::nullopt, nullptr, preferences};
     {
-        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({folder->Path(), std::nullopt, nullptr}));
+        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession(setup));
         PlayerSession& session = Session(game);
         const std::vector<RecordedFrame>& frames = WinningRun().frames;
         std::size_t frame = 0;
@@ -325,11 +331,13 @@ TEST_F(PlayerSessionTest, GhostRunsWhereTheBestBallWas) {
         game.Frame(1.0f / 60.0f, KeysDown({DIK_G}), false);
         EXPECT_FALSE(session.GhostShown());
         EXPECT_FALSE(session.GhostActive());
+        EXPECT_EQ(toggles, std::vector<bool>{false});
     }
-    GameHarness again(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({folder->Path(), std::nullopt, nullptr}));
+    GameHarness again(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession(setup));
     EXPECT_FALSE(Session(again).GhostShown());
     again.Frame(1.0f / 60.0f, KeysDown({DIK_G}), false);
     EXPECT_TRUE(Session(again).GhostActive());
+    EXPECT_EQ(toggles, (std::vector<bool>{false, true}));
 }
 
 // A game begun by a restart in the middle of a session is saved from its restart frame on, and
@@ -338,7 +346,7 @@ TEST(PlayerSessionRestart, GameAfterARestartReplaysExactly) {
     const test::TempDir dataHome;
     const KeyRow attract = KeysDown({DIK_V, DIK_E, DIK_L, DIK_K, DIK_UP});
     {
-        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), std::nullopt, nullptr}));
+        GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), std::nullopt, nullptr, nullptr}));
         for (const float seconds : {8.0f, 10.0f}) {
             game.Run(seconds, 1.0f / 60.0f, attract, false);
             ASSERT_GE(game.Level().GetHud()->jewelCount, 1) << "the test needs jewels before the restart";
@@ -354,7 +362,7 @@ TEST(PlayerSessionRestart, GameAfterARestartReplaysExactly) {
     ASSERT_TRUE(second.replay.has_value()) << ReplayProblemText(second.problem);
     EXPECT_TRUE(second.replay->recording.frames.front().keys[DIK_R] & KEY_DOWN_BIT);
     const test::TempDir watchHome;
-    GameHarness watch(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({watchHome.Path(), second.replay, nullptr}));
+    GameHarness watch(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({watchHome.Path(), second.replay, nullptr, nullptr}));
     for (int frame = 0; frame < 100000 && !Session(watch).ReplayEnded(); ++frame) watch.Frame(1.0f / 60.0f, KeyRow{}, false);
     test::ExpectSameOutcome(CurrentOutcome(watch.Level()), *second.replay->recording.outcome);
     EXPECT_GE(second.replay->recording.outcome->jewelCount, 1);
@@ -366,7 +374,7 @@ TEST(PlayerSessionStorage, UnwritableDataFolderCostsOneLine) {
     const test::TempDir dir;
     const fs::path blocked = dir.Write("not-a-folder", "x");
     std::vector<std::string> reports;
-    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({blocked / "data", {}, &reports}));
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({blocked / "data", {}, &reports, nullptr}));
     const KeyRow attract = KeysDown({DIK_V, DIK_E, DIK_L, DIK_K, DIK_UP});
     for (int round = 0; round < 2; ++round) {
         game.Run(8.0f, 1.0f / 60.0f, attract, false);

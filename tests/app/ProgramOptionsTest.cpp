@@ -1,0 +1,44 @@
+// The program's options: a confirmed choice and the ghost toggled in the game are kept in the
+// options file, and a file the game cannot read is never replaced by them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/ProgramOptions.h"
+#include "tests/support/TempDir.h"
+
+namespace tamrix {
+namespace {
+
+TEST(ProgramOptionsTest, ConfirmedChoicesAndTheGhostKeyAreKept) {
+    test::TempDir config;
+    {
+        ProgramOptions options{OptionsFile(SettingsStore(config.Path()))};
+        PlayerOptions chosen;
+        chosen.sound.music = 50;
+        ASSERT_TRUE(options.Keep(chosen));
+        // The G key in a running game.
+        options.Preferences()->ghostToggled(false);
+        EXPECT_FALSE(options.Current().ghostShown);
+        EXPECT_EQ(options.Current().sound.music, 50);
+    }
+    ProgramOptions again{OptionsFile(SettingsStore(config.Path()))};
+    EXPECT_EQ(again.Current().sound.music, 50);
+    EXPECT_FALSE(again.Current().ghostShown);
+    EXPECT_FALSE(again.Preferences()->ghostShown);
+}
+
+// Applying options only shows them: the file keeps what was last confirmed.
+TEST(ProgramOptionsTest, APreviewIsNotKept) {
+    test::TempDir config;
+    ProgramOptions options{OptionsFile(SettingsStore(config.Path()))};
+    PlayerOptions preview;
+    preview.ghostShown = false;
+    options.Apply(preview);
+    EXPECT_FALSE(options.Preferences()->ghostShown);
+    EXPECT_FALSE(std::filesystem::exists(config.Path() / "Norvanta/Tamrix/options.ini"));
+}
+
+}  // namespace
+}  // namespace tamrix
