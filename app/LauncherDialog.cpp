@@ -28,6 +28,7 @@
 #include "frame/QtGraphicsDriver.h"
 #include "overlay/SwitchTable.h"
 #include "scene/ControllerKeys.h"
+#include "scene/KeyBindings.h"
 #include "scene/InputStateTable.h"
 #include "scene/LauncherKeys.h"
 
@@ -394,6 +395,8 @@ void LauncherDialog::ShowOptions() {
 
 void LauncherDialog::ApplyOptions(const PlayerOptions& chosen) {
     options.Apply(chosen);
+    keyboard.SetBindings(chosen.controls.bindings);
+    controllers.SetPadKeys(PadKeysFor(chosen.controls.bindings));
 }
 
 // Closing the launcher ends the program; the window itself stays until the program exits.

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "options/ControlsPage.h"
 #include "options/GamePage.h"
 
 namespace tamrix {
@@ -20,6 +21,7 @@ OptionsDialog::OptionsDialog(const PlayerOptions& current, Preview previewOption
     tabs = new QTabWidget(this);
     tabs->setObjectName("pages");
     AddPage(new GamePage(this), tr("&Game"));
+    AddPage(new ControlsPage(this), tr("&Controls"));
 
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
