@@ -32,6 +32,7 @@
 #include "overlay/SwitchTable.h"
 #include "platform/input/DirectInputKeys.h"
 #include "scene/ControllerKeys.h"
+#include "scene/KeyBindings.h"
 #include "scene/InputStateTable.h"
 #include "scene/LauncherKeys.h"
 
@@ -422,6 +423,8 @@ void LauncherDialog::ApplyOptions(const PlayerOptions& chosen) {
     SetSoundMix({chosen.sound.master, chosen.sound.music, chosen.sound.effects});
     // The session reads it when the next new game starts.
     options.Preferences()->gameSpeed = chosen.assists.gameSpeed;
+    keyboard.SetBindings(chosen.controls.bindings);
+    controllers.SetPadKeys(PadKeysFor(chosen.controls.bindings));
 }
 
 // Closing the launcher ends the program; the window itself stays until the program exits.

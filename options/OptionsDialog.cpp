@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "options/AssistsPage.h"
+#include "options/ControlsPage.h"
 #include "options/GamePage.h"
 #include "options/SoundPage.h"
 
@@ -25,6 +26,7 @@ OptionsDialog::OptionsDialog(const PlayerOptions& current, Preview previewOption
     tabs->setAccessibleDescription(tr("The options, one page per subject."));
     AddPage(new GamePage(this), tr("&Game"));
     AddPage(new SoundPage(this), tr("&Sound"));
+    AddPage(new ControlsPage(this), tr("&Controls"));
     AddPage(new AssistsPage(this), tr("&Assists"));
 
     auto* buttons =

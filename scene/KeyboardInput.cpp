@@ -1,4 +1,5 @@
-// KeyboardInput: the bound window's keys, as DirectInput codes, kept between polls.
+// KeyboardInput: the bound window's keys, as DirectInput codes, kept between polls and
+// translated by the bindings at each poll.
 #include "scene/KeyboardInput.h"
 
 #include "platform/input/DirectInputKeys.h"
@@ -37,7 +38,11 @@ void KeyboardInput::Destroy() {
 std::int32_t KeyboardInput::Poll() {
     keyState = KeyState{};
     if (source) {
-        for (std::size_t key = 0; key < keyState.size(); ++key) keyState[key] = liveState[key] | tappedState[key];
+        for (std::size_t key = 0; key < keyState.size(); ++key) {
+            if (const std::uint8_t gameKey = translation[key]; gameKey != 0) {
+                keyState[gameKey] |= liveState[key] | tappedState[key];
+            }
+        }
     }
     tappedState.fill(0);
     return 0;

@@ -1,5 +1,6 @@
 // The keyboard as a 256-byte state indexed by DirectInput key code (bit 7 set: down), fed by the
-// key events of the window it is bound to and refreshed by Poll once per frame.
+// key events of the window it is bound to and refreshed by Poll once per frame. The player's key
+// bindings apply here: the state holds the game keys the held keys stand for.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "platform/input/KeyEventSource.h"
+#include "scene/KeyBindings.h"
 
 namespace tamrix {
 
@@ -30,18 +32,22 @@ public:
     // Unbinds and lets every key go up; safe to repeat and on a keyboard never created.
     void Destroy();
     bool IsCreated() const { return source != nullptr; }
-    // Copies the live state into KeyState(); unbound, every key reads up. A key pressed since the
+    // Copies the live state, translated, into KeyState(); unbound, every key reads up. A key pressed since the
     // last Poll reads down for this one Poll even when it was already released, so a tap shorter
     // than a frame is never lost. Always returns 0: a window that loses the focus lets every key
     // go up rather than keeping them down.
     std::int32_t Poll();
     const KeyState& GetKeyState() const { return keyState; }
+    // The bindings the next Poll applies; KeyBindings::Defaults() until set. Keys held now stay
+    // held and read as what the new bindings make of them.
+    void SetBindings(const KeyBindings& bindings) { translation = TranslationFor(bindings); }
 
 private:
     std::unique_ptr<KeyEventSource> source;
-    KeyState liveState{};
-    KeyState tappedState{};  // keys pressed since the last Poll
-    KeyState keyState{};
+    KeyTranslation translation = TranslationFor(KeyBindings::Defaults());
+    KeyState liveState{};    // physical keys held
+    KeyState tappedState{};  // physical keys pressed since the last Poll
+    KeyState keyState{};     // game keys
 };
 
 }  // namespace tamrix

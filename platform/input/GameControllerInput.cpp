@@ -3,7 +3,6 @@
 #include "platform/input/GameControllerInput.h"
 
 #include <SDL.h>
-#include <linux/input-event-codes.h>
 
 #include <algorithm>
 #include <array>
@@ -14,40 +13,45 @@
 namespace tamrix {
 namespace {
 
-struct ButtonKey {
+struct ButtonInput {
     SDL_GameControllerButton button;
-    int key;
+    PadInput input;
 };
 
-constexpr ButtonKey BUTTON_KEYS[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, KEY_UP},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KEY_DOWN},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KEY_LEFT},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KEY_RIGHT},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KEY_A},   // turn left
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KEY_D},  // turn right
-    {SDL_CONTROLLER_BUTTON_A, KEY_SPACE},          // south: jump
-    {SDL_CONTROLLER_BUTTON_B, KEY_ESC},            // east: leave full screen
-    {SDL_CONTROLLER_BUTTON_Y, KEY_F},              // north: full screen
-    {SDL_CONTROLLER_BUTTON_X, KEY_G},              // west: ghost ball shown or hidden
-    {SDL_CONTROLLER_BUTTON_START, KEY_ENTER},      // new game after the end
-    {SDL_CONTROLLER_BUTTON_BACK, KEY_R},           // restart
+constexpr ButtonInput BUTTON_INPUTS[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadInput::DPAD_UP},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadInput::DPAD_DOWN},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadInput::DPAD_LEFT},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadInput::DPAD_RIGHT},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadInput::LEFT_SHOULDER},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadInput::RIGHT_SHOULDER},
+    {SDL_CONTROLLER_BUTTON_A, PadInput::SOUTH},
+    {SDL_CONTROLLER_BUTTON_B, PadInput::EAST},
+    {SDL_CONTROLLER_BUTTON_Y, PadInput::NORTH},
+    {SDL_CONTROLLER_BUTTON_X, PadInput::WEST},
+    {SDL_CONTROLLER_BUTTON_START, PadInput::START},
+    {SDL_CONTROLLER_BUTTON_BACK, PadInput::BACK},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, PadInput::LEFT_STICK_PRESS},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, PadInput::RIGHT_STICK_PRESS},
 };
 
-struct StickKeys {
+struct AxisInputs {
     SDL_GameControllerAxis axis;
-    int negativeKey;
-    int positiveKey;
+    PadInput negative;
+    PadInput positive;
 };
 
-// SDL's stick y axes grow downwards.
-constexpr StickKeys STICK_KEYS[] = {
-    {SDL_CONTROLLER_AXIS_LEFTX, KEY_LEFT, KEY_RIGHT},
-    {SDL_CONTROLLER_AXIS_LEFTY, KEY_UP, KEY_DOWN},
-    {SDL_CONTROLLER_AXIS_RIGHTX, KEY_A, KEY_D},
+// SDL's stick y axes grow downwards; triggers only grow.
+constexpr AxisInputs AXIS_INPUTS[] = {
+    {SDL_CONTROLLER_AXIS_LEFTX, PadInput::LEFT_STICK_LEFT, PadInput::LEFT_STICK_RIGHT},
+    {SDL_CONTROLLER_AXIS_LEFTY, PadInput::LEFT_STICK_UP, PadInput::LEFT_STICK_DOWN},
+    {SDL_CONTROLLER_AXIS_RIGHTX, PadInput::RIGHT_STICK_LEFT, PadInput::RIGHT_STICK_RIGHT},
+    {SDL_CONTROLLER_AXIS_RIGHTY, PadInput::RIGHT_STICK_UP, PadInput::RIGHT_STICK_DOWN},
+    {SDL_CONTROLLER_AXIS_TRIGGERLEFT, PadInput::NONE, PadInput::LEFT_TRIGGER},
+    {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, PadInput::NONE, PadInput::RIGHT_TRIGGER},
 };
 
-constexpr std::size_t STICK_DIRECTIONS = 2 * std::size(STICK_KEYS);
+constexpr std::size_t AXIS_DIRECTIONS = 2 * std::size(AXIS_INPUTS);
 
 }  // namespace
 
@@ -57,22 +61,20 @@ struct GameControllerInput::Controller {
     Controller(const Controller&) = delete;
     Controller& operator=(const Controller&) = delete;
 
-    // Appends the keys this controller holds; the sticks' pushes keep their state for next time.
-    void Read(std::vector<int>& keys) {
-        for (const ButtonKey& entry : BUTTON_KEYS) {
-            if (SDL_GameControllerGetButton(handle, entry.button) != 0) {
-                keys.push_back(entry.key);
-            }
+    // Appends the keys this controller's inputs stand for; the sticks' pushes keep their state
+    // for next time.
+    void Read(const PadKeys& padKeys, std::vector<int>& keys) {
+        const auto add = [&](PadInput input) {
+            if (const int key = padKeys[static_cast<std::size_t>(input)]; key != 0) keys.push_back(key);
+        };
+        for (const ButtonInput& entry : BUTTON_INPUTS) {
+            if (SDL_GameControllerGetButton(handle, entry.button) != 0) add(entry.input);
         }
-        for (std::size_t i = 0; i < std::size(STICK_KEYS); ++i) {
-            const float value = static_cast<float>(SDL_GameControllerGetAxis(handle, STICK_KEYS[i].axis)) /
+        for (std::size_t i = 0; i < std::size(AXIS_INPUTS); ++i) {
+            const float value = static_cast<float>(SDL_GameControllerGetAxis(handle, AXIS_INPUTS[i].axis)) /
                                 static_cast<float>(SDL_JOYSTICK_AXIS_MAX);
-            if (Push(2 * i, -value)) {
-                keys.push_back(STICK_KEYS[i].negativeKey);
-            }
-            if (Push(2 * i + 1, value)) {
-                keys.push_back(STICK_KEYS[i].positiveKey);
-            }
+            if (Push(2 * i, -value)) add(AXIS_INPUTS[i].negative);
+            if (Push(2 * i + 1, value)) add(AXIS_INPUTS[i].positive);
         }
     }
 
@@ -83,7 +85,7 @@ struct GameControllerInput::Controller {
 
     SDL_GameController* handle;
     SDL_JoystickID id;
-    std::array<bool, STICK_DIRECTIONS> pushed{};
+    std::array<bool, AXIS_DIRECTIONS> pushed{};
 };
 
 GameControllerInput::GameControllerInput() {
@@ -126,7 +128,7 @@ const std::vector<int>& GameControllerInput::Poll(bool focused) {
     CloseUnplugged();
     OpenPlugged();
     for (const auto& controller : controllers) {
-        controller->Read(held);
+        controller->Read(padKeys, held);
     }
     if (!focused) {
         held.clear();

@@ -1,9 +1,11 @@
 // Game controllers read through SDL's game-controller API and reported as the Linux input key codes
-// of the keyboard keys they stand for, so a pad drives whatever the keyboard drives.
+// of the keyboard keys their inputs stand for, so a pad drives whatever the keyboard drives.
 #pragma once
 
 #include <memory>
 #include <vector>
+
+#include "platform/input/PadInputs.h"
 
 namespace tamrix {
 
@@ -25,6 +27,9 @@ public:
     // Controllers open now.
     int ControllerCount() const;
 
+    // Which key each pad input stands for, from the next poll on; DefaultPadKeys() until set.
+    void SetPadKeys(const PadKeys& keys) { padKeys = keys; }
+
     // Once per frame: opens controllers plugged in since the last poll, closes unplugged ones
     // (whatever they held is released at once) and reads every open one. Returns the evdev key
     // codes held by any controller, each once, in ascending order; none while focused is false,
@@ -38,6 +43,7 @@ private:
     void OpenPlugged();
 
     bool available = false;
+    PadKeys padKeys = DefaultPadKeys();
     std::vector<std::unique_ptr<Controller>> controllers;
     std::vector<int> held;
 };

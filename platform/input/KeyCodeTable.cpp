@@ -4,6 +4,7 @@
 
 #include <linux/input-event-codes.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -88,6 +89,12 @@ constexpr std::array<std::uint8_t, TABLE_SIZE> TABLE = BuildTable();
 
 std::uint8_t DirectInputKeyFromEvdev(int evdevCode) {
     return evdevCode > 0 && evdevCode < TABLE_SIZE ? TABLE[static_cast<std::size_t>(evdevCode)] : 0;
+}
+
+int EvdevKeyFromDirectInput(std::uint8_t key) {
+    if (key == 0) return 0;
+    const auto* found = std::find(TABLE.begin(), TABLE.end(), key);
+    return found != TABLE.end() ? static_cast<int>(found - TABLE.begin()) : 0;
 }
 
 }  // namespace tamrix

@@ -1,6 +1,6 @@
 // KeyEventSource: an application-wide event filter. Every key event reaches a QWindow first (a
 // widget window hands it on to the focused widget afterwards), so looking at windows alone sees
-// each key exactly once. On X11 and Wayland the native scan code is the evdev code plus 8.
+// each key exactly once.
 #include "platform/input/KeyEventSource.h"
 
 #include <QGuiApplication>
@@ -8,25 +8,16 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "platform/input/internal/QtKeyTable.h"
+#include "platform/input/KeyEventCode.h"
 
 namespace tamrix {
 namespace {
-
-constexpr quint32 EVDEV_OFFSET = 8;
 
 QWindow* TopLevel(QWindow* window) {
     while (window->parent() != nullptr) {
         window = window->parent();
     }
     return window;
-}
-
-int EvdevCode(const QKeyEvent& event) {
-    if (event.nativeScanCode() > EVDEV_OFFSET) {
-        return static_cast<int>(event.nativeScanCode() - EVDEV_OFFSET);
-    }
-    return EvdevCodeFromQtKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
 }
 
 }  // namespace
@@ -67,7 +58,7 @@ public:
 private:
     void ReportKey(const QKeyEvent& key, bool pressed) const {
         // A held key stays down between the repeats the system sends.
-        const int code = key.isAutoRepeat() ? 0 : EvdevCode(key);
+        const int code = key.isAutoRepeat() ? 0 : EvdevCodeOf(key);
         if (code != 0 && handlers.key) {
             handlers.key(code, pressed);
         }

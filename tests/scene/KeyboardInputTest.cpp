@@ -1,6 +1,6 @@
 // The keyboard state from a bound window's key events: DirectInput codes from native and Qt key
 // values, snapshots taken by Poll (a tap between polls kept for one poll), keys held through a
-// change of window, every key up on focus loss and after Destroy.
+// change of window, every key up on focus loss and after Destroy, the player's bindings applied.
 #include <gtest/gtest.h>
 
 #include <linux/input-event-codes.h>
@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "platform/input/DirectInputKeys.h"
+#include "scene/KeyBindings.h"
 #include "scene/KeyboardInput.h"
 
 namespace tamrix {
@@ -169,6 +170,37 @@ TEST_F(KeyboardInputTest, DestroyAndMissingWindowLeaveEveryKeyUp) {
     ASSERT_EQ(keyboard.Create(KeyWindow(&window)), 0);
     keyboard.Poll();
     EXPECT_EQ(DownCount(), 0);
+}
+
+TEST_F(KeyboardInputTest, BoundKeysReadAsTheGameKeysOfTheirActions) {
+    KeyBindings bindings = KeyBindings::Defaults();
+    bindings.keys[static_cast<std::size_t>(GameAction::JUMP)] = {DIK_UP, DIK_X};
+    bindings.keys[static_cast<std::size_t>(GameAction::PUSH_FORWARD)] = {DIK_W, 0};
+    keyboard.SetBindings(bindings);
+    ASSERT_EQ(keyboard.Create(KeyWindow(&window)), 0);
+    Send(QEvent::KeyPress, Qt::Key_Up, KEY_UP + 8);
+    Send(QEvent::KeyPress, Qt::Key_X, KEY_X + 8);
+    Send(QEvent::KeyPress, Qt::Key_8, 0, Qt::KeypadModifier);
+    keyboard.Poll();
+    EXPECT_TRUE(Down(DIK_SPACE)) << "Up and X both jump";
+    EXPECT_EQ(DownCount(), 1) << "keypad 8 pushes no more";
+
+    Send(QEvent::KeyRelease, Qt::Key_Up, KEY_UP + 8);
+    keyboard.Poll();
+    EXPECT_TRUE(Down(DIK_SPACE)) << "X still holds it";
+    Send(QEvent::KeyRelease, Qt::Key_X, KEY_X + 8);
+    Send(QEvent::KeyPress, Qt::Key_W, KEY_W + 8);
+    keyboard.Poll();
+    EXPECT_TRUE(Down(DIK_UP));
+    EXPECT_EQ(DownCount(), 1);
+
+    // New bindings take the held keys as they are: W is no key of the game's now, and keypad 8,
+    // held all along, pushes again.
+    keyboard.SetBindings(KeyBindings::Defaults());
+    keyboard.Poll();
+    EXPECT_TRUE(Down(DIK_W));
+    EXPECT_TRUE(Down(DIK_NUMPAD8));
+    EXPECT_EQ(DownCount(), 2);
 }
 
 }  // namespace

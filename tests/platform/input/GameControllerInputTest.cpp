@@ -1,6 +1,6 @@
 // Game controllers through SDL's virtual joystick: each button and stick direction to its key,
-// the dead zone and its hysteresis, hot-plugging, several pads at once, focus loss, and a quiet
-// start without any pad.
+// the dead zone and its hysteresis, hot-plugging, several pads at once, focus loss, a quiet start
+// without any pad, and other keys given to the pad's inputs.
 #include <gtest/gtest.h>
 
 #include <linux/input-event-codes.h>
@@ -160,6 +160,43 @@ TEST_F(GameControllerInputTest, WithoutTheFocusNothingIsHeld) {
     EXPECT_EQ(input.Poll(true), (Keys{KEY_A, KEY_SPACE}));
     EXPECT_EQ(input.Poll(false), Keys{});
     EXPECT_EQ(input.Poll(true), (Keys{KEY_A, KEY_SPACE}));
+}
+
+TEST_F(GameControllerInputTest, EveryInputHoldsTheKeyItIsGiven) {
+    PadKeys keys{};
+    keys[static_cast<std::size_t>(PadInput::RIGHT_STICK_UP)] = KEY_W;
+    keys[static_cast<std::size_t>(PadInput::RIGHT_STICK_DOWN)] = KEY_S;
+    keys[static_cast<std::size_t>(PadInput::LEFT_TRIGGER)] = KEY_Q;
+    keys[static_cast<std::size_t>(PadInput::RIGHT_TRIGGER)] = KEY_E;
+    keys[static_cast<std::size_t>(PadInput::LEFT_STICK_PRESS)] = KEY_SPACE;
+    keys[static_cast<std::size_t>(PadInput::WEST)] = KEY_SPACE;
+    input.SetPadKeys(keys);
+    const struct {
+        SDL_GameControllerAxis axis;
+        float fraction;
+        Keys keys;
+    } axes[] = {
+        {SDL_CONTROLLER_AXIS_RIGHTY, -0.5f, {KEY_W}},
+        {SDL_CONTROLLER_AXIS_RIGHTY, 0.5f, {KEY_S}},
+        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.2f, {}},
+        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.9f, {KEY_Q}},
+        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.9f, {KEY_E}},
+        {SDL_CONTROLLER_AXIS_LEFTY, -1.0f, {}},  // given no key now
+    };
+    VirtualController pad;
+    for (const auto& c : axes) {
+        pad.SetAxis(c.axis, c.fraction);
+        EXPECT_EQ(input.Poll(true), c.keys) << SDL_GameControllerGetStringForAxis(c.axis) << " at " << c.fraction;
+        pad.SetAxis(c.axis, 0.0f);
+        EXPECT_EQ(input.Poll(true), Keys{});
+    }
+    pad.SetButton(SDL_CONTROLLER_BUTTON_LEFTSTICK, true);
+    pad.SetButton(SDL_CONTROLLER_BUTTON_X, true);
+    pad.SetButton(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(input.Poll(true), Keys{KEY_SPACE}) << "two inputs with one key hold it once; the south button none";
+
+    input.SetPadKeys(DefaultPadKeys());
+    EXPECT_EQ(input.Poll(true), (Keys{KEY_G, KEY_SPACE}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Linux input key codes become DirectInput key codes; keys DirectInput does not know become 0.
+// Linux input key codes become DirectInput key codes and back; keys DirectInput does not know
+// become 0.
 #include <gtest/gtest.h>
 
 #include <linux/input-event-codes.h>
@@ -31,6 +32,23 @@ TEST(KeyCodeTable, EvdevCodesBecomeDirectInputCodes) {
     for (const auto& c : cases) {
         EXPECT_EQ(DirectInputKeyFromEvdev(c.evdev), c.dik) << "evdev " << c.evdev;
     }
+}
+
+TEST(KeyCodeTable, EveryDirectInputCodeAKeyGivesLeadsBackToThatKey) {
+    int keysKnown = 0;
+    for (int code = 0; code < 256; ++code) {
+        const auto key = static_cast<std::uint8_t>(code);
+        const int evdev = EvdevKeyFromDirectInput(key);
+        if (evdev == 0) continue;
+        ++keysKnown;
+        EXPECT_EQ(DirectInputKeyFromEvdev(evdev), key) << "DirectInput code " << code;
+    }
+    EXPECT_GE(keysKnown, 130);
+    EXPECT_EQ(EvdevKeyFromDirectInput(DIK_NUMPAD8), KEY_KP8);
+    EXPECT_EQ(EvdevKeyFromDirectInput(DIK_UP), KEY_UP);
+    EXPECT_EQ(EvdevKeyFromDirectInput(DIK_NUMPADCOMMA), KEY_KPJPCOMMA);  // two keys give it
+    EXPECT_EQ(EvdevKeyFromDirectInput(0), 0);
+    EXPECT_EQ(EvdevKeyFromDirectInput(0x54), 0);  // no key gives it
 }
 
 }  // namespace

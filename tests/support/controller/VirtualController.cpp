@@ -42,7 +42,12 @@ void VirtualController::SetButton(SDL_GameControllerButton button, bool down) {
 }
 
 void VirtualController::SetAxis(SDL_GameControllerAxis axis, float fraction) {
-    const float value = std::clamp(fraction, -1.0f, 1.0f) * static_cast<float>(SDL_JOYSTICK_AXIS_MAX);
+    float value = std::clamp(fraction, -1.0f, 1.0f) * static_cast<float>(SDL_JOYSTICK_AXIS_MAX);
+    // SDL reads a trigger's whole joystick range, from its minimum at rest to its maximum.
+    if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+        const float low = SDL_JOYSTICK_AXIS_MIN, high = SDL_JOYSTICK_AXIS_MAX;
+        value = low + std::clamp(fraction, 0.0f, 1.0f) * (high - low);
+    }
     SDL_JoystickSetVirtualAxis(joystick, axis, static_cast<Sint16>(std::lround(value)));
 }
 

@@ -17,7 +17,8 @@ public:
 
     bool IsPluggedIn() const { return joystick != nullptr; }
     void SetButton(SDL_GameControllerButton button, bool down);
-    // fraction of full deflection, -1 to 1; for a stick's y axis -1 is up.
+    // fraction of full deflection, -1 to 1; for a stick's y axis -1 is up; a trigger goes from 0
+    // (at rest) to 1.
     void SetAxis(SDL_GameControllerAxis axis, float fraction);
     // Every button up, every axis at rest.
     void Rest();
