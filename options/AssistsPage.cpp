@@ -11,6 +11,7 @@
 namespace tamrix {
 
 AssistsPage::AssistsPage(QWidget* parent) : OptionsPage(parent) {
+    setAccessibleDescription(tr("Help that changes how the game plays: a slower game speed."));
     auto* group = new QGroupBox(tr("Game speed"), this);
     group->setAccessibleDescription(tr("How fast the game runs. A slower game gives you more time to react."));
     const QString captions[] = {tr("&100 % (normal)"), tr("&80 %"), tr("&60 %")};

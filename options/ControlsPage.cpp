@@ -43,6 +43,7 @@ bool IsKeyColumn(int column) {
 }  // namespace
 
 ControlsPage::ControlsPage(QWidget* parent) : OptionsPage(parent) {
+    setAccessibleDescription(tr("The keys and game controller inputs of each action in the game."));
     table = new QTableWidget(GAME_ACTIONS, 1 + 2 * KEYS_PER_ACTION, this);
     table->setObjectName("bindings");
     table->setHorizontalHeaderLabels({tr("Action"), tr("Key"), tr("Other key"), tr("Pad"), tr("Other pad input")});

@@ -30,6 +30,7 @@ constexpr VolumeText VOLUME_TEXTS[] = {
 }  // namespace
 
 SoundPage::SoundPage(QWidget* parent) : OptionsPage(parent) {
+    setAccessibleDescription(tr("How loud the game is: everything, the music and the sound effects."));
     auto* grid = new QGridLayout;
     for (std::size_t i = 0; i < volumes.size(); ++i) {
         Volume& volume = volumes[i];
