@@ -423,6 +423,7 @@ void LauncherDialog::ApplyOptions(const PlayerOptions& chosen) {
     SetSoundMix({chosen.sound.master, chosen.sound.music, chosen.sound.effects});
     // The session reads it when the next new game starts.
     options.Preferences()->gameSpeed = chosen.assists.gameSpeed;
+    options.Preferences()->brightJewels = chosen.assists.brightJewels;
     keyboard.SetBindings(chosen.controls.bindings);
     controllers.SetPadKeys(PadKeysFor(chosen.controls.bindings));
 }
