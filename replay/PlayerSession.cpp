@@ -200,7 +200,10 @@ void PlayerSession::PlayFrame(float elapsedSeconds, const KeyRow& keys) {
     if (restart) BeginGame(stepBefore);
     if (finished) return;
     if (run.recording.frames.size() < RECORDING_MAX_FRAMES) {
-        gameSeconds += GameStep();
+        // The level steps its physics before it restarts: the step of a restart frame moved the
+        // game given up, so the new game's time starts after it, level with a new level's first
+        // frame (and with the ghost of a best run begun that way).
+        if (!restart) gameSeconds += GameStep();
         // A longer frame steps the game as this one does.
         run.recording.frames.push_back({std::min(elapsedSeconds, RECORDING_MAX_ELAPSED), keys});
         run.track.push_back({static_cast<float>(gameSeconds), GetBall() ? GetBall()->Position() : Vector3{}});

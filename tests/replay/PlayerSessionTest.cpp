@@ -397,6 +397,26 @@ TEST_F(PlayerSessionTest, GhostRunsWhereTheBestBallWas) {
     EXPECT_EQ(toggles, (std::vector<bool>{false, true}));
 }
 
+// The ghost keeps time with the player's ball after a restart as after a new level: waiting at
+// the start with the best run's frame times, the player's ball drops where the best run's did,
+// and the ghost stays on it, not a frame ahead of it.
+TEST_F(PlayerSessionTest, GhostStaysOnTheBallAfterARestart) {
+    previousStep = WinningRun().initialStep;
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({folder->Path(), std::nullopt, nullptr, nullptr}));
+    PlayerSession& session = Session(game);
+    const std::vector<RecordedFrame>& frames = WinningRun().frames;
+    for (const bool restarted : {false, true}) {
+        if (restarted) game.Frame(frames[0].elapsedSeconds, KeysDown({DIK_R}), false);
+        float farthest = 0.0f;
+        for (std::size_t i = restarted ? 1 : 0; i < 30; ++i) {
+            game.Frame(frames[i].elapsedSeconds, KeyRow{}, false);
+            ASSERT_TRUE(session.GhostActive());
+            farthest = std::max(farthest, Length(session.Ghost()->Position() - game.Level().GetBall()->Position()));
+        }
+        EXPECT_LT(farthest, 0.001f) << (restarted ? "after a restart" : "in a new level");
+    }
+}
+
 // Games at a slower speed race neither the full-speed best nor its ghost: they keep records of
 // their own, labelled with the speed, beside the full-speed ones.
 TEST_F(PlayerSessionTest, SlowerGamesKeepRecordsApart) {
