@@ -17,11 +17,14 @@ namespace {
 constexpr std::array<float, 4> CLOCK_RECT{236.0f, 196.0f, 164.0f, 30.0f};
 constexpr std::array<float, 4> BANNER_RECT{-220.0f, -170.0f, 440.0f, 56.0f};
 constexpr std::array<float, 4> TAG_RECT{-90.0f, 236.0f, 180.0f, 40.0f};
-constexpr std::array<float, 4> SPLIT_RECT{276.0f, 164.0f, 124.0f, 30.0f};
-// A split's text: ahead, behind, level.
+constexpr std::array<float, 4> SPLIT_RECT{300.0f, 150.0f, 100.0f, 44.0f};
+// A split's text: ahead, behind, level; outlined in a dark shade of its colour.
 constexpr RgbColor AHEAD_COLOR{96, 240, 96, 0};
 constexpr RgbColor BEHIND_COLOR{255, 96, 80, 0};
 constexpr RgbColor LEVEL_COLOR{255, 255, 255, 0};
+constexpr RgbColor AHEAD_OUTLINE{0, 70, 0, 0};
+constexpr RgbColor BEHIND_OUTLINE{90, 0, 0, 0};
+constexpr RgbColor LEVEL_OUTLINE{60, 60, 60, 0};
 
 }  // namespace
 
@@ -45,7 +48,10 @@ void RecordTexts::SetReplayTag(std::string_view text) { lines[TAG].text = text; 
 void RecordTexts::ShowSplit(float difference) {
     Line& line = lines[SPLIT];
     line.text = FormatSplit(difference);
-    line.color = line.text.starts_with('-') ? AHEAD_COLOR : line.text.starts_with('+') ? BEHIND_COLOR : LEVEL_COLOR;
+    const bool ahead = line.text.starts_with('-');
+    const bool behind = line.text.starts_with('+');
+    line.color = ahead ? AHEAD_COLOR : behind ? BEHIND_COLOR : LEVEL_COLOR;
+    line.outline = ahead ? AHEAD_OUTLINE : behind ? BEHIND_OUTLINE : LEVEL_OUTLINE;
     splitLeft = SPLIT_SHOWN_SECONDS;
 }
 
@@ -74,11 +80,13 @@ void RecordTexts::Update(float dt) {
         // Starting brings back the clip's saved text, and a clip takes a new text only while it is
         // not drawing one; the wanted text is offered each frame until the clip has it.
         const TextStyle& shown = line.clip->Style();
-        if (!line.text.empty() && (shown.Text() != line.text || shown.textColor != line.color) &&
+        if (!line.text.empty() &&
+            (shown.Text() != line.text || shown.textColor != line.color || shown.outlineColor != line.outline) &&
             !line.clip->IsRasterizing()) {
             TextStyle style = shown;
             style.SetText(line.text);
             style.textColor = line.color;
+            style.outlineColor = line.outline;
             line.clip->SetTextStyle(&style);
         }
         line.clip->Update(dt);

@@ -49,7 +49,8 @@ private:
     struct Line {
         OverlayClip* clip = nullptr;
         std::string text;  // what the line should show
-        RgbColor color{255, 255, 255, 0};
+        RgbColor color = TextStyle().textColor;
+        RgbColor outline = TextStyle().outlineColor;
     };
 
     Line lines[LINE_COUNT];
