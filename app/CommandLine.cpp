@@ -45,7 +45,7 @@ bool IsFrameCap(const std::string& value) { return ParseFrameCap(value).has_valu
 constexpr std::array OPTIONS{
     Option{"--help", "-h", nullptr, "show this help and exit", PrintUsage},
     Option{"--version", nullptr, nullptr, "show the version and exit", PrintVersion},
-    Option{"--replay", nullptr, "FILE|best", "show a saved game (best: the best win), then play", ShowReplay},
+    Option{"--replay", nullptr, "FILE|best|demo", "show a saved game (best: your best win, demo: the game's own), then play", ShowReplay},
     Option{"--render-scale", nullptr, "auto|100|75|50", "draw the 3D view at this share of its pixels",
            SetRenderScale, IsRenderScale},
     Option{"--frame-cap", nullptr, "N|off", "draw at most N frames per second", SetFrameCap, IsFrameCap},

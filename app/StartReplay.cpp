@@ -8,11 +8,14 @@
 
 #include "replay/DataFingerprint.h"
 #include "replay/PlayerDataStore.h"
+#include "replay/PlayerSession.h"
 
 namespace tamrix {
 
 std::filesystem::path StartReplayPath(const std::string& which, const std::filesystem::path& dataHome) {
     if (which == "best") return PlayerDataStore(SettingsStore(dataHome)).BestReplayPath();
+    // Read once the program is in the folder that holds the game's Data.
+    if (which == "demo") return DEMO_REPLAY;
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(which, error);
     return error ? std::filesystem::path(which) : absolute;

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "replay/ReplayFile.h"
+
 namespace tamrix {
 namespace {
 
@@ -28,7 +30,7 @@ std::uint64_t DataFingerprint(const std::filesystem::path& folder) {
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code typeError;
-        if (it->is_regular_file(typeError) && !typeError) files.push_back(it->path().lexically_relative(folder));
+        if (it->is_regular_file(typeError) && !typeError && it->path().extension() != REPLAY_EXTENSION) files.push_back(it->path().lexically_relative(folder));
     }
     std::sort(files.begin(), files.end());
     std::uint64_t hash = FNV_OFFSET;

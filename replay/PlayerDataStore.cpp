@@ -19,7 +19,6 @@ constexpr char PLAYER_KEY[] = "Norvanta\\Tamrix";
 constexpr char REPLAY_KEY[] = "Norvanta\\Tamrix\\replays";
 constexpr std::string_view RECORDS_NAME = "records";
 constexpr std::string_view BEST_REPLAY_NAME = "best";
-constexpr std::string_view REPLAY_EXTENSION = ".tmxreplay";
 // The games this program saved, oldest first: the only files it ever removes.
 constexpr char INDEX_NAME[] = "saved-games.tmxindex";
 constexpr std::string_view INDEX_HEADER = "Tamrix saved games 1\n";

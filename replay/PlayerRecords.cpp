@@ -14,9 +14,11 @@ namespace tamrix {
 namespace {
 
 constexpr std::string_view RECORDS_MAGIC = "TMXB";
-constexpr std::uint16_t RECORDS_VERSION = 2;
+constexpr std::uint16_t RECORDS_VERSION = 3;
+constexpr std::uint16_t RECORDS_VERSION_WITHOUT_SPLITS = 2;
 constexpr std::uint16_t RECORDS_VERSION_WITHOUT_CRC = 1;
 constexpr std::uint16_t RECORDS_HAVE_WIN = 1;
+constexpr std::uint16_t RECORDS_HAVE_SPLITS = 2;
 constexpr std::int32_t LEVEL_JEWELS = 200;
 constexpr std::int32_t WIN_JEWELS = 150;
 constexpr float LONGEST_GAME = 480.0f;
@@ -27,11 +29,22 @@ bool Valid(const BestWin& win) {
            win.jewels <= LEVEL_JEWELS && win.timeLeft >= 0.0f && win.timeLeft <= LONGEST_GAME;
 }
 
-// The fields after the version: flags, most jewels and the best win.
-std::optional<PlayerRecords> DecodeFields(ByteReader& in) {
+bool Valid(const Splits& splits) {
+    float before = 0.0f;
+    for (const float seconds : splits) {
+        if (!(seconds > 0.0f && seconds <= LONGEST_GAME && seconds >= before)) return false;
+        before = seconds;
+    }
+    return true;
+}
+
+// The fields after the version: flags, most jewels, the best win and its splits.
+std::optional<PlayerRecords> DecodeFields(ByteReader& in, std::uint16_t version) {
+    const int known = version == RECORDS_VERSION ? RECORDS_HAVE_WIN | RECORDS_HAVE_SPLITS : RECORDS_HAVE_WIN;
     std::uint16_t flags = 0;
     std::uint32_t most = 0;
-    if (!in.U16(flags) || (flags & ~RECORDS_HAVE_WIN) != 0 || !in.U32(most) || most > LEVEL_JEWELS) return std::nullopt;
+    if (!in.U16(flags) || (flags & ~known) != 0 || !in.U32(most) || most > LEVEL_JEWELS) return std::nullopt;
+    if ((flags & RECORDS_HAVE_SPLITS) && !(flags & RECORDS_HAVE_WIN)) return std::nullopt;
     PlayerRecords records;
     records.mostJewels = static_cast<std::int32_t>(most);
     if (flags & RECORDS_HAVE_WIN) {
@@ -40,6 +53,14 @@ std::optional<PlayerRecords> DecodeFields(ByteReader& in) {
         if (!in.F32(win.seconds) || !in.U32(jewels) || !in.F32(win.timeLeft)) return std::nullopt;
         win.jewels = static_cast<std::int32_t>(std::min<std::uint32_t>(jewels, LEVEL_JEWELS + 1));
         if (!Valid(win)) return std::nullopt;
+        if (flags & RECORDS_HAVE_SPLITS) {
+            Splits splits{};
+            for (float& seconds : splits) {
+                if (!in.F32(seconds)) return std::nullopt;
+            }
+            if (!Valid(splits)) return std::nullopt;
+            win.splits = splits;
+        }
         records.bestWin = win;
     }
     if (in.Remaining() != 0) return std::nullopt;
@@ -53,7 +74,7 @@ float WinSeconds(float timeLeft, float startTime) { return startTime - timeLeft;
 RecordNews TakeResult(PlayerRecords& records, const GameResult& result, float startTime) {
     RecordNews news;
     if (result.won) {
-        const BestWin win{WinSeconds(result.timeLeft, startTime), result.jewels, result.timeLeft};
+        const BestWin win{WinSeconds(result.timeLeft, startTime), result.jewels, result.timeLeft, result.splits};
         if (!records.bestWin || win.seconds < records.bestWin->seconds) {
             records.bestWin = win;
             news.newBestWin = true;
@@ -80,9 +101,19 @@ std::string FormatRaceTime(float seconds) {
     return text;
 }
 
-std::string BannerLine(const PlayerRecords& records, const GameResult& result, const RecordNews& news) {
-    if (news.newBestWin) return "NEW BEST " + FormatRaceTime(records.bestWin->seconds);
-    if (records.bestWin) return "BEST " + FormatRaceTime(records.bestWin->seconds);
+std::string FormatSplit(float difference) {
+    const long tenths = std::lround(difference * 10.0f);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%ld.%ld", tenths > 0 ? "+" : tenths < 0 ? "-" : "", std::labs(tenths) / 10,
+                  std::labs(tenths) % 10);
+    return text;
+}
+
+std::string BannerLine(const PlayerRecords& records, const GameResult& result, const RecordNews& news,
+                       std::optional<float> difference) {
+    const std::string against = difference ? "  " + FormatSplit(*difference) : std::string();
+    if (news.newBestWin) return "NEW BEST " + FormatRaceTime(records.bestWin->seconds) + against;
+    if (records.bestWin) return "BEST " + FormatRaceTime(records.bestWin->seconds) + against;
     if (news.newMostJewels) return "NEW BEST " + std::to_string(result.jewels) + " JEWELS";
     if (records.mostJewels > 0) return "BEST " + std::to_string(records.mostJewels) + " JEWELS";
     return {};
@@ -101,12 +132,16 @@ std::vector<std::uint8_t> EncodeRecords(const PlayerRecords& records) {
     ByteWriter out;
     out.Text(RECORDS_MAGIC);
     out.U16(RECORDS_VERSION);
-    out.U16(records.bestWin ? RECORDS_HAVE_WIN : 0);
+    const bool splits = records.bestWin && records.bestWin->splits && Valid(*records.bestWin->splits);
+    out.U16(static_cast<std::uint16_t>((records.bestWin ? RECORDS_HAVE_WIN : 0) | (splits ? RECORDS_HAVE_SPLITS : 0)));
     out.U32(static_cast<std::uint32_t>(std::clamp(records.mostJewels, 0, LEVEL_JEWELS)));
     if (records.bestWin) {
         out.F32(records.bestWin->seconds);
         out.U32(static_cast<std::uint32_t>(records.bestWin->jewels));
         out.F32(records.bestWin->timeLeft);
+        if (splits) {
+            for (const float seconds : *records.bestWin->splits) out.F32(seconds);
+        }
     }
     out.U32(Crc32(out.bytes));
     return std::move(out.bytes);
@@ -116,13 +151,13 @@ std::optional<PlayerRecords> DecodeRecords(std::span<const std::uint8_t> bytes) 
     ByteReader header(bytes);
     std::uint16_t version = 0;
     if (!header.Expect(RECORDS_MAGIC) || !header.U16(version)) return std::nullopt;
-    if (version == RECORDS_VERSION_WITHOUT_CRC) return DecodeFields(header);
-    if (version != RECORDS_VERSION) return std::nullopt;
+    if (version == RECORDS_VERSION_WITHOUT_CRC) return DecodeFields(header, version);
+    if (version != RECORDS_VERSION && version != RECORDS_VERSION_WITHOUT_SPLITS) return std::nullopt;
     const std::optional<std::span<const std::uint8_t>> checked = CheckedPart(bytes);
     if (!checked) return std::nullopt;
     ByteReader in(*checked);
     in.Take(RECORDS_MAGIC.size() + sizeof version);
-    return DecodeFields(in);
+    return DecodeFields(in, version);
 }
 
 bool IsNewerRecordsFile(std::span<const std::uint8_t> bytes) {

@@ -4,17 +4,22 @@
 // File layout, all numbers little-endian, floats as IEEE 754 single precision:
 //   offset  size  field
 //   0       4     magic "TMXB"
-//   4       2     version, 2
-//   6       2     flags: bit 0 set when a best win follows; no other bit is used
+//   4       2     version, 3
+//   6       2     flags: bit 0 set when a best win follows, bit 1 (only with bit 0) when its
+//                 splits follow; no other bit is used
 //   8       4     most jewels taken in a game that was not won (0 to 200, the level's jewels)
 //   12      12    best win, only with flag bit 0: seconds to the last jewel (float, above 0 and at
 //                 most 480), jewels taken (int32, 150 to 200), time left (float, 0 to 480)
+//   24      24    splits, only with flag bit 1: the best win's game seconds on reaching 25, 50,
+//                 75, 100, 125 and 150 jewels (floats, above 0, at most 480, never decreasing)
 //   then    4     CRC-32 (zlib's crc32) of every byte before it
-// The file ends there. Version 1, still read, is the same without the CRC-32. Every later
-// version starts with the magic and its version and ends with the CRC-32 of the bytes before it,
-// so a file of a newer version is told apart from a damaged one.
+// The file ends there. Version 2, still read, has no splits (flag bit 1 is never set); version 1,
+// still read, is version 2 without the CRC-32. Every later version starts with the magic and its
+// version and ends with the CRC-32 of the bytes before it, so a file of a newer version is told
+// apart from a damaged one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -23,10 +28,15 @@
 
 namespace tamrix {
 
+// The jewel counts at which a run's game time is kept: its splits.
+constexpr std::array<std::int32_t, 6> SPLIT_JEWELS = {25, 50, 75, 100, 125, 150};
+using Splits = std::array<float, SPLIT_JEWELS.size()>;
+
 struct BestWin {
     float seconds = 0.0f;  // game time from the start to the winning jewel
     std::int32_t jewels = 0;
     float timeLeft = 0.0f;
+    std::optional<Splits> splits;  // none in records kept before splits were
 
     friend bool operator==(const BestWin&, const BestWin&) = default;
 };
@@ -41,6 +51,7 @@ struct GameResult {
     bool won = false;
     std::int32_t jewels = 0;
     float timeLeft = 0.0f;
+    std::optional<Splits> splits;  // of a win
 };
 
 // What a result beat.
@@ -60,8 +71,13 @@ PlayerRecords MergeRecords(const PlayerRecords& a, const PlayerRecords& b);
 // "m:ss.s", tenths rounded down.
 std::string FormatRaceTime(float seconds);
 // Under the win or game-over banner: "NEW BEST 3:12.4", "BEST 3:05.2", "NEW BEST 87 JEWELS",
-// "BEST 120 JEWELS"; empty when there is nothing to say.
-std::string BannerLine(const PlayerRecords& records, const GameResult& result, const RecordNews& news);
+// "BEST 120 JEWELS"; empty when there is nothing to say. With the difference of a win to the best
+// it raced, that follows the time: "NEW BEST 3:12.4  -1.4".
+std::string BannerLine(const PlayerRecords& records, const GameResult& result, const RecordNews& news,
+                       std::optional<float> difference = std::nullopt);
+// A run's time against the best's, in tenths rounded to the nearest: "-1.4" ahead, "+0.8"
+// behind, "0.0" level.
+std::string FormatSplit(float difference);
 // Under the clock once a win exists: "BEST 3:05.2"; else empty.
 std::string ClockLine(const PlayerRecords& records);
 // A line about records of games at gameSpeed percent of real time, labelled when the speed is
@@ -69,9 +85,9 @@ std::string ClockLine(const PlayerRecords& records);
 std::string WithSpeedLabel(std::string line, int gameSpeed);
 
 std::vector<std::uint8_t> EncodeRecords(const PlayerRecords& records);
-// nullopt for bytes that are not exactly one well-formed records file of version 1 or 2.
+// nullopt for bytes that are not exactly one well-formed records file of version 1, 2 or 3.
 std::optional<PlayerRecords> DecodeRecords(std::span<const std::uint8_t> bytes);
-// True for a whole records file of a version after 2 (its CRC-32 holds).
+// True for a whole records file of a version after 3 (its CRC-32 holds).
 bool IsNewerRecordsFile(std::span<const std::uint8_t> bytes);
 
 }  // namespace tamrix

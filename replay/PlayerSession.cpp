@@ -60,7 +60,7 @@ PlayerSession::PlayerSession(RenderDevice* renderDevice, LevelAudio audioOutput,
     }
     if (!options.preferences) options.preferences = std::make_shared<PlayerPreferences>();
     // Hashed while the level loads, never in the frame that ends a game.
-    if (options.store) dataFingerprint = GameDataFingerprint();
+    dataFingerprint = GameDataFingerprint();
     LoadRecords(PlayerGameSpeed());
     watching = options.watch.has_value();
 }
@@ -70,20 +70,39 @@ PlayerSession::~PlayerSession() = default;
 void PlayerSession::LoadRecords(int speedOfGames) {
     recordsSpeed = speedOfGames;
     records = {};
-    bestTrack.clear();
     if (options.store) {
         LoadedRecords loaded = options.store->LoadRecords(speedOfGames);
         records = loaded.records;
         for (const std::string& line : loaded.notes) Report(line);
-        LoadBestTrack();
     }
-    if (texts) texts->SetClockLine(WithSpeedLabel(ClockLine(records), recordsSpeed));
+    LoadBestTrack();
+    ShowClockLine();
 }
 
 void PlayerSession::LoadBestTrack() {
-    if (!records.bestWin) return;
-    ReplayReadResult best = ReadReplay(options.store->BestReplayPath(recordsSpeed), dataFingerprint);
-    if (best.replay) bestTrack = std::move(best.replay->track);
+    bestTrack.clear();
+    demoSeconds.reset();
+    if (records.bestWin) {
+        if (!options.store) return;
+        ReplayReadResult best = ReadReplay(options.store->BestReplayPath(recordsSpeed), dataFingerprint);
+        if (best.replay) bestTrack = std::move(best.replay->track);
+        return;
+    }
+    // The demo was played at full speed; slower games race only wins of their own speed.
+    if (recordsSpeed != FULL_GAME_SPEED) return;
+    ReplayReadResult demo = ReadReplay(DEMO_REPLAY, dataFingerprint);
+    if (!demo.replay || demo.replay->gameSpeed != FULL_GAME_SPEED ||
+        demo.replay->recording.outcome->jewelCount < HUD_TARGET_JEWELS) {
+        return;
+    }
+    bestTrack = std::move(demo.replay->track);
+    demoSeconds = WinSeconds(demo.replay->recording.outcome->timeLeft, HUD_START_TIME);
+}
+
+void PlayerSession::ShowClockLine() {
+    if (!texts) return;
+    texts->SetClockLine(demoSeconds ? "DEMO " + FormatRaceTime(*demoSeconds)
+                                    : WithSpeedLabel(ClockLine(records), recordsSpeed));
 }
 
 int PlayerSession::PlayerGameSpeed() const {
@@ -119,7 +138,24 @@ void PlayerSession::BeginGame(float initialStep) {
     gameSeconds = 0.0;
     finished = false;
     ghostTrack = bestTrack;
-    if (texts) texts->SetBannerLine({});
+    runSplits = {};
+    splitsReached = 0;
+    raced = records.bestWin;
+    if (texts) {
+        texts->SetBannerLine({});
+        texts->HideSplit();
+    }
+}
+
+void PlayerSession::TakeSplits() {
+    const std::int32_t jewels = GetHud()->jewelCount;
+    for (; splitsReached < SPLIT_JEWELS.size() && jewels >= SPLIT_JEWELS[splitsReached]; ++splitsReached) {
+        runSplits[splitsReached] = static_cast<float>(gameSeconds);
+        // Records kept before splits were show none until the next best.
+        if (texts && raced && raced->splits) {
+            texts->ShowSplit(runSplits[splitsReached] - (*raced->splits)[splitsReached]);
+        }
+    }
 }
 
 void PlayerSession::Update(float elapsedSeconds) {
@@ -156,7 +192,7 @@ void PlayerSession::PlayFrame(float elapsedSeconds, const KeyRow& keys) {
     const Hud& state = *GetHud();
     const bool restart = Pressed(keys, levelKeys, DIK_R) || (Pressed(keys, levelKeys, DIK_RETURN) && state.ended);
     // A game given up with jewels taken counts as a lost one.
-    if (restart && !finished && state.jewelCount >= 1) FinishGame({false, state.jewelCount, state.timeLeft});
+    if (restart && !finished && state.jewelCount >= 1) FinishGame({false, state.jewelCount, state.timeLeft, std::nullopt});
     const float stepBefore = previousStep;
     GameLevel::Update(elapsedSeconds);
     levelKeys = keys;
@@ -165,26 +201,37 @@ void PlayerSession::PlayFrame(float elapsedSeconds, const KeyRow& keys) {
     if (restart) BeginGame(stepBefore);
     if (finished) return;
     if (run.recording.frames.size() < RECORDING_MAX_FRAMES) {
-        gameSeconds += GameStep();
+        // The level steps its physics before it restarts: the step of a restart frame moved the
+        // game given up, so the new game's time starts after it, level with a new level's first
+        // frame (and with the ghost of a best run begun that way).
+        if (!restart) gameSeconds += GameStep();
         // A longer frame steps the game as this one does.
         run.recording.frames.push_back({std::min(elapsedSeconds, RECORDING_MAX_ELAPSED), keys});
         run.track.push_back({static_cast<float>(gameSeconds), GetBall() ? GetBall()->Position() : Vector3{}});
     }
+    TakeSplits();
     if (state.ended) {
         const bool won = state.jewelCount >= HUD_TARGET_JEWELS && state.timeLeft > 0.0f;
-        FinishGame({won, state.jewelCount, state.timeLeft});
+        FinishGame({won, state.jewelCount, state.timeLeft,
+                    won && splitsReached == SPLIT_JEWELS.size() ? std::optional(runSplits) : std::nullopt});
     }
 }
 
 void PlayerSession::FinishGame(const GameResult& result) {
     finished = true;
     const RecordNews news = TakeResult(records, result, HUD_START_TIME);
-    if (texts) {
-        texts->SetClockLine(WithSpeedLabel(ClockLine(records), recordsSpeed));
-        if (GetHud()->ended) texts->SetBannerLine(WithSpeedLabel(BannerLine(records, result, news), recordsSpeed));
+    if (news.newBestWin) {
+        bestTrack = run.track;
+        demoSeconds.reset();
+    }
+    ShowClockLine();
+    // A win against a best with splits tells how far ahead or behind it finished.
+    std::optional<float> difference;
+    if (result.won && raced && raced->splits) difference = WinSeconds(result.timeLeft, HUD_START_TIME) - raced->seconds;
+    if (texts && GetHud()->ended) {
+        texts->SetBannerLine(WithSpeedLabel(BannerLine(records, result, news, difference), recordsSpeed));
     }
     run.recording.outcome = CurrentOutcome(*this);
-    if (news.newBestWin) bestTrack = run.track;
     if (!options.store) return;
     run.dataFingerprint = dataFingerprint;
     // A game longer than a recording can hold (at over 1000 frames per second) or with a frame
@@ -197,7 +244,7 @@ void PlayerSession::FinishGame(const GameResult& result) {
     const bool otherBest = saved.records.bestWin != records.bestWin;
     records = saved.records;
     if (otherBest) LoadBestTrack();
-    if (texts) texts->SetClockLine(WithSpeedLabel(ClockLine(records), recordsSpeed));
+    ShowClockLine();
 }
 
 void PlayerSession::WatchFrame(float elapsedSeconds) {

@@ -32,6 +32,11 @@ constexpr int REPLAY_MAX_STEPS_PER_FRAME = 32;
 // The outcome the level shows now: the ball's position, the jewels collected and the time left.
 RecordedOutcome CurrentOutcome(GameLevel& level);
 
+// The winning run the game ships in its Data folder, made from that data when the game is built:
+// shown by `tamrix --replay demo`, and raced as the ghost until the player has a win of their own.
+// Named relative to the folder that holds Data, the working directory while the game runs.
+constexpr char DEMO_REPLAY[] = "Data/Demo.tmxreplay";
+
 // Said once a shown replay has played all its frames and ended elsewhere than it was saved.
 constexpr char REPLAY_MISMATCH_LINE[] = "REPLAY NO LONGER MATCHES THE GAME";
 
@@ -80,8 +85,12 @@ private:
     void UpdateExtras(float dt);
     // The records and the best win's path of games at speedOfGames.
     void LoadRecords(int speedOfGames);
+    // The best win's path, or the demo's until there is a best win at full speed.
     void LoadBestTrack();
+    void ShowClockLine();
     void CheckReplayOutcome();
+    // Keeps the game time of each jewel count reached this frame and shows it against the best's.
+    void TakeSplits();
     // The speed of the player's next new game, whatever a replay shown runs at.
     int PlayerGameSpeed() const;
     void Report(std::string_view line);
@@ -89,9 +98,13 @@ private:
     SessionOptions options;
     PlayerRecords records;  // of games at recordsSpeed
     int recordsSpeed = FULL_GAME_SPEED;
-    GhostTrack bestTrack;   // the best win's ball path
+    GhostTrack bestTrack;   // the best win's ball path, or the demo's
+    std::optional<float> demoSeconds;  // the demo's time while bestTrack is the demo's
     GhostTrack ghostTrack;  // the path raced in this game
     Replay run;             // the game being played
+    Splits runSplits{};     // game seconds at each count of SPLIT_JEWELS reached
+    std::size_t splitsReached = 0;
+    std::optional<BestWin> raced;  // the best win this game races, as the game began
     double gameSeconds = 0.0;
     bool finished = false;
     bool watching = false;

@@ -7,6 +7,7 @@
 #include "overlay/OverlayClip.h"
 #include "overlay/TextLineDescriptor.h"
 #include "overlay/TextStyle.h"
+#include "replay/PlayerRecords.h"
 
 namespace tamrix {
 namespace {
@@ -16,11 +17,19 @@ namespace {
 constexpr std::array<float, 4> CLOCK_RECT{236.0f, 196.0f, 164.0f, 30.0f};
 constexpr std::array<float, 4> BANNER_RECT{-220.0f, -170.0f, 440.0f, 56.0f};
 constexpr std::array<float, 4> TAG_RECT{-90.0f, 236.0f, 180.0f, 40.0f};
+constexpr std::array<float, 4> SPLIT_RECT{300.0f, 150.0f, 100.0f, 44.0f};
+// A split's text: ahead, behind, level; outlined in a dark shade of its colour.
+constexpr RgbColor AHEAD_COLOR{96, 240, 96, 0};
+constexpr RgbColor BEHIND_COLOR{255, 96, 80, 0};
+constexpr RgbColor LEVEL_COLOR{255, 255, 255, 0};
+constexpr RgbColor AHEAD_OUTLINE{0, 70, 0, 0};
+constexpr RgbColor BEHIND_OUTLINE{90, 0, 0, 0};
+constexpr RgbColor LEVEL_OUTLINE{60, 60, 60, 0};
 
 }  // namespace
 
 RecordTexts::RecordTexts(RenderDevice& device) {
-    const std::array<float, 4> rects[LINE_COUNT] = {CLOCK_RECT, BANNER_RECT, TAG_RECT};
+    const std::array<float, 4> rects[LINE_COUNT] = {CLOCK_RECT, BANNER_RECT, TAG_RECT, SPLIT_RECT};
     for (int i = 0; i < LINE_COUNT; ++i) {
         const ClipDescriptor descriptor = TextLineDescriptor(rects[i]);
         lines[i].clip = new OverlayClip(&descriptor, device);
@@ -36,7 +45,32 @@ void RecordTexts::SetClockLine(std::string_view text) { lines[CLOCK].text = text
 void RecordTexts::SetBannerLine(std::string_view text) { lines[BANNER].text = text; }
 void RecordTexts::SetReplayTag(std::string_view text) { lines[TAG].text = text; }
 
+void RecordTexts::ShowSplit(float difference) {
+    Line& line = lines[SPLIT];
+    line.text = FormatSplit(difference);
+    const bool ahead = line.text.starts_with('-');
+    const bool behind = line.text.starts_with('+');
+    line.color = ahead ? AHEAD_COLOR : behind ? BEHIND_COLOR : LEVEL_COLOR;
+    line.outline = ahead ? AHEAD_OUTLINE : behind ? BEHIND_OUTLINE : LEVEL_OUTLINE;
+    splitLeft = SPLIT_SHOWN_SECONDS;
+}
+
+void RecordTexts::HideSplit() {
+    lines[SPLIT].text.clear();
+    splitLeft = 0.0f;
+}
+
+std::optional<std::array<std::uint8_t, 3>> RecordTexts::SplitColor() const {
+    const RgbColor& color = lines[SPLIT].clip->Style().textColor;
+    if (lines[SPLIT].text.empty()) return std::nullopt;
+    return std::array<std::uint8_t, 3>{color.red, color.green, color.blue};
+}
+
 void RecordTexts::Update(float dt) {
+    if (splitLeft > 0.0f) {
+        splitLeft -= dt;
+        if (splitLeft <= 0.0f) HideSplit();
+    }
     for (Line& line : lines) {
         if (line.text.empty()) {
             if (!line.clip->IsStopped()) line.clip->Stop();
@@ -45,9 +79,14 @@ void RecordTexts::Update(float dt) {
         }
         // Starting brings back the clip's saved text, and a clip takes a new text only while it is
         // not drawing one; the wanted text is offered each frame until the clip has it.
-        if (!line.text.empty() && line.clip->Style().Text() != line.text && !line.clip->IsRasterizing()) {
-            TextStyle style = line.clip->Style();
+        const TextStyle& shown = line.clip->Style();
+        if (!line.text.empty() &&
+            (shown.Text() != line.text || shown.textColor != line.color || shown.outlineColor != line.outline) &&
+            !line.clip->IsRasterizing()) {
+            TextStyle style = shown;
             style.SetText(line.text);
+            style.textColor = line.color;
+            style.outlineColor = line.outline;
             line.clip->SetTextStyle(&style);
         }
         line.clip->Update(dt);

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "replay/GhostTrack.h"
@@ -32,6 +33,8 @@
 namespace tamrix {
 
 constexpr std::uint16_t REPLAY_VERSION = 2;
+// The name ending of replay files.
+constexpr std::string_view REPLAY_EXTENSION = ".tmxreplay";
 constexpr std::uintmax_t REPLAY_MAX_FILE_BYTES =
     22 + RECORDING_MAX_FILE_BYTES + 4 + std::uintmax_t{RECORDING_MAX_FRAMES} * 16 + 4;
 

@@ -62,7 +62,7 @@ TEST(CommandLineTest, AnswersOrRefusesEachCommandLine) {
 TEST(CommandLineTest, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: tamrix [OPTION]...\n", 0), 0u) << usage;
-    for (const char* line : {"\n  -h, --help  ", "\n      --version  ", "\n      --replay FILE|best  ",
+    for (const char* line : {"\n  -h, --help  ", "\n      --version  ", "\n      --replay FILE|best|demo  ",
                              "\n      --render-scale auto|100|75|50  ", "\n      --frame-cap N|off  ",
                              "\n      --game-speed 100|80|60  "}) {
         EXPECT_NE(usage.find(line), std::string::npos) << line << " in\n" << usage;

@@ -1,4 +1,5 @@
-// The replay asked for at start-up: "best" is the best win's file in the data folder, a file is
+// The replay asked for at start-up: "best" is the best win's file in the data folder, "demo" the
+// game's own in its Data folder, a file is
 // taken from where the program was started, and a file that cannot be shown is refused with one
 // line and, with no terminal to read it (as under ctest), one box.
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ TEST(StartReplayTest, BestIsTheBestWinsFileAndOthersAreTakenFromHere) {
               "/home/player/.local/share/Norvanta/Tamrix/replays/best.tmxreplay");
     EXPECT_EQ(StartReplayPath("runs/a.tmxreplay", "/data"), std::filesystem::current_path() / "runs/a.tmxreplay");
     EXPECT_EQ(StartReplayPath("/tmp/b.tmxreplay", "/data"), "/tmp/b.tmxreplay");
+    // The demo is found in the game's Data folder, wherever the program was started.
+    EXPECT_EQ(StartReplayPath("demo", "/data"), "Data/Demo.tmxreplay");
 }
 
 // A whole replay of one frame, its bytes changed by `change`.

@@ -37,7 +37,7 @@ Replay OneFrameReplay(int jewelsTaken) {
 }
 
 PlayerRecords Lost(int jewels) { return PlayerRecords{std::nullopt, jewels}; }
-PlayerRecords Won(float seconds) { return PlayerRecords{BestWin{seconds, 150, 480.0f - seconds}, 0}; }
+PlayerRecords Won(float seconds) { return PlayerRecords{BestWin{seconds, 150, 480.0f - seconds, {}}, 0}; }
 
 std::vector<std::string> Names(const fs::path& folder) {
     std::vector<std::string> names;
@@ -201,7 +201,7 @@ TEST(PlayerDataStoreTest, EachGameSpeedKeepsItsOwnRecords) {
 // at the start, no records written over them, no best replay; the game's replay is still saved.
 TEST(PlayerDataStoreTest, NewerRecordsAreNeverWrittenOver) {
     const test::TempDir home;
-    const std::string newer("TMXB\x03\x00" "future\x01\x89\x75\xF4", 16);
+    const std::string newer("TMXB\x04\x00" "future\x18\x80\xB0\xFE", 16);
     const fs::path path = home.Write("Norvanta/Tamrix/records", newer);
     const PlayerDataStore store{SettingsStore(home.Path())};
     const LoadedRecords loaded = store.LoadRecords();
@@ -236,8 +236,8 @@ TEST(PlayerDataStoreTest, CopiesSharingTheFolderKeepTheBestOfBoth) {
     ASSERT_EQ(first.LoadRecords().records.mostJewels, 0);
     ASSERT_EQ(second.LoadRecords().records.mostJewels, 0);
     const Replay fast = OneFrameReplay(151), slow = OneFrameReplay(150);
-    EXPECT_EQ(first.SaveGame(PlayerRecords{BestWin{200.5f, 151, 279.5f}, 38}, &fast, true).records.mostJewels, 38);
-    const SavedGame later = second.SaveGame(PlayerRecords{BestWin{210.0f, 150, 270.0f}, 3}, &slow, true);
+    EXPECT_EQ(first.SaveGame(PlayerRecords{BestWin{200.5f, 151, 279.5f, {}}, 38}, &fast, true).records.mostJewels, 38);
+    const SavedGame later = second.SaveGame(PlayerRecords{BestWin{210.0f, 150, 270.0f, {}}, 3}, &slow, true);
     EXPECT_EQ(later.records.mostJewels, 38);
     ASSERT_TRUE(later.records.bestWin.has_value());
     EXPECT_EQ(later.records.bestWin->seconds, 200.5f);

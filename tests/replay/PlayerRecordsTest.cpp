@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "replay/PlayerRecords.h"
@@ -36,20 +37,30 @@ TEST_P(TakeResultTest, ChangesOnlyBeatenRecords) {
 }
 
 const PlayerRecords NONE{};
-const PlayerRecords WON_IN_200{BestWin{200.0f, 150, 280.0f}, 90};
+const PlayerRecords WON_IN_200{BestWin{200.0f, 150, 280.0f, {}}, 90};
 const PlayerRecords LOST_WITH_87{std::nullopt, 87};
 
 INSTANTIATE_TEST_SUITE_P(
     Results, TakeResultTest,
     ::testing::Values(
-        ResultCase{"FirstWin", NONE, {true, 150, 287.5f}, {true, false}, 192.5f, 0, "NEW BEST 3:12.5", "BEST 3:12.5"},
-        ResultCase{"FasterWin", WON_IN_200, {true, 151, 300.0f}, {true, false}, 180.0f, 90, "NEW BEST 3:00.0", "BEST 3:00.0"},
-        ResultCase{"SlowerWin", WON_IN_200, {true, 150, 100.0f}, {false, false}, 200.0f, 90, "BEST 3:20.0", "BEST 3:20.0"},
-        ResultCase{"LossAfterAWin", WON_IN_200, {false, 120, 0.0f}, {false, false}, 200.0f, 120, "BEST 3:20.0", "BEST 3:20.0"},
-        ResultCase{"FirstLoss", NONE, {false, 40, 0.0f}, {false, true}, 0.0f, 40, "NEW BEST 40 JEWELS", ""},
-        ResultCase{"BetterLoss", LOST_WITH_87, {false, 88, 12.0f}, {false, true}, 0.0f, 88, "NEW BEST 88 JEWELS", ""},
-        ResultCase{"WorseLoss", LOST_WITH_87, {false, 10, 0.0f}, {false, false}, 0.0f, 87, "BEST 87 JEWELS", ""}),
+        ResultCase{"FirstWin", NONE, {true, 150, 287.5f, {}}, {true, false}, 192.5f, 0, "NEW BEST 3:12.5", "BEST 3:12.5"},
+        ResultCase{"FasterWin", WON_IN_200, {true, 151, 300.0f, {}}, {true, false}, 180.0f, 90, "NEW BEST 3:00.0", "BEST 3:00.0"},
+        ResultCase{"SlowerWin", WON_IN_200, {true, 150, 100.0f, {}}, {false, false}, 200.0f, 90, "BEST 3:20.0", "BEST 3:20.0"},
+        ResultCase{"LossAfterAWin", WON_IN_200, {false, 120, 0.0f, {}}, {false, false}, 200.0f, 120, "BEST 3:20.0", "BEST 3:20.0"},
+        ResultCase{"FirstLoss", NONE, {false, 40, 0.0f, {}}, {false, true}, 0.0f, 40, "NEW BEST 40 JEWELS", ""},
+        ResultCase{"BetterLoss", LOST_WITH_87, {false, 88, 12.0f, {}}, {false, true}, 0.0f, 88, "NEW BEST 88 JEWELS", ""},
+        ResultCase{"WorseLoss", LOST_WITH_87, {false, 10, 0.0f, {}}, {false, false}, 0.0f, 87, "BEST 87 JEWELS", ""}),
     [](const auto& entry) { return std::string(entry.param.name); });
+
+TEST(PlayerRecordsTest, SplitsShowTheSignAndTenthsRounded) {
+    const std::pair<float, const char*> cases[] = {
+        {-1.44f, "-1.4"}, {0.76f, "+0.8"}, {0.04f, "0.0"}, {-0.04f, "0.0"}, {61.25f, "+61.3"}, {-0.96f, "-1.0"}};
+    for (const auto& [difference, text] : cases) EXPECT_EQ(FormatSplit(difference), text) << difference;
+    const PlayerRecords best{BestWin{121.0f, 150, 359.0f, std::nullopt}, 0};
+    const GameResult won{true, 150, 359.0f, std::nullopt};
+    EXPECT_EQ(BannerLine(best, won, RecordNews{true, false}, -1.44f), "NEW BEST 2:01.0  -1.4");
+    EXPECT_EQ(BannerLine(best, won, RecordNews{}, 0.8f), "BEST 2:01.0  +0.8");
+}
 
 TEST(PlayerRecordsTest, RaceTimesShowMinutesSecondsAndTenths) {
     EXPECT_EQ(FormatRaceTime(0.0f), "0:00.0");
@@ -80,19 +91,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MergeCase{"BothEmpty", NONE, NONE, 0.0f, 0},
                       MergeCase{"LossesKeepTheMostJewels", PlayerRecords{std::nullopt, 38}, PlayerRecords{std::nullopt, 3}, 0.0f, 38},
                       MergeCase{"AWinBeatsNoWin", WON_IN_200, LOST_WITH_87, 200.0f, 90},
-                      MergeCase{"TheFasterWinStays", WON_IN_200, PlayerRecords{BestWin{180.0f, 151, 300.0f}, 4}, 180.0f, 90}),
+                      MergeCase{"TheFasterWinStays", WON_IN_200, PlayerRecords{BestWin{180.0f, 151, 300.0f, {}}, 4}, 180.0f, 90}),
     [](const auto& entry) { return std::string(entry.param.name); });
 
-// From the format's description: version 2, a best win of 192.5 s (0x4340 8000) with 150 jewels
+// From the format's description: version 3, a best win of 192.5 s (0x4340 8000) with 150 jewels
 // and 287.5 s (0x438F C000) left, 40 jewels in the best lost game, then the CRC-32 of the bytes
-// before it (0xA3895596, from Python's zlib.crc32).
-const std::vector<std::uint8_t> HAND_MADE = {'T',  'M',  'X',  'B',  0x02, 0x00, 0x01, 0x00, 40,   0x00, 0x00, 0x00,
+// before it (0xC6EE6ED0, from Python's zlib.crc32).
+const std::vector<std::uint8_t> HAND_MADE = {'T',  'M',  'X',  'B',  0x03, 0x00, 0x01, 0x00, 40,   0x00, 0x00, 0x00,
                                              0x00, 0x80, 0x40, 0x43, 0x96, 0x00, 0x00, 0x00, 0x00, 0xC0, 0x8F, 0x43,
-                                             0x96, 0x55, 0x89, 0xA3};
-// The same records in version 1, without the CRC-32.
+                                             0xD0, 0x6E, 0xEE, 0xC6};
+// The same records in version 2 (CRC-32 0xA3895596) and in version 1, without the CRC-32.
+const std::vector<std::uint8_t> HAND_MADE_V2 = {'T',  'M',  'X',  'B',  0x02, 0x00, 0x01, 0x00, 40,   0x00,
+                                                0x00, 0x00, 0x00, 0x80, 0x40, 0x43, 0x96, 0x00, 0x00, 0x00,
+                                                0x00, 0xC0, 0x8F, 0x43, 0x96, 0x55, 0x89, 0xA3};
 const std::vector<std::uint8_t> HAND_MADE_V1 = {'T',  'M',  'X',  'B',  0x01, 0x00, 0x01, 0x00, 40,   0x00,
                                                 0x00, 0x00, 0x00, 0x80, 0x40, 0x43, 0x96, 0x00, 0x00, 0x00,
                                                 0x00, 0xC0, 0x8F, 0x43};
+// Version 3 with the win's splits (flag bit 1): 20, 41.5, 63, 90.25, 140 and 192.5 s, CRC-32
+// 0xCFA2B109.
+const std::vector<std::uint8_t> HAND_MADE_SPLITS = {
+    'T',  'M',  'X',  'B',  0x03, 0x00, 0x03, 0x00, 40,   0x00, 0x00, 0x00, 0x00, 0x80, 0x40, 0x43, 0x96, 0x00,
+    0x00, 0x00, 0x00, 0xC0, 0x8F, 0x43, 0x00, 0x00, 0xA0, 0x41, 0x00, 0x00, 0x26, 0x42, 0x00, 0x00, 0x7C, 0x42,
+    0x00, 0x80, 0xB4, 0x42, 0x00, 0x00, 0x0C, 0x43, 0x00, 0x80, 0x40, 0x43, 0x09, 0xB1, 0xA2, 0xCF};
 
 std::vector<std::uint8_t> Patched(std::vector<std::uint8_t> bytes, std::size_t at, std::uint8_t value) {
     bytes[at] = value;
@@ -100,19 +120,25 @@ std::vector<std::uint8_t> Patched(std::vector<std::uint8_t> bytes, std::size_t a
 }
 
 TEST(PlayerRecordsTest, HandMadeFileReadsAndWritesBack) {
-    for (const auto& bytes : {HAND_MADE, HAND_MADE_V1}) {
+    for (const auto& bytes : {HAND_MADE, HAND_MADE_V2, HAND_MADE_V1}) {
         const std::optional<PlayerRecords> records = DecodeRecords(bytes);
         ASSERT_TRUE(records.has_value());
         ASSERT_TRUE(records->bestWin.has_value());
         EXPECT_EQ(records->bestWin->seconds, 192.5f);
         EXPECT_EQ(records->bestWin->jewels, 150);
         EXPECT_EQ(records->bestWin->timeLeft, 287.5f);
+        EXPECT_FALSE(records->bestWin->splits.has_value());
         EXPECT_EQ(records->mostJewels, 40);
         // Written back, old or new, in the current version.
         EXPECT_EQ(EncodeRecords(*records), HAND_MADE);
     }
-    const std::vector<std::uint8_t> noWin = {'T', 'M', 'X', 'B', 0x02, 0x00, 0x00, 0x00, 7, 0x00, 0x00, 0x00,
-                                             0x0D, 0x21, 0x21, 0xDC};
+    const std::optional<PlayerRecords> withSplits = DecodeRecords(HAND_MADE_SPLITS);
+    ASSERT_TRUE(withSplits.has_value());
+    ASSERT_TRUE(withSplits->bestWin.has_value());
+    EXPECT_EQ(withSplits->bestWin->splits, (Splits{20.0f, 41.5f, 63.0f, 90.25f, 140.0f, 192.5f}));
+    EXPECT_EQ(EncodeRecords(*withSplits), HAND_MADE_SPLITS);
+    const std::vector<std::uint8_t> noWin = {'T', 'M', 'X', 'B', 0x03, 0x00, 0x00, 0x00, 7, 0x00, 0x00, 0x00,
+                                             0x93, 0x21, 0x8B, 0x10};
     const std::optional<PlayerRecords> lost = DecodeRecords(noWin);
     ASSERT_TRUE(lost.has_value());
     EXPECT_FALSE(lost->bestWin.has_value());
@@ -121,7 +147,7 @@ TEST(PlayerRecordsTest, HandMadeFileReadsAndWritesBack) {
 }
 
 TEST(PlayerRecordsTest, DamagedFilesReadAsNothing) {
-    for (const auto& bytes : {HAND_MADE, HAND_MADE_V1}) {
+    for (const auto& bytes : {HAND_MADE, HAND_MADE_V2, HAND_MADE_V1, HAND_MADE_SPLITS}) {
         for (std::size_t size = 0; size < bytes.size(); ++size) {
             EXPECT_FALSE(DecodeRecords(std::span(bytes).first(size)).has_value()) << size;
         }
@@ -131,14 +157,20 @@ TEST(PlayerRecordsTest, DamagedFilesReadAsNothing) {
     }
     // The CRC-32 finds every flipped bit, such as the one that turns the best of 3:12.5 into
     // 3:28.5 (byte 14, 0x40 to 0x50).
-    for (std::size_t at = 0; at < HAND_MADE.size(); ++at) {
+    for (std::size_t at = 0; at < HAND_MADE_SPLITS.size(); ++at) {
         for (int bit = 0; bit < 8; ++bit) {
-            const auto flipped = Patched(HAND_MADE, at, static_cast<std::uint8_t>(HAND_MADE[at] ^ (1 << bit)));
+            const auto flipped =
+                Patched(HAND_MADE_SPLITS, at, static_cast<std::uint8_t>(HAND_MADE_SPLITS[at] ^ (1 << bit)));
             EXPECT_FALSE(DecodeRecords(flipped).has_value()) << "byte " << at << " bit " << bit;
         }
     }
+    // Splits in a version 2 file, which has none (the CRC-32 from Python's zlib.crc32 holds).
+    const std::vector<std::uint8_t> v2Splits = {'T',  'M',  'X',  'B',  0x02, 0x00, 0x03, 0x00, 40,   0x00,
+                                                0x00, 0x00, 0x00, 0x80, 0x40, 0x43, 0x96, 0x00, 0x00, 0x00,
+                                                0x00, 0xC0, 0x8F, 0x43, 0x15, 0x3E, 0x5D, 0xA6};
+    EXPECT_FALSE(DecodeRecords(v2Splits).has_value());
     // Values no game can reach, in a file without a CRC-32.
-    EXPECT_FALSE(DecodeRecords(Patched(HAND_MADE_V1, 4, 3)).has_value());      // newer version
+    EXPECT_FALSE(DecodeRecords(Patched(HAND_MADE_V1, 4, 4)).has_value());      // newer version
     EXPECT_FALSE(DecodeRecords(Patched(HAND_MADE_V1, 6, 3)).has_value());      // unknown flag
     EXPECT_FALSE(DecodeRecords(Patched(HAND_MADE_V1, 8, 201)).has_value());    // 201 of 200 jewels
     EXPECT_FALSE(DecodeRecords(Patched(HAND_MADE_V1, 9, 0x01)).has_value());   // 296 jewels
@@ -150,15 +182,15 @@ TEST(PlayerRecordsTest, DamagedFilesReadAsNothing) {
 }
 
 TEST(PlayerRecordsTest, NewerVersionIsToldFromDamage) {
-    // Version 3 with fields this version does not know, and its CRC-32 (0xF4758901).
-    const std::vector<std::uint8_t> newer = {'T', 'M', 'X', 'B', 0x03, 0x00, 'f', 'u', 't', 'u', 'r', 'e',
-                                             0x01, 0x89, 0x75, 0xF4};
+    // Version 4 with fields this version does not know, and its CRC-32 (0xFEB08018).
+    const std::vector<std::uint8_t> newer = {'T', 'M', 'X', 'B', 0x04, 0x00, 'f', 'u', 't', 'u', 'r', 'e',
+                                             0x18, 0x80, 0xB0, 0xFE};
     EXPECT_TRUE(IsNewerRecordsFile(newer));
     EXPECT_FALSE(DecodeRecords(newer).has_value());
     EXPECT_FALSE(IsNewerRecordsFile(Patched(newer, 8, 'T')));   // damaged: the CRC-32 fails
     EXPECT_FALSE(IsNewerRecordsFile(Patched(newer, 0, 'X')));   // not a records file
     EXPECT_FALSE(IsNewerRecordsFile(HAND_MADE));                // the current version
-    EXPECT_FALSE(IsNewerRecordsFile(Patched(HAND_MADE_V1, 4, 3)));  // no CRC-32
+    EXPECT_FALSE(IsNewerRecordsFile(Patched(HAND_MADE_V1, 4, 4)));  // no CRC-32
 }
 
 }  // namespace

@@ -136,6 +136,60 @@ TEST_F(PlayerSessionTest, FirstWinIsStoredWithItsReplay) {
     EXPECT_TRUE(fs::is_regular_file(BestReplay()));
 }
 
+// The best win keeps its splits; a later run against a stored best with splits shows, on reaching
+// each count, how far ahead ("-1.4", green) or behind ("+0.8", red) it is, for 3 s, and its win
+// banner ends with the final difference.
+TEST_F(PlayerSessionTest, SplitsShowAgainstTheStoredBest) {
+    const std::optional<BestWin> first = PlayerDataStore(SettingsStore(folder->Path())).LoadRecords().records.bestWin;
+    ASSERT_TRUE(first.has_value());
+    ASSERT_TRUE(first->splits.has_value()) << "a new best keeps its splits";
+    EXPECT_NEAR(first->splits->back(), firstWin->secondsToWin, CLOCK_DRIFT);
+    // The stored best: 1.4 s slower than this run at odd splits, 0.8 s faster at even ones, and
+    // 1 s slower to the win.
+    BestWin stored = *first;
+    for (std::size_t i = 0; i < stored.splits->size(); ++i) (*stored.splits)[i] += i % 2 == 0 ? 1.4f : -0.8f;
+    stored.seconds += 1.0f;
+    stored.timeLeft -= 1.0f;
+    const std::vector<std::uint8_t> bytes = EncodeRecords(PlayerRecords{stored, 0});
+    const test::TempDir dataHome;
+    dataHome.Write("Norvanta/Tamrix/records", std::string(bytes.begin(), bytes.end()));
+
+    struct Shown {
+        std::string text;
+        std::optional<std::array<std::uint8_t, 3>> color;  // as last drawn
+        int frames = 0;
+    };
+    std::vector<Shown> shown;
+    previousStep = WinningRun().initialStep;
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({dataHome.Path(), std::nullopt, nullptr, nullptr}));
+    const RecordTexts& texts = *Session(game).Texts();
+    std::string before;
+    for (const RecordedFrame& frame : WinningRun().frames) {
+        game.Frame(frame.elapsedSeconds, frame.keys, false);
+        const std::string now = texts.SplitLine();
+        if (!now.empty() && now != before) shown.push_back({now, std::nullopt, 0});
+        before = now;
+        if (now.empty()) continue;
+        shown.back().color = texts.SplitColor();
+        ++shown.back().frames;
+    }
+    ASSERT_EQ(shown.size(), SPLIT_JEWELS.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const bool ahead = i % 2 == 0;
+        EXPECT_EQ(shown[i].text, ahead ? "-1.4" : "+0.8") << SPLIT_JEWELS[i] << " jewels";
+        ASSERT_TRUE(shown[i].color.has_value());
+        const auto [red, green, blue] = *shown[i].color;
+        EXPECT_EQ(ahead, green > red) << SPLIT_JEWELS[i] << " jewels: " << int(red) << ", " << int(green);
+    }
+    // 3 s at the run's 60 frames a second, unless the next split comes first or the run ends.
+    const auto longest = std::max_element(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
+        return a.frames < b.frames;
+    });
+    EXPECT_NEAR(longest->frames, 180, 1);
+    EXPECT_EQ(texts.BannerLine().substr(0, 9), "NEW BEST ");
+    EXPECT_TRUE(texts.BannerLine().ends_with("  -1.0")) << texts.BannerLine();
+}
+
 struct EarlierBest {
     const char* name;
     std::uint32_t secondsBits;  // the stored best win's time
@@ -341,6 +395,26 @@ TEST_F(PlayerSessionTest, GhostRunsWhereTheBestBallWas) {
     again.Frame(1.0f / 60.0f, KeysDown({DIK_G}), false);
     EXPECT_TRUE(Session(again).GhostActive());
     EXPECT_EQ(toggles, (std::vector<bool>{false, true}));
+}
+
+// The ghost keeps time with the player's ball after a restart as after a new level: waiting at
+// the start with the best run's frame times, the player's ball drops where the best run's did,
+// and the ghost stays on it, not a frame ahead of it.
+TEST_F(PlayerSessionTest, GhostStaysOnTheBallAfterARestart) {
+    previousStep = WinningRun().initialStep;
+    GameHarness game(TAMRIX_BUILD_DIR, LevelAudio::SILENT, nullptr, MakeSession({folder->Path(), std::nullopt, nullptr, nullptr}));
+    PlayerSession& session = Session(game);
+    const std::vector<RecordedFrame>& frames = WinningRun().frames;
+    for (const bool restarted : {false, true}) {
+        if (restarted) game.Frame(frames[0].elapsedSeconds, KeysDown({DIK_R}), false);
+        float farthest = 0.0f;
+        for (std::size_t i = restarted ? 1 : 0; i < 30; ++i) {
+            game.Frame(frames[i].elapsedSeconds, KeyRow{}, false);
+            ASSERT_TRUE(session.GhostActive());
+            farthest = std::max(farthest, Length(session.Ghost()->Position() - game.Level().GetBall()->Position()));
+        }
+        EXPECT_LT(farthest, 0.001f) << (restarted ? "after a restart" : "in a new level");
+    }
 }
 
 // Games at a slower speed race neither the full-speed best nor its ghost: they keep records of
