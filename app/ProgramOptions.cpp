@@ -22,7 +22,9 @@ ProgramOptions::ProgramOptions(OptionsFile optionsFile) : file(std::move(options
 
 void ProgramOptions::Apply(const PlayerOptions& options) {
     current = options;
+    // Set before the first level starts its game, which takes the speed up at once.
     preferences->ghostShown = options.ghostShown;
+    preferences->gameSpeed = options.assists.gameSpeed;
 }
 
 bool ProgramOptions::Keep(const PlayerOptions& options) {
