@@ -51,6 +51,8 @@ ControlsPage::ControlsPage(QWidget* parent) : OptionsPage(parent) {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The dialog opens large enough for every action and column, without scroll bars.
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setAccessibleName(tr("Controls"));
     table->setAccessibleDescription(
         tr("Each action's keys and pad inputs. Press Enter on a key cell, then the key to use; Esc keeps the "
