@@ -22,7 +22,8 @@ ProgramOptions::ProgramOptions(OptionsFile optionsFile) : file(std::move(options
 
 void ProgramOptions::Apply(const PlayerOptions& options) {
     current = options;
-    // Set before the first level starts its game, which takes the speed up at once.
+    // The sessions read these; loading sets them before the first level is made, so its first
+    // game already runs at the kept speed.
     preferences->ghostShown = options.ghostShown;
     preferences->gameSpeed = options.assists.gameSpeed;
 }

@@ -39,11 +39,14 @@ QStringList DialogArguments(const char* command) {
     return {command, QString::number(MUSIC), JUMP_KEY, FORWARD_KEY, QString::number(SPEED)};
 }
 
-void RunDialogScript(const char* command) {
+// Runs the dialog's script on the focused launcher; the window manager gives the launcher the
+// keyboard back once the dialog has closed.
+void RunDialogScript(const char* command, const WindowPlace& launcher) {
     const ScriptRun run = RunScript(TAMRIX_OPTIONS_SCRIPT, DialogArguments(command));
     EXPECT_TRUE(run.finished) << "the options script did not finish";
     EXPECT_EQ(run.exitCode, 0) << "options_dialog.py " << DialogArguments(command).join(' ').toStdString() << ": "
                                << run.said.toStdString();
+    EXPECT_TRUE(AwaitFocus(launcher.id)) << "the launcher has the keyboard again";
 }
 
 // The first saved game in the replay folder, once there is one.
@@ -75,7 +78,7 @@ TEST_F(OptionsSessionTest, ChoicesMadeByKeyboardAreKeptAndPlayedByAtTheNextStart
         QProcess game;
         const WindowPlace launcher = StartLauncher(game, config);
         ASSERT_FALSE(launcher.id.isEmpty());
-        RunDialogScript("choose");
+        RunDialogScript("choose", launcher);
         const QSettings file(QString::fromStdString((config.Path() / "Norvanta/Tamrix/options.ini").string()),
                              QSettings::IniFormat);
         EXPECT_EQ(file.value("Sound/Music").toInt(), MUSIC);
@@ -89,7 +92,7 @@ TEST_F(OptionsSessionTest, ChoicesMadeByKeyboardAreKeptAndPlayedByAtTheNextStart
     QProcess game;
     const WindowPlace launcher = StartLauncher(game, config);
     ASSERT_FALSE(launcher.id.isEmpty());
-    RunDialogScript("check");
+    RunDialogScript("check", launcher);
 
     // The ball drops onto the start, jumps on the new jump key, and the new push key rolls it
     // through the line of jewels ahead.
