@@ -421,9 +421,6 @@ void LauncherDialog::ShowOptions() {
 void LauncherDialog::ApplyOptions(const PlayerOptions& chosen) {
     options.Apply(chosen);
     SetSoundMix({chosen.sound.master, chosen.sound.music, chosen.sound.effects});
-    // The session reads it when the next new game starts.
-    options.Preferences()->gameSpeed = chosen.assists.gameSpeed;
-    options.Preferences()->brightJewels = chosen.assists.brightJewels;
     keyboard.SetBindings(chosen.controls.bindings);
     controllers.SetPadKeys(PadKeysFor(chosen.controls.bindings));
 }

@@ -22,7 +22,11 @@ ProgramOptions::ProgramOptions(OptionsFile optionsFile) : file(std::move(options
 
 void ProgramOptions::Apply(const PlayerOptions& options) {
     current = options;
+    // The sessions read these; loading sets them before the first level is made, so its first
+    // game already runs at the kept speed.
     preferences->ghostShown = options.ghostShown;
+    preferences->gameSpeed = options.assists.gameSpeed;
+    preferences->brightJewels = options.assists.brightJewels;
 }
 
 bool ProgramOptions::Keep(const PlayerOptions& options) {

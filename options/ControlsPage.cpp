@@ -51,6 +51,8 @@ ControlsPage::ControlsPage(QWidget* parent) : OptionsPage(parent) {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The dialog opens large enough for every action and column, without scroll bars.
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setAccessibleName(tr("Controls"));
     table->setAccessibleDescription(
         tr("Each action's keys and pad inputs. Press Enter on a key cell, then the key to use; Esc keeps the "
@@ -136,7 +138,16 @@ void ControlsPage::EndCapture() {
 }
 
 bool ControlsPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != table || !capturing) return OptionsPage::eventFilter(watched, event);
+    if (watched != table) return OptionsPage::eventFilter(watched, event);
+    if (!capturing) {
+        // Enter on a key cell starts its capture here: the table would pass the key on to the
+        // dialog, whose default button would close it.
+        if (event->type() != QEvent::KeyPress || !IsKeyColumn(table->currentColumn())) return false;
+        const int key = static_cast<const QKeyEvent&>(*event).key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        StartCapture(table->currentRow(), table->currentColumn());
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         event->accept();  // every key goes to the capture, none to a shortcut or button
         return true;

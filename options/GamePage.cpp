@@ -8,7 +8,7 @@ namespace tamrix {
 
 GamePage::GamePage(QWidget* parent) : OptionsPage(parent) {
     setAccessibleDescription(tr("How the game is played: the ghost ball."));
-    ghost = new QCheckBox(tr("Show the &ghost of your best win"), this);
+    ghost = new QCheckBox(tr("Show the g&host of your best win"), this);
     ghost->setObjectName("ghost");
     ghost->setAccessibleDescription(
         tr("Races the ball of your fastest win beside yours, see-through. G does the same in the game."));

@@ -4,24 +4,12 @@
 // description.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include <cstdlib>
 
-#include "tests/app/ProgramRun.h"
+#include "tests/app/DesktopSession.h"
 
 namespace tamrix::test {
 namespace {
-
-// Orca's own switch: the property a screen reader sets on the session bus when it starts, which
-// toolkits read to put their windows on the accessibility bus.
-bool SetScreenReaderEnabled(bool enabled) {
-    QProcess send;
-    send.start("dbus-send", {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
-                             "string:ScreenReaderEnabled", QString("variant:boolean:%1").arg(enabled ? "true" : "false")});
-    return send.waitForFinished(SLOW_MACHINE_MS) && send.exitStatus() == QProcess::NormalExit && send.exitCode() == 0;
-}
 
 class AccessibilityTreeTest : public ::testing::Test {
 protected:
@@ -42,15 +30,9 @@ TEST_F(AccessibilityTreeTest, EveryControlHasANameARoleAndADescription) {
     const WindowPlace launcher = FindLauncher();
     ASSERT_FALSE(launcher.id.isEmpty()) << "the launcher did not appear";
 
-    QProcess reader;
-    reader.setProcessChannelMode(QProcess::MergedChannels);
-    reader.start("/usr/bin/python3", {TAMRIX_ATSPI_SCRIPT, TAMRIX_ATSPI_LISTING});
-    ASSERT_TRUE(reader.waitForStarted()) << "python3 (with python3-pyatspi, scripts/install-deps.sh) is missing";
-    // The script waits for each window itself; this bounds a hung bus.
-    const bool finished = reader.waitForFinished(5 * SLOW_MACHINE_MS);
-    const QString said = QString::fromUtf8(reader.readAll());
-    EXPECT_TRUE(finished) << "the AT-SPI reader did not finish";
-    EXPECT_EQ(reader.exitCode(), 0) << said.toStdString() << "listing: " << TAMRIX_ATSPI_LISTING;
+    const ScriptRun reader = RunScript(TAMRIX_ATSPI_SCRIPT, {TAMRIX_ATSPI_LISTING});
+    EXPECT_TRUE(reader.finished) << "the AT-SPI reader did not finish";
+    EXPECT_EQ(reader.exitCode, 0) << reader.said.toStdString() << "listing: " << TAMRIX_ATSPI_LISTING;
 
     RunTool("xdotool", {"windowactivate", "--sync", launcher.id});
     RunTool("xdotool", {"key", "alt+F4"});

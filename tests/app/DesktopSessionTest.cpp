@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/app/ProgramRun.h"
+#include "tests/app/DesktopSession.h"
 
 namespace tamrix::test {
 namespace {
@@ -25,27 +25,6 @@ protected:
         }
         ASSERT_TRUE(RunTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"))
             << "no window manager runs; start the test under scripts/with-openbox.sh";
-    }
-
-    // Starts the program and waits until its launcher is up and the window manager has given it
-    // the keyboard, as it does to every new window.
-    WindowPlace StartLauncher(QProcess& game, const TempDir& config) {
-        StartGame(game, config, QProcessEnvironment::systemEnvironment());
-        EXPECT_TRUE(game.waitForStarted());
-        WindowPlace launcher = FindLauncher();
-        EXPECT_FALSE(launcher.id.isEmpty()) << "the launcher did not appear";
-        if (!launcher.id.isEmpty()) launcher.geometry = WindowGeometry(launcher.id);
-        EXPECT_TRUE(launcher.id.isEmpty() || AwaitFocus(launcher.id)) << "the window manager focuses the launcher";
-        return launcher;
-    }
-
-    // Alt+F4 as the window manager handles it: it asks the focused window to close.
-    static void QuitsOnAltF4(QProcess& game, const TempDir& config) {
-        RunTool("xdotool", {"key", "alt+F4"});
-        ASSERT_TRUE(AwaitEnd(game, SLOW_MACHINE_MS)) << "Alt+F4 ends the program";
-        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(game.exitCode(), 0);
-        EXPECT_EQ(std::filesystem::file_size(config.Path() / SETTINGS_PATH), 992u);
     }
 };
 
@@ -70,7 +49,7 @@ TEST_F(DesktopSessionTest, FullScreenLeftOnEscAndAltTabThenAltF4Quits) {
     QProcess game;
     const WindowPlace launcher = StartLauncher(game, config);
     ASSERT_FALSE(launcher.id.isEmpty());
-    const QRect view(launcher.geometry.left(), launcher.geometry.top() + 48, 640, 480);
+    const QRect view = ViewOf(launcher);
     ASSERT_TRUE(AwaitLevel(view)) << "the render view shows the level";
 
     const QImage desktop = Screenshot();

@@ -1,5 +1,6 @@
 // The program's options: a confirmed choice and the ghost toggled in the game are kept in the
-// options file, and a file the game cannot read is never replaced by them.
+// options file and followed by the sessions from the next start on, and a file the game cannot
+// read is never replaced by them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@ TEST(ProgramOptionsTest, ConfirmedChoicesAndTheGhostKeyAreKept) {
         ProgramOptions options{OptionsFile(SettingsStore(config.Path()))};
         PlayerOptions chosen;
         chosen.sound.music = 50;
+        chosen.assists.gameSpeed = 80;
         ASSERT_TRUE(options.Keep(chosen));
         // The G key in a running game.
         options.Preferences()->ghostToggled(false);
@@ -27,6 +29,8 @@ TEST(ProgramOptionsTest, ConfirmedChoicesAndTheGhostKeyAreKept) {
     EXPECT_EQ(again.Current().sound.music, 50);
     EXPECT_FALSE(again.Current().ghostShown);
     EXPECT_FALSE(again.Preferences()->ghostShown);
+    // The sessions follow the kept speed from the first game of the start on.
+    EXPECT_EQ(again.Preferences()->gameSpeed, 80);
 }
 
 // Applying options only shows them: the file keeps what was last confirmed.

@@ -13,13 +13,10 @@ depth. Exit status 0 when everything checked holds, 1 with one line per fault ot
 
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-# Generous: every wait ends as soon as what it waits for shows; this only bounds a failing run.
-DEADLINE_S = 60
-PROGRAM = "tamrix"
+from atspi_program import PROGRAM, Fault, press, showing, wait_for, window
 
 # Roles a player operates: each needs a name and a description.
 CONTROL_ROLES = {
@@ -34,72 +31,6 @@ GROUP_ROLES = {"panel", "filler", "grouping", "canvas", "animation"}
 # A tab list is read through its tabs, each with its name and description; Qt gives the list
 # itself the current tab's name and no description.
 TAB_LIST_ROLE = "page tab list"
-
-
-class Fault(Exception):
-    pass
-
-
-def wait_for(what, probe):
-    """Polls probe until it returns something true; the tree may change under a probe."""
-    deadline = time.monotonic() + DEADLINE_S
-    while True:
-        try:
-            found = probe()
-        except Exception:  # an object went away while it was read
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise Fault(f"{what}: not seen within {DEADLINE_S} s")
-        time.sleep(0.2)
-
-
-def program():
-    desktop = pyatspi.Registry.getDesktop(0)
-    desktop.clearCache()
-    for application in desktop:
-        if application is not None and application.name == PROGRAM:
-            application.clearCache()
-            return application
-    return None
-
-
-def showing(accessible):
-    return accessible.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def window(name):
-    """The program's showing top-level window called name, or None."""
-    application = program()
-    if application is None:
-        return None
-    for child in application:
-        if child is not None and child.name == name and showing(child):
-            return child
-    return None
-
-
-def find(root, role, name):
-    if root.getRoleName() == role and root.name == name:
-        return root
-    for child in root:
-        if child is not None:
-            found = find(child, role, name)
-            if found is not None:
-                return found
-    return None
-
-
-def press(root, name):
-    button = find(root, "push button", name)
-    if button is None:
-        raise Fault(f'no push button "{name}" in "{root.name}"')
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        raise Fault(f'"{name}" offers no Press action, only {names}')
-    action.doAction(names.index("Press"))
 
 
 def spoken_name(accessible):

@@ -142,5 +142,24 @@ TEST(ControlsInTheDialog, ACapturedKeyIsPreviewedAndEnterDoesNotClose) {
     EXPECT_EQ(previews.back(), PlayerOptions{});
 }
 
+// Enter on a key cell of the shown dialog, as a keyboard user activates it: the cell waits for
+// its key, and the dialog's default button does not take the Enter and close.
+TEST(ControlsInTheDialog, EnterOnAKeyCellStartsItsCaptureAndKeepsTheDialogOpen) {
+    test::EnsureApplication();
+    OptionsDialog dialog(PlayerOptions{}, {});
+    dialog.show();
+    auto& table = *dialog.findChild<QTableWidget*>("bindings");
+    table.setCurrentCell(static_cast<int>(GameAction::JUMP), ControlsPage::FIRST_KEY_COLUMN);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, KEY_ENTER + 8, 0, 0);
+    QCoreApplication::sendEvent(&table, &enter);
+    EXPECT_TRUE(dialog.isVisible()) << "Enter closed the dialog";
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(table.item(static_cast<int>(GameAction::JUMP), ControlsPage::FIRST_KEY_COLUMN)->text(), "Press a key…");
+    QKeyEvent j(QEvent::KeyPress, Qt::Key_J, Qt::NoModifier, KEY_J + 8, 0, 0);
+    QCoreApplication::sendEvent(&table, &j);
+    EXPECT_EQ(table.item(static_cast<int>(GameAction::JUMP), ControlsPage::FIRST_KEY_COLUMN)->text(), "J");
+    dialog.reject();
+}
+
 }  // namespace
 }  // namespace tamrix
