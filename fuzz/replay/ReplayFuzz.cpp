@@ -1,5 +1,5 @@
 // Reads arbitrary bytes as a replay file and as a records file; whatever reads is written again
-// and must read back the same (records of the older version are written in the current one).
+// and must read back the same (records of older versions are written in the current one).
 // The bytes are also read with their last four replaced by the CRC-32 of the rest, so that the
 // checks behind a replay's checksum are reached as well.
 #include <cstdint>
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<std::uint8_t> again = tamrix::EncodeRecords(*records);
         const std::optional<tamrix::PlayerRecords> reread = tamrix::DecodeRecords(again);
         Check(reread && tamrix::EncodeRecords(*reread) == again && !tamrix::IsNewerRecordsFile(bytes));
-        Check(again == std::vector<std::uint8_t>(bytes.begin(), bytes.end()) || bytes[4] == 1);
+        Check(again == std::vector<std::uint8_t>(bytes.begin(), bytes.end()) || bytes[4] < 3);
     }
     return 0;
 }

@@ -68,6 +68,7 @@ struct PlayedWin {
     double secondsToWin = 0.0;           // harness game time when the win showed
     std::vector<double> gameTimes;       // after each frame
     std::vector<Vector3> ballPositions;  // after each frame
+    int splitFrames = 0;                 // frames that showed a split
 };
 
 // Plays the kept winning run as the player in a new session on dataHome.
@@ -79,6 +80,7 @@ PlayedWin PlayWinningRun(const fs::path& dataHome, std::string* bannerLine = nul
         game.Frame(frame.elapsedSeconds, frame.keys, false);
         played.gameTimes.push_back(game.GameTime());
         played.ballPositions.push_back(game.Level().GetBall()->Position());
+        played.splitFrames += !Session(game).Texts()->SplitLine().empty();
         if (played.secondsToWin == 0.0 && game.Level().GetHud()->jewelCount >= HUD_TARGET_JEWELS) {
             played.secondsToWin = game.GameTime();
         }
@@ -215,6 +217,8 @@ TEST_P(BestWinTest, AWinReplacesOnlyASlowerBest) {
         EXPECT_EQ(banner, "BEST " + FormatRaceTime(earlier));
         EXPECT_FALSE(fs::exists(dataHome.Path() / "Norvanta/Tamrix/replays/best.tmxreplay"));
     }
+    EXPECT_EQ(played.splitFrames, 0) << "a best kept before splits were shows none";
+    EXPECT_EQ(records.bestWin->splits.has_value(), GetParam().replaced);
     EXPECT_EQ(GameReplays(dataHome.Path()).size(), 1u);
 }
 
