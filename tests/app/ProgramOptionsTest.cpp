@@ -1,5 +1,5 @@
-// The program's options: a confirmed choice and the ghost toggled in the game are kept in the
-// options file, and a file the game cannot read is never replaced by them.
+// The program's options: a confirmed choice and the ghost and frame rate toggled in the game are
+// kept in the options file, and a file the game cannot read is never replaced by them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +27,26 @@ TEST(ProgramOptionsTest, ConfirmedChoicesAndTheGhostKeyAreKept) {
     EXPECT_EQ(again.Current().sound.music, 50);
     EXPECT_FALSE(again.Current().ghostShown);
     EXPECT_FALSE(again.Preferences()->ghostShown);
+}
+
+// F9 in a running game keeps its choice beside the options confirmed before, as G does.
+TEST(ProgramOptionsTest, TheFrameRateKeyIsKept) {
+    test::TempDir config;
+    PlayerOptions chosen;
+    chosen.display.renderScale = RenderScaleChoice::PERCENT_75;
+    {
+        ProgramOptions options{OptionsFile(SettingsStore(config.Path()))};
+        ASSERT_TRUE(options.Keep(chosen));
+        options.KeepFrameRateShown(true);
+    }
+    chosen.display.showFrameRate = true;
+    {
+        ProgramOptions again{OptionsFile(SettingsStore(config.Path()))};
+        EXPECT_EQ(again.Current(), chosen);
+        again.KeepFrameRateShown(false);
+    }
+    ProgramOptions third{OptionsFile(SettingsStore(config.Path()))};
+    EXPECT_FALSE(third.Current().display.showFrameRate);
 }
 
 // Applying options only shows them: the file keeps what was last confirmed.
