@@ -564,6 +564,10 @@ TEST(GlRenderDevicePresent, ScaledFrameDrawnStraightIntoTheWindowIsThePictureOfT
     };
     const Image throughBackBuffer = drawFrame();
     ASSERT_EQ(device->Present(), RESULT_OK);
+    // The back buffer then holds another picture, which must not reach the window.
+    device->SetSceneScale(1.0f);
+    ASSERT_EQ(device->Clear(CLEAR_TARGET, 0xFF00FF00, 1.0f), RESULT_OK);
+    ASSERT_EQ(device->Present(), RESULT_OK);
 
     window.show();
     for (int i = 0; i < 500 && !window.isExposed(); ++i) {
