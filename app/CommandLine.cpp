@@ -67,14 +67,6 @@ const Option* FindOption(std::string_view name) {
 
 }  // namespace
 
-std::optional<RenderScaleChoice> ParseRenderScale(const std::string& value) {
-    if (value == "auto") return RenderScaleChoice::AUTO;
-    if (value == "100") return RenderScaleChoice::PERCENT_100;
-    if (value == "75") return RenderScaleChoice::PERCENT_75;
-    if (value == "50") return RenderScaleChoice::PERCENT_50;
-    return std::nullopt;
-}
-
 std::optional<int> ParseFrameCap(const std::string& value) {
     if (value == "off") return 0;
     int cap = 0;

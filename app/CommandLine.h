@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/RenderScaleController.h"
+#include "frame/RenderScaleName.h"
 
 namespace tamrix {
 
@@ -25,9 +25,8 @@ struct CommandLine {
     std::optional<int> gameSpeed;
 };
 
-// The values --render-scale and --frame-cap take; nullopt for anything else.
-std::optional<RenderScaleChoice> ParseRenderScale(const std::string& value);
-// A cap from 1 to MAX_FRAME_CAP frames per second, or "off" (0).
+// The values --frame-cap takes, nullopt for anything else: a cap from 1 to MAX_FRAME_CAP frames
+// per second, or "off" (0).
 constexpr int MAX_FRAME_CAP = 1000;
 std::optional<int> ParseFrameCap(const std::string& value);
 

@@ -378,7 +378,10 @@ Result LauncherDialog::UpdateFrame() {
 
 void LauncherDialog::UpdateFrameRateText(const std::uint8_t* keys) {
     const bool held = (keys[DIK_F9] & KEY_DOWN_BIT) != 0;
-    if (held && !frameRateKeyHeld) frameRateShown = !frameRateShown;
+    if (held && !frameRateKeyHeld) {
+        frameRateShown = !frameRateShown;
+        options.KeepFrameRateShown(frameRateShown);
+    }
     frameRateKeyHeld = held;
     if (scene.Root() == nullptr) return;
     const std::string text = frameRateShown && FrameRate() > 0.0 ? FrameRateLabel(FrameRate()) : std::string();
@@ -419,10 +422,19 @@ void LauncherDialog::ShowOptions() {
 }
 
 void LauncherDialog::ApplyOptions(const PlayerOptions& chosen) {
+    // A value the player picks in the dialog replaces the command line's for the rest of the start.
+    const DisplayOptions& applied = options.Current().display;
+    if (chosen.display.renderScale != applied.renderScale) renderScaleOverride.reset();
+    if (chosen.display.frameCap != applied.frameCap) frameCapOverride.reset();
     options.Apply(chosen);
     SetSoundMix({chosen.sound.master, chosen.sound.music, chosen.sound.effects});
     keyboard.SetBindings(chosen.controls.bindings);
     controllers.SetPadKeys(PadKeysFor(chosen.controls.bindings));
+    // Auto starts over from full size whenever its choice is set, so only a new choice is set.
+    const RenderScaleChoice scale = renderScaleOverride.value_or(chosen.display.renderScale);
+    if (scale != RenderScale().Choice()) SetRenderScale(scale);
+    SetFrameCap(frameCapOverride.value_or(chosen.display.frameCap));
+    frameRateShown = chosen.display.showFrameRate;
 }
 
 // Closing the launcher ends the program; the window itself stays until the program exits.

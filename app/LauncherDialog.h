@@ -79,9 +79,15 @@ public:
     void ShowOptions();
     // Applies the player's options to the running game.
     void ApplyOptions(const PlayerOptions& chosen);
+    // The render scale and frame cap of this start (from the command line): they stand over the
+    // player's options until the player chooses another value of the same in the Options dialog.
+    // Set before Initialize.
+    void OverrideDisplay(std::optional<RenderScaleChoice> scale, std::optional<int> cap) {
+        renderScaleOverride = scale;
+        frameCapOverride = cap;
+    }
 
-    // The frame rate in the HUD (F9 switches it too).
-    void SetFrameRateShown(bool shown) { frameRateShown = shown; }
+    // The frame rate in the HUD (the Options dialog and F9 switch it).
     bool FrameRateShown() const { return frameRateShown; }
 
     const LauncherScene& Scene() const { return scene; }
@@ -120,7 +126,8 @@ private:
     // request is also kept, because an exit posted while no event loop runs (during the
     // splash's wait) is dropped by Qt.
     void PostQuit(int status);
-    // F9 switches the frame rate in the HUD; the HUD's line follows the frame rate.
+    // F9 switches the frame rate in the HUD, and the choice is kept in the options; the HUD's
+    // line follows the frame rate.
     void UpdateFrameRateText(const std::uint8_t* keys);
 
     SettingsRecord& record;
@@ -145,6 +152,8 @@ private:
     std::uint64_t framesRendered = 0;
     bool frameRateShown = false;
     bool frameRateKeyHeld = false;
+    std::optional<RenderScaleChoice> renderScaleOverride;
+    std::optional<int> frameCapOverride;
     std::optional<int> quitStatus;
 };
 

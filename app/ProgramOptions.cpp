@@ -38,4 +38,10 @@ bool ProgramOptions::Keep(const PlayerOptions& options) {
     return false;
 }
 
+void ProgramOptions::KeepFrameRateShown(bool shown) {
+    PlayerOptions changed = current;
+    changed.display.showFrameRate = shown;
+    Keep(changed);
+}
+
 }  // namespace tamrix

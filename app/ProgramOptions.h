@@ -1,6 +1,6 @@
 // The player's options while the program runs: read from the options file at start, shared with
 // every game session, and kept in the file when the player confirms a change in the Options
-// dialog or shows or hides the ghost in the game.
+// dialog, or shows or hides the ghost (G) or the frame rate (F9) in the game.
 #pragma once
 
 #include <memory>
@@ -29,6 +29,8 @@ public:
     void Apply(const PlayerOptions& options);
     // Applies the options and keeps them in the file. False when they could not be stored.
     bool Keep(const PlayerOptions& options);
+    // The frame rate on the HUD switched in the game: kept with the rest of the options.
+    void KeepFrameRateShown(bool shown);
 
 private:
     std::optional<OptionsFile> file;

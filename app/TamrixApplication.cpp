@@ -50,8 +50,7 @@ TamrixApplication::~TamrixApplication() = default;
 bool TamrixApplication::InitInstance(const SplashClock& splashClock, const GraphicsDriverFactory& makeDriver) {
     settingsWritable = ReadSettings(store, settings);
     launcher = std::make_unique<LauncherDialog>(settings, messages, levelFactory, options);
-    if (renderScaleOverride) launcher->SetRenderScale(*renderScaleOverride);
-    if (frameCapOverride) launcher->SetFrameCap(*frameCapOverride);
+    launcher->OverrideDisplay(renderScaleOverride, frameCapOverride);
     launcher->Initialize(splashClock, makeDriver);
     if (launcher->QuitRequested()) {
         return false;

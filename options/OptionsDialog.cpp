@@ -7,6 +7,7 @@
 
 #include "options/AssistsPage.h"
 #include "options/ControlsPage.h"
+#include "options/DisplayPage.h"
 #include "options/GamePage.h"
 #include "options/SoundPage.h"
 
@@ -28,6 +29,7 @@ OptionsDialog::OptionsDialog(const PlayerOptions& current, Preview previewOption
     AddPage(new SoundPage(this), tr("&Sound"));
     AddPage(new ControlsPage(this), tr("&Controls"));
     AddPage(new AssistsPage(this), tr("&Assists"));
+    AddPage(new DisplayPage(this), tr("&Display"));
 
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);

@@ -33,6 +33,7 @@
 
 #include "frame/FramePacer.h"
 #include "frame/RenderScaleController.h"
+#include "frame/RenderScaleName.h"
 #include "game/LauncherScene.h"
 #include "game/GameLevel.h"
 #include "scene/InputStateTable.h"
@@ -73,16 +74,6 @@ struct Options {
     // Frames per second at most; 0 for no cap.
     int frameCap = 0;
 };
-
-const char* ScaleName(RenderScaleChoice choice) {
-    switch (choice) {
-        case RenderScaleChoice::AUTO: return "auto";
-        case RenderScaleChoice::PERCENT_100: return "100";
-        case RenderScaleChoice::PERCENT_75: return "75";
-        case RenderScaleChoice::PERCENT_50: return "50";
-    }
-    return "?";
-}
 
 double ThreadCpuMs() {
     timespec t{};
@@ -133,6 +124,7 @@ struct FrameCost {
     Phase update;      // the scene update: game code
     Phase render;      // the scene draw: our code and the GL calls it makes
     Phase finish;      // glFinish: the driver completing the frame
+    Phase readBack;    // --frame-hashes and --screenshots reading the back buffer (not counted)
     Phase present;     // Present: blit into the window and swap
     double wall = 0;     // the whole frame, update to the end of present
     double process = 0;  // CPU milliseconds of every thread of the process, the rasterizer's included
@@ -185,7 +177,8 @@ void PrintRates(const char* what, const std::vector<FrameCost>& frames) {
                 1000 / Percentile(walls, 0.99), Percentile(walls, 0.99), 1000 * frames.size() / total);
 }
 
-// Clear, begin, end and present only, for a few seconds: the most this window can show.
+// Clear, begin, end and present only, for a few seconds, at the run's starting render scale:
+// the most this window can show.
 std::vector<FrameCost> ClearAndPresent(RenderDevice& device) {
     std::vector<FrameCost> frames;
     const double end = WallMs() + BOUND_WALL_SECONDS * 1000;
@@ -350,6 +343,7 @@ RunResult Run(test::GlTestContext& gl, int width, int height, RenderScaleChoice 
         std::fprintf(stderr, "no OpenGL device: %s\n", gl.Describe().c_str());
         std::exit(1);
     }
+    device->SetSceneScale(renderScale.Scale());
     result.bound = ClearAndPresent(*device);
 
     std::ofstream hashes;
@@ -399,16 +393,26 @@ RunResult Run(test::GlTestContext& gl, int width, int height, RenderScaleChoice 
             clock.Lap(cost.render);
             functions->glFinish();
             clock.Lap(cost.finish);
-            device->Present();
-            clock.Lap(cost.present);
-            cost.wall = WallMs() - start;
-            cost.process = ProcessCpuMs() - process;
-            result.game.push_back(cost);
-            renderScale.AddFrame(cost.wall / 1000);
+            // The back buffer is read before Present (a scaled frame drawn straight into the
+            // window is gone after it), and the reading is left out of the frame's costs.
+            const double readStart = WallMs(), readProcess = ProcessCpuMs();
             if (hashes.is_open()) {
-                hashes << width << 'x' << height << ' ' << result.game.size() << ' ' << std::hex
+                hashes << width << 'x' << height << ' ' << result.game.size() + 1 << ' ' << std::hex
                        << HashBackBuffer(*device) << std::dec << '\n';
             }
+            if (!options.screenshots.empty() && result.gameSeconds + previousStep >= gameSeconds) {
+                SaveScreenshot(*device, options.screenshots / ("frame_rate_" + std::to_string(width) + "x" +
+                                                               std::to_string(height) + "_" +
+                                                               RenderScaleName(scaleChoice) + ".png"));
+            }
+            const double readWall = WallMs() - readStart, readCpu = ProcessCpuMs() - readProcess;
+            clock.Lap(cost.readBack);
+            device->Present();
+            clock.Lap(cost.present);
+            cost.wall = WallMs() - start - readWall;
+            cost.process = ProcessCpuMs() - process - readCpu;
+            result.game.push_back(cost);
+            renderScale.AddFrame(cost.wall / 1000);
             result.gameSeconds += previousStep;
             if (result.peakAfterMinuteKilobytes == 0 && result.gameSeconds >= PEAK_MEMORY_GAME_SECONDS) {
                 result.peakAfterMinuteKilobytes = StatusKilobytes("VmHWM");
@@ -416,11 +420,6 @@ RunResult Run(test::GlTestContext& gl, int width, int height, RenderScaleChoice 
         }
         result.runWallMs = WallMs() - runStart;
         result.runProcessMs = ProcessCpuMs() - runProcess;
-        if (!options.screenshots.empty()) {
-            SaveScreenshot(*device, options.screenshots / ("frame_rate_" + std::to_string(width) + "x" +
-                                                           std::to_string(height) + "_" + ScaleName(scaleChoice) +
-                                                           ".png"));
-        }
         const RecordedOutcome reached = CurrentOutcome(*level);
         std::printf("  game: %.1f s played, %d jewels, %.1f s left, ball at (%.2f, %.2f, %.2f)\n", result.gameSeconds,
                     reached.jewelCount, reached.timeLeft, reached.ballPosition.x, reached.ballPosition.y,
@@ -491,12 +490,9 @@ bool ParseScales(const std::string& text, std::vector<RenderScaleChoice>& scales
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string name = text.substr(start, comma - start);
-        const RenderScaleChoice choices[] = {RenderScaleChoice::AUTO, RenderScaleChoice::PERCENT_100,
-                                             RenderScaleChoice::PERCENT_75, RenderScaleChoice::PERCENT_50};
-        const auto found = std::find_if(std::begin(choices), std::end(choices),
-                                        [&name](RenderScaleChoice choice) { return name == ScaleName(choice); });
-        if (found == std::end(choices)) return false;
-        scales.push_back(*found);
+        const std::optional<RenderScaleChoice> choice = ParseRenderScale(name);
+        if (!choice) return false;
+        scales.push_back(*choice);
         start = comma + 1;
     }
     return !scales.empty();
@@ -618,7 +614,7 @@ int main(int argc, char** argv) {
             } else {
                 std::printf("%d x %d", width, height);
             }
-            std::printf(", render scale %s\n", ScaleName(scale));
+            std::printf(", render scale %s\n", RenderScaleName(scale));
             Report(Run(gl, width, height, scale, options, *player));
         }
     }

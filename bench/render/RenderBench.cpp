@@ -1,6 +1,7 @@
-// Render device figures: frames per second for clear + present and for a lit, textured,
-// depth-tested scene of 20,000 triangles in 40 draws, at 640 x 480 and 800 x 600; and the time
-// to decode a 512 x 256 PNG clip frame into a texture rectangle.
+// Render device figures: frames per second for clear + present (at 640 x 480 and 800 x 600, and at
+// 2560 x 1440 with the scene at full and half scale) and for a lit, textured, depth-tested scene
+// of 20,000 triangles in 40 draws, at 640 x 480 and 800 x 600; the time to decode a 512 x 256 PNG
+// clip frame into a texture rectangle; and the floor of copying a 2560 x 1440 frame once.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -8,7 +9,9 @@
 #include <QImage>
 #include <QWindow>
 #include <cmath>
+#include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "platform/render/TextureLoading.h"
 #include "platform/render/recording/RecordingRenderDevice.h"
@@ -48,9 +51,12 @@ void Frame(GlRenderDevice& device) {
     device.BeginScene();
 }
 
+// The third argument is the scene scale in percent: below 100 the clear goes to the smaller
+// scene target, and Present scales it up.
 void BM_ClearPresent(benchmark::State& state) {
     auto device = DeviceInWindow(state);
     if (!device) return;
+    device->SetSceneScale(static_cast<float>(state.range(2)) / 100.0f);
     const std::clock_t cpuStart = std::clock();
     for (auto _ : state) {
         Frame(*device);
@@ -148,9 +154,28 @@ void BM_DecodePngFrameIntoTexture(benchmark::State& state) {
     state.counters["png_bytes"] = static_cast<double>(bytes.size());
 }
 
-BENCHMARK(BM_ClearPresent)->Args({640, 480})->Args({800, 600})->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+// The floor of presenting a frame: copying its 32-bit pixels once, in the process's memory.
+void BM_CopyFrame(benchmark::State& state) {
+    const auto bytes = static_cast<std::size_t>(state.range(0) * state.range(1) * 4);
+    std::vector<std::uint8_t> from(bytes, 1), to(bytes, 2);
+    const std::clock_t cpuStart = std::clock();
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    ReportFrames(state, cpuStart);
+}
+
+BENCHMARK(BM_ClearPresent)
+    ->Args({640, 480, 100})
+    ->Args({800, 600, 100})
+    ->Args({2560, 1440, 100})
+    ->Args({2560, 1440, 50})
+    ->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_LitTexturedScene)->Args({640, 480})->Args({800, 600})->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_DecodePngFrameIntoTexture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyFrame)->Args({2560, 1440})->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 }  // namespace tamrix

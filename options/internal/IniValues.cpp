@@ -3,12 +3,11 @@
 #include <algorithm>
 
 namespace tamrix {
-namespace {
 
-// The value as text, or a null string when it is missing. A value read from the file is text;
-// one this process wrote may still be held as the number or flag it was set to. A list (written
-// with commas) is not a single value, and reads as an empty string so that parsing it fails.
-QString Text(const QSettings& file, const QString& key) {
+// A value read from the file is text; one this process wrote may still be held as the number or
+// flag it was set to. A list (written with commas) is not a single value, and reads as an empty
+// string so that parsing it fails.
+QString ValueText(const QSettings& file, const QString& key) {
     const QVariant value = file.value(key);
     if (!value.isValid()) return {};
     switch (value.typeId()) {
@@ -21,10 +20,8 @@ QString Text(const QSettings& file, const QString& key) {
     }
 }
 
-}  // namespace
-
 bool ReadInt(const QSettings& file, const QString& key, int minimum, int maximum, int& into) {
-    const QString text = Text(file, key);
+    const QString text = ValueText(file, key);
     if (text.isNull()) return true;
     bool ok = false;
     const int value = text.toInt(&ok, 10);
@@ -42,7 +39,7 @@ bool ReadChoice(const QSettings& file, const QString& key, std::initializer_list
 }
 
 bool ReadBool(const QSettings& file, const QString& key, bool& into) {
-    const QString text = Text(file, key);
+    const QString text = ValueText(file, key);
     if (text.isNull()) return true;
     if (text == QLatin1String("true")) into = true;
     else if (text == QLatin1String("false")) into = false;

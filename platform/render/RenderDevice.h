@@ -118,7 +118,8 @@ public:
     virtual const PresentParameters& GetPresentParameters() const = 0;
     virtual SurfaceDesc GetBackBufferDesc() const = 0;
     virtual DeviceCaps GetCaps() const = 0;
-    // The back buffer's current contents (for tests and screenshots).
+    // The back buffer's current contents (for tests and screenshots), read before Present: a
+    // frame drawn straight into the window is gone once presented.
     virtual Image ReadBackBuffer() = 0;
 
 protected:

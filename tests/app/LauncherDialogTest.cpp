@@ -413,6 +413,45 @@ TEST_F(LauncherDialogTest, FAndEscKeysSwitchFullScreenAndClosingTheWindowQuits) 
     QCoreApplication::processEvents();
 }
 
+// F9 switches the frame rate on the HUD, and the player's options keep each choice.
+TEST_F(LauncherDialogTest, F9SwitchesTheFrameRateAndTheOptionsKeepIt) {
+    launcher->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher.get()));
+    ASSERT_FALSE(launcher->FrameRateShown());
+    for (const bool shown : {true, false}) {
+        QTest::keyPress(launcher->windowHandle(), Qt::Key_F9);
+        StepOneFrame();
+        StepOneFrame();
+        QTest::keyRelease(launcher->windowHandle(), Qt::Key_F9);
+        StepOneFrame();
+        EXPECT_EQ(launcher->FrameRateShown(), shown) << "one switch per press, however long it is held";
+        EXPECT_EQ(options.Current().display.showFrameRate, shown);
+    }
+}
+
+// The command line's render scale and frame cap stand over the options until the player picks
+// another value of the same in the Options dialog; other changes leave them.
+TEST_F(LauncherDialogTest, CommandLineDisplayStandsUntilTheDialogPicksAnother) {
+    launcher->OverrideDisplay(RenderScaleChoice::PERCENT_50, 30);
+    launcher->ApplyOptions(options.Current());
+    EXPECT_EQ(launcher->RenderScale().Choice(), RenderScaleChoice::PERCENT_50);
+    EXPECT_EQ(launcher->FrameCap(), 30);
+    PlayerOptions chosen = options.Current();
+    chosen.sound.master = 40;
+    chosen.display.showFrameRate = true;
+    launcher->ApplyOptions(chosen);
+    EXPECT_EQ(launcher->RenderScale().Choice(), RenderScaleChoice::PERCENT_50);
+    EXPECT_EQ(launcher->FrameCap(), 30);
+    EXPECT_TRUE(launcher->FrameRateShown());
+    chosen.display.renderScale = RenderScaleChoice::PERCENT_100;
+    launcher->ApplyOptions(chosen);
+    EXPECT_EQ(launcher->RenderScale().Choice(), RenderScaleChoice::PERCENT_100);
+    EXPECT_EQ(launcher->FrameCap(), 30);
+    chosen.display.frameCap = 144;
+    launcher->ApplyOptions(chosen);
+    EXPECT_EQ(launcher->FrameCap(), 144);
+}
+
 // Holding Up while pressing F keeps the ball rolling: the keys held go with the keyboard to the
 // full-screen window and back, and through a new device in either mode.
 TEST_F(LauncherDialogTest, KeysHeldThroughSwitchesAndRebuildsStayDown) {

@@ -1,6 +1,6 @@
-// The program's options: a confirmed choice and the ghost toggled in the game are kept in the
-// options file and followed by the sessions from the next start on, and a file the game cannot
-// read is never replaced by them.
+// The program's options: a confirmed choice and the ghost and frame rate toggled in the game are
+// kept in the options file and followed by the sessions from the next start on, and a file the
+// game cannot read is never replaced by them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,6 +31,26 @@ TEST(ProgramOptionsTest, ConfirmedChoicesAndTheGhostKeyAreKept) {
     EXPECT_FALSE(again.Preferences()->ghostShown);
     // The sessions follow the kept speed from the first game of the start on.
     EXPECT_EQ(again.Preferences()->gameSpeed, 80);
+}
+
+// F9 in a running game keeps its choice beside the options confirmed before, as G does.
+TEST(ProgramOptionsTest, TheFrameRateKeyIsKept) {
+    test::TempDir config;
+    PlayerOptions chosen;
+    chosen.display.renderScale = RenderScaleChoice::PERCENT_75;
+    {
+        ProgramOptions options{OptionsFile(SettingsStore(config.Path()))};
+        ASSERT_TRUE(options.Keep(chosen));
+        options.KeepFrameRateShown(true);
+    }
+    chosen.display.showFrameRate = true;
+    {
+        ProgramOptions again{OptionsFile(SettingsStore(config.Path()))};
+        EXPECT_EQ(again.Current(), chosen);
+        again.KeepFrameRateShown(false);
+    }
+    ProgramOptions third{OptionsFile(SettingsStore(config.Path()))};
+    EXPECT_FALSE(third.Current().display.showFrameRate);
 }
 
 // Applying options only shows them: the file keeps what was last confirmed.

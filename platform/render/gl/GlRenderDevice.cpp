@@ -393,6 +393,7 @@ void GlRenderDevice::BindDrawTarget() {
         phase = FramePhase::FULL_SCENE;
         scaledFrame = false;
         const float scale = SceneScale();
+        windowFrame = false;
         if (scale < 1.0f && samples == 0) {
             const int sceneWidth = std::max(1, static_cast<int>(std::lround(w * scale)));
             const int sceneHeight = std::max(1, static_cast<int>(std::lround(h * scale)));
@@ -401,6 +402,10 @@ void GlRenderDevice::BindDrawTarget() {
             if (sceneTarget.Prepare(*gl, sceneWidth, sceneHeight, depthFormat, stencil)) {
                 phase = FramePhase::SCALED_SCENE;
                 scaledFrame = true;
+                // The scaled scene leaves nothing of the back buffer to keep: when the window
+                // shows it pixel for pixel, the scene is scaled straight into the window and the
+                // HUD drawn there, which saves copying the whole back buffer into the window.
+                windowFrame = !WarmingUp() && window->isExposed() && WindowPixelSize() == std::pair{w, h};
             }
         } else if (sceneTarget.Framebuffer()) {
             // Back at full size: the smaller target's memory is given back.
@@ -411,15 +416,24 @@ void GlRenderDevice::BindDrawTarget() {
         gl->glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget.Framebuffer());
         gl->glViewport(0, 0, sceneTarget.Width(), sceneTarget.Height());
     } else {
-        gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
         gl->glViewport(0, 0, w, h);
     }
+}
+
+GLuint GlRenderDevice::FrameFramebuffer() const {
+    return windowFrame ? context->defaultFramebufferObject() : framebuffer;
+}
+
+std::pair<int, int> GlRenderDevice::WindowPixelSize() const {
+    const qreal ratio = window->devicePixelRatio();
+    return {static_cast<int>(std::round(window->width() * ratio)), static_cast<int>(std::round(window->height() * ratio))};
 }
 
 void GlRenderDevice::FinishScene() {
     if (phase == FramePhase::SCALED_SCENE) {
         // The scaled image covers the whole back buffer, so the back buffer is never cleared.
-        sceneTarget.CopyUp(*gl, framebuffer, static_cast<int>(parameters.backBufferWidth),
+        sceneTarget.CopyUp(*gl, FrameFramebuffer(), static_cast<int>(parameters.backBufferWidth),
                            static_cast<int>(parameters.backBufferHeight));
     }
     phase = FramePhase::OVERLAY;
@@ -443,9 +457,7 @@ GLuint GlRenderDevice::ResolvedFramebuffer() {
 
 void GlRenderDevice::DrawIntoWindow() {
     const GLuint source = ResolvedFramebuffer();
-    const qreal ratio = window->devicePixelRatio();
-    const int windowWidth = static_cast<int>(std::round(window->width() * ratio));
-    const int windowHeight = static_cast<int>(std::round(window->height() * ratio));
+    const auto [windowWidth, windowHeight] = WindowPixelSize();
     const double scale = std::min(static_cast<double>(windowWidth) / parameters.backBufferWidth,
                                   static_cast<double>(windowHeight) / parameters.backBufferHeight);
     const int w = static_cast<int>(std::round(parameters.backBufferWidth * scale));
@@ -491,7 +503,7 @@ Result GlRenderDevice::Present() {
         gl->glFinish();
         gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     } else if (window->isExposed()) {
-        DrawIntoWindow();
+        if (!windowFrame) DrawIntoWindow();
         context->swapBuffers(window);
         ++link->frame;
         gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -531,10 +543,10 @@ Image GlRenderDevice::ReadBackBuffer() {
     const int w = static_cast<int>(parameters.backBufferWidth);
     const int h = static_cast<int>(parameters.backBufferHeight);
     Image image(w, h);
-    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, ResolvedFramebuffer());
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, windowFrame ? FrameFramebuffer() : ResolvedFramebuffer());
     gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
     gl->glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, image.pixels.data());
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
     // GL rows run bottom-up.
     for (int y = 0; y < h / 2; ++y) {
         std::swap_ranges(image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w,

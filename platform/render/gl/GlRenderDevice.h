@@ -1,7 +1,8 @@
 // The render device on OpenGL 3.3 core. It draws into a framebuffer object of the back
 // buffer's size, depth format and sample count, and Present scales that into the window,
 // keeping its aspect ratio. A scene drawn at a scale below 1 goes into a smaller target first
-// (SceneTarget) and is scaled up into the back buffer at EndScenePass; with multisampling the
+// (SceneTarget) and is scaled up into the back buffer at EndScenePass (straight into the window
+// when that has the back buffer's size, the HUD following it there); with multisampling the
 // scene is always drawn at full size. All calls happen on the thread that owns the context.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/render/RenderDevice.h"
 #include "platform/render/gl/FixedFunctionProgram.h"
@@ -82,8 +84,12 @@ private:
     // Binds the framebuffer this frame's next clear or draw goes to and sets the viewport to
     // its size; the first of a frame decides whether its scene is scaled.
     void BindDrawTarget();
-    // Copies a scaled scene up into the back buffer; what follows draws at full size.
+    // Copies a scaled scene up into the back buffer (or the window); what follows draws at full size.
     void FinishScene();
+    // The framebuffer of the frame at full size: the back buffer's, or the window's own.
+    GLuint FrameFramebuffer() const;
+    // The window's size in device pixels.
+    std::pair<int, int> WindowPixelSize() const;
     // Loads the device state into GL for a draw; false when no shader serves the state.
     bool ApplyState(bool hasNormal, bool hasDiffuse);
     void ApplySwapInterval();
@@ -112,6 +118,9 @@ private:
     // drawing at full size after its scene.
     enum class FramePhase { START, SCALED_SCENE, FULL_SCENE, OVERLAY } phase = FramePhase::START;
     bool scaledFrame = false;
+    // The frame is drawn in the window's own framebuffer (a scaled scene in a window of the back
+    // buffer's size); Present then only swaps.
+    bool windowFrame = false;
     GLenum (*resetStatus)() = nullptr;
     int samples = 0;
     bool hasStencil = false;

@@ -28,6 +28,26 @@ int Red(std::uint32_t c) { return (c >> 16) & 0xFF; }
 int Green(std::uint32_t c) { return (c >> 8) & 0xFF; }
 int Blue(std::uint32_t c) { return c & 0xFF; }
 
+// Draws a triangle list of coloured vertices (clip space with the identity transforms).
+Result DrawColored(RenderDevice& device, const std::vector<ColoredVertex>& vertices) {
+    auto buffer = device.CreateVertexBuffer(static_cast<std::uint32_t>(vertices.size() * sizeof(ColoredVertex)),
+                                            FVF_XYZ | FVF_DIFFUSE | FVF_TEX1);
+    std::memcpy(buffer->Lock(), vertices.data(), vertices.size() * sizeof(ColoredVertex));
+    buffer->Unlock();
+    return device.DrawPrimitive(PT_TRIANGLELIST, *buffer, 0, static_cast<std::uint32_t>(vertices.size() / 3));
+}
+
+// An axis-aligned rectangle from (x0, y0) to (x1, y1) at depth z, texture coordinates
+// (u0, v0) at its top-left and (u1, v1) at its bottom-right.
+std::vector<ColoredVertex> Quad(float x0, float y0, float x1, float y1, float z, std::uint32_t color,
+                           float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
+    const ColoredVertex topLeft{x0, y1, z, color, u0, v0};
+    const ColoredVertex topRight{x1, y1, z, color, u1, v0};
+    const ColoredVertex bottomLeft{x0, y0, z, color, u0, v1};
+    const ColoredVertex bottomRight{x1, y0, z, color, u1, v1};
+    return {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight};
+}
+
 class GlRenderDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,25 +60,7 @@ protected:
         device->Clear(CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 1.0f);
     }
 
-    // Draws a triangle list of coloured vertices (clip space with the identity transforms).
-    Result Draw(const std::vector<ColoredVertex>& vertices) {
-        auto buffer = device->CreateVertexBuffer(static_cast<std::uint32_t>(vertices.size() * sizeof(ColoredVertex)),
-                                                 FVF_XYZ | FVF_DIFFUSE | FVF_TEX1);
-        std::memcpy(buffer->Lock(), vertices.data(), vertices.size() * sizeof(ColoredVertex));
-        buffer->Unlock();
-        return device->DrawPrimitive(PT_TRIANGLELIST, *buffer, 0, static_cast<std::uint32_t>(vertices.size() / 3));
-    }
-
-    // An axis-aligned rectangle from (x0, y0) to (x1, y1) at depth z, texture coordinates
-    // (u0, v0) at its top-left and (u1, v1) at its bottom-right.
-    static std::vector<ColoredVertex> Quad(float x0, float y0, float x1, float y1, float z, std::uint32_t color,
-                                           float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
-        const ColoredVertex topLeft{x0, y1, z, color, u0, v0};
-        const ColoredVertex topRight{x1, y1, z, color, u1, v0};
-        const ColoredVertex bottomLeft{x0, y0, z, color, u0, v1};
-        const ColoredVertex bottomRight{x1, y0, z, color, u1, v1};
-        return {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight};
-    }
+    Result Draw(const std::vector<ColoredVertex>& vertices) { return DrawColored(*device, vertices); }
 
     std::uint32_t PixelAt(int x, int y) { return device->ReadBackBuffer().At(x, y); }
 
@@ -533,6 +535,63 @@ TEST(GlRenderDevicePresent, ScaledPictureGetsBlackBarsBeside) {
     ASSERT_EQ(shown.width(), 128);
     for (const int x : {0, 31, 96, 127}) EXPECT_EQ(shown.pixel(x, 32) & 0xFFFFFF, 0x000000u) << "bar at x " << x;
     for (const int x : {32, 64, 95}) EXPECT_EQ(shown.pixel(x, 32) & 0xFFFFFF, 0x00FF00u) << "picture at x " << x;
+}
+
+// A scaled frame in a shown window of the back buffer's size goes straight into the window: it
+// reads back, before Present, as the same frame drawn through the back buffer of a hidden
+// window, and that picture is what the window shows after Present.
+TEST(GlRenderDevicePresent, ScaledFrameDrawnStraightIntoTheWindowIsThePictureOfTheBackBuffer) {
+    GlTestContext& gl = GlTestContext::Get();
+    ASSERT_TRUE(gl.IsCore33()) << gl.Describe();
+    QWindow& window = *gl.Window();
+    window.hide();
+    window.resize(SIZE, SIZE);
+    auto device = gl.CreateDevice(SIZE, SIZE);
+    ASSERT_NE(device, nullptr);
+    device->SetRenderState(RS_LIGHTING, 0);
+    device->SetRenderState(RS_CULLMODE, CULL_NONE);
+    const auto drawFrame = [&device] {
+        device->SetSceneScale(0.5f);
+        device->Clear(CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 1.0f);
+        for (const auto& quad : {Quad(-1, -1, 0, 1, 0.1f, 0xFFFF0000),
+                                 Quad(0, -1, 1, 1, 0.1f, 0xFF0000FF)}) {
+            EXPECT_EQ(DrawColored(*device, quad), RESULT_OK);
+        }
+        device->EndScenePass();
+        EXPECT_EQ(DrawColored(*device, Quad(40.0f / 32 - 1, -1, 41.0f / 32 - 1, 1, 0.9f, 0xFFFFFFFF)),
+                  RESULT_OK);
+        return device->ReadBackBuffer();
+    };
+    const Image throughBackBuffer = drawFrame();
+    ASSERT_EQ(device->Present(), RESULT_OK);
+    // The back buffer then holds another picture, which must not reach the window.
+    device->SetSceneScale(1.0f);
+    ASSERT_EQ(device->Clear(CLEAR_TARGET, 0xFF00FF00, 1.0f), RESULT_OK);
+    ASSERT_EQ(device->Present(), RESULT_OK);
+
+    window.show();
+    for (int i = 0; i < 500 && !window.isExposed(); ++i) {
+        QGuiApplication::processEvents();
+        QThread::msleep(10);
+    }
+    ASSERT_TRUE(window.isExposed());
+    const Image straight = drawFrame();
+    EXPECT_EQ(straight.pixels, throughBackBuffer.pixels);
+    ASSERT_EQ(device->Present(), RESULT_OK);
+    // The X server may show the swap a moment later: read until the HUD's line is there.
+    QImage shown;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        shown = window.screen()->grabWindow(window.winId()).toImage();
+        if (shown.width() == SIZE && (shown.pixel(40, 32) & 0xFFFFFF) == 0xFFFFFFu) break;
+        QThread::msleep(20);
+    }
+    window.hide();
+    ASSERT_EQ(shown.width(), SIZE);
+    int differing = 0;
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) differing += (shown.pixel(x, y) & 0xFFFFFF) != (straight.At(x, y) & 0xFFFFFF);
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(GlRenderDeviceTest, ResetRebuildsBackBufferAndKeepsResources) {
