@@ -26,6 +26,7 @@ void ProgramOptions::Apply(const PlayerOptions& options) {
     // game already runs at the kept speed.
     preferences->ghostShown = options.ghostShown;
     preferences->gameSpeed = options.assists.gameSpeed;
+    preferences->brightJewels = options.assists.brightJewels;
 }
 
 bool ProgramOptions::Keep(const PlayerOptions& options) {

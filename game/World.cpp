@@ -108,6 +108,15 @@ void World::RenderGround() {
     if (worldModel) worldModel->Render();
 }
 
+void World::SetBrightJewels(bool bright) {
+    if (!jewelModel || !jewelModel->hierarchy) return;
+    const ModelDescriptor& own = MakeGameModel(GameModel::JEWEL).descriptor;
+    const float ambient = bright ? WORLD_BRIGHT_JEWEL_AMBIENT : own.ambient[0];
+    const float specular = bright ? WORLD_BRIGHT_JEWEL_SPECULAR : own.specular[0];
+    jewelModel->hierarchy->ambientOverride = {ambient, ambient, ambient, 1.0f};
+    jewelModel->hierarchy->specularOverride = {specular, specular, specular, 1.0f};
+}
+
 void World::RenderPieces() {
     if (arrowsModel) arrowsModel->Render();
     if (!jewelModel) return;

@@ -18,6 +18,11 @@ class SoundNode;
 constexpr int WORLD_MAX_JEWELS = 200;
 constexpr float WORLD_PICKUP_RADIUS = 14.0f;
 constexpr float WORLD_SHRINK_RATE = 2.5f;
+// The jewels' ambient and specular levels when they are made to stand out: lit well above the
+// ground, so they are found by lightness as well as by their red, which a player who does not
+// see red finds hard to tell from the ground.
+constexpr float WORLD_BRIGHT_JEWEL_AMBIENT = 0.7f;
+constexpr float WORLD_BRIGHT_JEWEL_SPECULAR = 1.0f;
 // The pick-up sound's volume in hundredths of a decibel.
 constexpr std::int32_t WORLD_JEWEL_SOUND_VOLUME = -1000;
 
@@ -47,6 +52,8 @@ public:
     // Every jewel back in place and active, the count to 0, the music from the start.
     void Reset();
     void StopMusic();
+    // Draws the jewels bright (WORLD_BRIGHT_JEWEL_*) or with their model's own levels.
+    void SetBrightJewels(bool bright);
 
     ModelNode* worldModel = nullptr;
     ModelNode* arrowsModel = nullptr;

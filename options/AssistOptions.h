@@ -7,6 +7,7 @@ namespace tamrix {
 
 struct AssistOptions {
     int gameSpeed = 100;  // percent of the normal game speed: 100, 80 or 60
+    bool brightJewels = false;  // jewels stand out from the ground by lightness, not only by colour
 
     bool operator==(const AssistOptions&) const = default;
 };

@@ -2,6 +2,7 @@
 // records.
 #include "options/AssistsPage.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -11,7 +12,7 @@
 namespace tamrix {
 
 AssistsPage::AssistsPage(QWidget* parent) : OptionsPage(parent) {
-    setAccessibleDescription(tr("Help that changes how the game plays: a slower game speed."));
+    setAccessibleDescription(tr("Help that changes how the game plays: a slower game speed, bright jewels."));
     auto* group = new QGroupBox(tr("Game speed"), this);
     group->setAccessibleDescription(tr("How fast the game runs. A slower game gives you more time to react."));
     const QString captions[] = {tr("&100 % (normal)"), tr("&80 %"), tr("&60 %")};
@@ -31,9 +32,16 @@ AssistsPage::AssistsPage(QWidget* parent) : OptionsPage(parent) {
                             this);
     note->setObjectName("gameSpeedNote");
     note->setWordWrap(true);
+    brightJewels = new QCheckBox(tr("Make the &jewels stand out from the ground"), this);
+    brightJewels->setObjectName("brightJewels");
+    brightJewels->setAccessibleDescription(
+        tr("Draws the jewels much lighter than the ground, for players who find their red hard to see."));
+    connect(brightJewels, &QCheckBox::toggled, this, &OptionsPage::Changed);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(note);
+    layout->addWidget(brightJewels);
     layout->addStretch();
 }
 
@@ -42,12 +50,15 @@ void AssistsPage::Show(const PlayerOptions& options) {
         const QSignalBlocker quiet(speeds[i]);
         speeds[i]->setChecked(SPEEDS[i] == options.assists.gameSpeed);
     }
+    const QSignalBlocker quiet(brightJewels);
+    brightJewels->setChecked(options.assists.brightJewels);
 }
 
 void AssistsPage::Take(PlayerOptions& options) const {
     for (std::size_t i = 0; i < SPEEDS.size(); ++i) {
         if (speeds[i]->isChecked()) options.assists.gameSpeed = SPEEDS[i];
     }
+    options.assists.brightJewels = brightJewels->isChecked();
 }
 
 }  // namespace tamrix

@@ -10,6 +10,7 @@ namespace tamrix {
 struct PlayerPreferences {
     bool ghostShown = true;  // the best win's ghost ball is drawn
     int gameSpeed = 100;     // percent of real time the next new game runs at: 100, 80 or 60
+    bool brightJewels = false;  // jewels drawn bright, to stand out from the ground by lightness
     // Called when the player shows or hides the ghost in the game (G), so the program keeps it.
     std::function<void(bool shown)> ghostToggled;
 };

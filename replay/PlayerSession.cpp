@@ -10,6 +10,7 @@
 #include "game/Ball.h"
 #include "game/GhostBall.h"
 #include "game/Hud.h"
+#include "game/World.h"
 #include "platform/input/DirectInputKeys.h"
 #include "replay/DataFingerprint.h"
 #include "replay/RecordTexts.h"
@@ -264,6 +265,7 @@ void PlayerSession::UpdateExtras(float dt) {
 }
 
 void PlayerSession::Render() {
+    if (GetWorld()) GetWorld()->SetBrightJewels(options.preferences->brightJewels);
     RenderScene();
     if (GhostActive()) ghost->Render();
     RenderHud();

@@ -115,6 +115,29 @@ TEST_F(WorldTest, TheMusicFollowsTheMusicVolumeAndThePickUpTheEffectsVolume) {
     }
 }
 
+// Bright jewels are drawn with the bright levels and go back to the model's own when turned off.
+TEST_F(WorldTest, BrightJewelsDrawLitAboveTheirOwnLevels) {
+    World& w = Build({{0.0f, 1.0f, -2.0f}});
+    w.Update(1.0f);  // past the models' fade-in
+    const auto jewelMaterials = [&] {
+        device.ClearDraws();
+        w.RenderPieces();
+        std::vector<Material> materials;
+        for (const DrawRecord& draw : device.Draws()) materials.push_back(draw.state.material);
+        return materials;
+    };
+    const std::vector<Material> own = jewelMaterials();
+    ASSERT_FALSE(own.empty());
+    w.SetBrightJewels(true);
+    for (const Material& bright : jewelMaterials()) {
+        EXPECT_EQ(bright.ambient.r, WORLD_BRIGHT_JEWEL_AMBIENT);
+        EXPECT_EQ(bright.specular.g, WORLD_BRIGHT_JEWEL_SPECULAR);
+        EXPECT_GT(bright.ambient.b, own[0].ambient.b);
+    }
+    w.SetBrightJewels(false);
+    EXPECT_EQ(jewelMaterials(), own);
+}
+
 TEST_F(WorldTest, MissingJewelPlacesGiveNoJewels) {
     test::WriteGameData(folder, {});
     std::filesystem::remove(folder.Path() / "Data/JewelsPos.x");

@@ -2,6 +2,7 @@
 // taken with OK, Cancel goes back, and the defaults are full speed.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,8 +46,15 @@ TEST_F(AssistsPageTest, ChosenSpeedIsAppliedAtOnceAndKeptWithOk) {
     Speed(dialog, 100).click();
     ASSERT_EQ(previews.size(), 2u);
     EXPECT_EQ(previews.back().assists.gameSpeed, 100);
+    auto* brightJewels = dialog.findChild<QCheckBox*>("brightJewels");
+    ASSERT_NE(brightJewels, nullptr);
+    EXPECT_FALSE(brightJewels->isChecked());
+    brightJewels->click();
+    ASSERT_EQ(previews.size(), 3u);
+    EXPECT_TRUE(previews.back().assists.brightJewels);
     Button(dialog, QDialogButtonBox::Ok).click();
     EXPECT_EQ(dialog.Chosen().assists.gameSpeed, 100);
+    EXPECT_TRUE(dialog.Chosen().assists.brightJewels);
 }
 
 TEST_F(AssistsPageTest, CancelGoesBackAndDefaultsAreFullSpeed) {

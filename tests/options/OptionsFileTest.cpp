@@ -51,12 +51,13 @@ TEST_F(OptionsFileTest, NoFileGivesTheDefaults) {
 TEST_F(OptionsFileTest, ValuesWrittenByHandAreRead) {
     config.Write(std::string(FOLDER) + "/options.ini",
                  "; kept by hand\r\nVersion = 1\r\n\r\n[Sound]\r\nMusic=50\r\nEffects = 0\r\n"
-                 "[Assists]\r\nGameSpeed=80\r\n[Game]\r\nGhost=false\r\n[Future]\r\nSomething=else\r\n");
+                 "[Assists]\r\nGameSpeed=80\r\nBrightJewels = true\r\n[Game]\r\nGhost=false\r\n[Future]\r\nSomething=else\r\n");
     const LoadedOptions loaded = file.Load();
     PlayerOptions expected;
     expected.sound.music = 50;
     expected.sound.effects = 0;
     expected.assists.gameSpeed = 80;
+    expected.assists.brightJewels = true;
     expected.ghostShown = false;
     EXPECT_EQ(loaded.options, expected);
     EXPECT_TRUE(loaded.notes.empty());
@@ -66,6 +67,7 @@ TEST_F(OptionsFileTest, SavedOptionsReadBackAndReplaceTheFileWhole) {
     PlayerOptions chosen;
     chosen.sound = {40, 75, 0};
     chosen.assists.gameSpeed = 60;
+    chosen.assists.brightJewels = true;
     chosen.ghostShown = false;
     ASSERT_TRUE(file.Save(chosen));
     EXPECT_EQ(file.Load().options, chosen);
@@ -115,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Unusable{"Negative", "Version=1\n[Sound]\nEffects=-1\n", CANNOT},
                       Unusable{"NotASpeed", "Version=1\n[Assists]\nGameSpeed=70\n", CANNOT},
                       Unusable{"NotABool", "Version=1\n[Game]\nGhost=maybe\n", CANNOT},
+                      Unusable{"JewelsNotABool", "Version=1\n[Assists]\nBrightJewels=1\n", CANNOT},
                       Unusable{"AList", "Version=1\n[Sound]\nMusic=50, 60\n", CANNOT},
                       Unusable{"TooLarge", "Version=1\n;" + std::string(OptionsFile::MAX_BYTES, 'x') + "\n", CANNOT},
                       Unusable{"Newer", "Version=2\n[Sound]\nMusic=10\n", "newer version"}),
