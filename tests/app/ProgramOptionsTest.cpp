@@ -19,6 +19,7 @@ TEST(ProgramOptionsTest, ConfirmedChoicesAndTheGhostKeyAreKept) {
         PlayerOptions chosen;
         chosen.sound.music = 50;
         chosen.assists.gameSpeed = 80;
+        chosen.assists.brightJewels = true;
         ASSERT_TRUE(options.Keep(chosen));
         // The G key in a running game.
         options.Preferences()->ghostToggled(false);
@@ -29,8 +30,9 @@ TEST(ProgramOptionsTest, ConfirmedChoicesAndTheGhostKeyAreKept) {
     EXPECT_EQ(again.Current().sound.music, 50);
     EXPECT_FALSE(again.Current().ghostShown);
     EXPECT_FALSE(again.Preferences()->ghostShown);
-    // The sessions follow the kept speed from the first game of the start on.
+    // The sessions follow the kept assists from the first game of the start on.
     EXPECT_EQ(again.Preferences()->gameSpeed, 80);
+    EXPECT_TRUE(again.Preferences()->brightJewels);
 }
 
 // F9 in a running game keeps its choice beside the options confirmed before, as G does.
