@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     if (commandLine.replay) *startReplay = tamrix::LoadStartReplay(replayPath, dataMessages);
     // Every new device brings a new level, and with it a new game, with the player's records,
     // saved replays and ghost.
-    tamrix::ProgramOptions playerOptions(tamrix::OptionsFile(tamrix::SettingsStore::ForCurrentUser()));
+    tamrix::ProgramOptions playerOptions{tamrix::OptionsFile(tamrix::SettingsStore::ForCurrentUser())};
     auto makeLevel = [dataStore, startReplay, preferences = playerOptions.Preferences(),
                       gameSpeed = commandLine.gameSpeed](tamrix::RenderDevice& device) -> tamrix::SceneNode* {
         tamrix::SessionOptions options;
