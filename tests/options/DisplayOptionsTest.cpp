@@ -8,23 +8,14 @@
 #include <string>
 
 #include "options/DisplayOptions.h"
-#include "tests/support/TempDir.h"
+#include "tests/options/SectionText.h"
 
 namespace tamrix {
 namespace {
 
-struct Read {
-    bool usable;
-    DisplayOptions options;
-};
+using Read = test::SectionRead<DisplayOptions>;
 
-Read ReadText(const std::string& text) {
-    test::TempDir dir;
-    const QSettings file(QString::fromStdString(dir.Write("options.ini", text).string()), QSettings::IniFormat);
-    Read read{false, {}};
-    read.usable = ReadSection(file, read.options);
-    return read;
-}
+Read ReadText(const std::string& text) { return test::ReadSectionText<DisplayOptions>(text); }
 
 TEST(DisplayOptionsTest, EveryChoiceIsReadAndMissingKeysKeepTheDefault) {
     struct Case {

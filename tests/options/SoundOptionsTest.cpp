@@ -8,23 +8,14 @@
 #include <string>
 
 #include "options/SoundOptions.h"
-#include "tests/support/TempDir.h"
+#include "tests/options/SectionText.h"
 
 namespace tamrix {
 namespace {
 
-struct Read {
-    bool usable;
-    SoundOptions options;
-};
+using Read = test::SectionRead<SoundOptions>;
 
-Read ReadText(const std::string& text) {
-    test::TempDir dir;
-    const QSettings file(QString::fromStdString(dir.Write("options.ini", text).string()), QSettings::IniFormat);
-    Read read{false, {}};
-    read.usable = ReadSection(file, read.options);
-    return read;
-}
+Read ReadText(const std::string& text) { return test::ReadSectionText<SoundOptions>(text); }
 
 TEST(SoundOptionsTest, WholePercentagesAreReadAndMissingKeysKeepTheDefault) {
     struct Case {
