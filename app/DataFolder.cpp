@@ -38,6 +38,19 @@ std::optional<fs::path> FindDataFolder(const std::vector<fs::path>& candidates) 
     return std::nullopt;
 }
 
+fs::path FindTranslationsFolder(const std::vector<fs::path>& candidates) {
+    for (const fs::path& folder : candidates) {
+        std::error_code error;
+        if (fs::is_directory(folder / "translations", error)) return folder / "translations";
+    }
+    return {};
+}
+
+fs::path RunningProgramFile() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error);
+}
+
 std::string MissingDataMessage(const std::vector<fs::path>& tried) {
     std::string text = "Tamrix cannot find its game data (Data/World.x). It looked in:\n";
     for (const fs::path& folder : tried) text += "\n" + folder.string();

@@ -23,6 +23,13 @@ std::vector<std::filesystem::path> DataFolderCandidates(const std::filesystem::p
 // The first candidate whose Data holds the level (names matched as the game matches them).
 std::optional<std::filesystem::path> FindDataFolder(const std::vector<std::filesystem::path>& candidates);
 
+// The folder of the compiled translations: "translations" in the first candidate that has one.
+// Empty when none has (the game then speaks English).
+std::filesystem::path FindTranslationsFolder(const std::vector<std::filesystem::path>& candidates);
+
+// The running program's file, read before Qt starts.
+std::filesystem::path RunningProgramFile();
+
 // The message box text naming the folders searched.
 std::string MissingDataMessage(const std::vector<std::filesystem::path>& tried);
 

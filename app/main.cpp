@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,12 +15,18 @@
 #include "app/SplashWindow.h"
 #include "app/StartReplay.h"
 #include "app/TamrixApplication.h"
+#include "language/ProgramLanguage.h"
 #include "frame/QtGraphicsDriver.h"
 #include "frame/QtMessageReporter.h"
 #include "platform/text/FontRasterizer.h"
 #include "replay/PlayerSession.h"
 
 int main(int argc, char** argv) {
+    // The translations lie beside Data; the command line is answered in the desktop's language.
+    std::error_code error;
+    const std::filesystem::path translations = tamrix::FindTranslationsFolder(tamrix::DataFolderCandidates(
+        std::filesystem::current_path(error), tamrix::RunningProgramFile(), TAMRIX_INSTALLED_DATA_FROM_PROGRAM));
+    std::optional<tamrix::ProgramLanguage> language(std::in_place, QString(), translations);
     // Options that only print something need no display: they are answered before Qt starts.
     const tamrix::CommandLine commandLine = tamrix::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (commandLine.exitStatus) return *commandLine.exitStatus;
@@ -38,6 +46,10 @@ int main(int argc, char** argv) {
     tamrix::FontSystemScope fonts;
     // The launcher is hidden and shown around full-screen play; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The player's options choose the language every window and message is then shown in.
+    tamrix::ProgramOptions playerOptions{tamrix::OptionsFile(tamrix::SettingsStore::ForCurrentUser())};
+    language.emplace(QString::fromStdString(playerOptions.Current().language), translations);
+    language->Install();
     const tamrix::SettingsStore dataStore = tamrix::SettingsStore::ForCurrentUserData();
     // A replay named relative to where the program was started is found before the working
     // directory changes.
@@ -53,7 +65,6 @@ int main(int argc, char** argv) {
     if (commandLine.replay) *startReplay = tamrix::LoadStartReplay(replayPath, dataMessages);
     // Every new device brings a new level, and with it a new game, with the player's records,
     // saved replays and ghost.
-    tamrix::ProgramOptions playerOptions{tamrix::OptionsFile(tamrix::SettingsStore::ForCurrentUser())};
     auto makeLevel = [dataStore, startReplay, preferences = playerOptions.Preferences(),
                       gameSpeed = commandLine.gameSpeed](tamrix::RenderDevice& device) -> tamrix::SceneNode* {
         tamrix::SessionOptions options;

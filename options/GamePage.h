@@ -1,9 +1,11 @@
-// The Options dialog's "Game" tab: what the game shows besides the player's own ball.
+// The Options dialog's "Game" tab: what the game shows besides the player's own ball, and the
+// language it speaks.
 #pragma once
 
 #include "options/OptionsPage.h"
 
 class QCheckBox;
+class QComboBox;
 
 namespace tamrix {
 
@@ -18,6 +20,7 @@ public:
 
 private:
     QCheckBox* ghost = nullptr;
+    QComboBox* language = nullptr;
 };
 
 }  // namespace tamrix

@@ -1,9 +1,12 @@
 #include "options/OptionsFile.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "options/internal/IniValues.h"
@@ -15,6 +18,14 @@ namespace {
 constexpr char OLD_GHOST_VALUE[] = "Ghost";
 
 QString FileName(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+// A language's code as the translations name it ("de", "pt_BR"), or empty for the desktop's. A
+// code the game no longer ships is kept: the game then speaks the desktop's language.
+std::optional<std::string> ParseLanguage(const QString& text) {
+    static const QRegularExpression code(QStringLiteral("^([a-z]{2,3}(_[A-Z]{2})?)?$"));
+    if (!code.match(text).hasMatch()) return std::nullopt;
+    return text.toStdString();
+}
 
 enum class Use { USABLE, DAMAGED, NEWER };
 
@@ -30,7 +41,8 @@ Use ReadFile(const std::filesystem::path& path, PlayerOptions& into) {
     if (version > OptionsFile::VERSION) return Use::NEWER;
     PlayerOptions read;
     if (!ReadSection(file, read.sound) || !ReadSection(file, read.controls) || !ReadSection(file, read.assists) ||
-        !ReadSection(file, read.display) || !ReadBool(file, "Game/Ghost", read.ghostShown)) {
+        !ReadSection(file, read.display) || !ReadBool(file, "Game/Ghost", read.ghostShown) ||
+        !ReadParsed(file, "Game/Language", ParseLanguage, read.language)) {
         return Use::DAMAGED;
     }
     into = read;
@@ -76,6 +88,7 @@ bool OptionsFile::Save(const PlayerOptions& options) const {
     file.clear();
     file.setValue("Version", VERSION);
     file.setValue("Game/Ghost", options.ghostShown);
+    file.setValue("Game/Language", QString::fromStdString(options.language));
     WriteSection(file, options.sound);
     WriteSection(file, options.controls);
     WriteSection(file, options.assists);

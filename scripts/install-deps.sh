@@ -13,6 +13,9 @@ packages=(
   zlib1g-dev  # .x files compressed with MSZIP
   libsdl2-dev  # game controllers
   qt6-wayland  # native Wayland sessions
+  qt6-l10n-tools qt6-tools-dev  # lupdate and lrelease, and their CMake functions
+  qt6-translations-l10n  # Qt's own translations of its standard buttons and dialogs
+  fonts-wqy-microhei  # Chinese and Japanese texts (DejaVu draws Latin and Cyrillic)
   # tests, benchmarks, fuzzers and sanitizers
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
