@@ -85,7 +85,7 @@ ControlsPage::ControlsPage(QWidget* parent) : OptionsPage(parent) {
     message->setObjectName("message");
     message->setWordWrap(true);
     message->setText(tr("Esc, Alt+Tab and Alt+F4 always keep their meaning, as does the pad's east button."));
-    clear = new QPushButton(tr("C&lear Key"), this);
+    clear = new QPushButton(tr("Clear &Key"), this);
     clear->setObjectName("clear");
     clear->setAccessibleDescription(tr("Takes the chosen key cell's key away; every action keeps at least one."));
     connect(clear, &QPushButton::clicked, this, &ControlsPage::ClearCurrent);
