@@ -22,12 +22,12 @@ namespace {
 
 QString ActionName(GameAction action) {
     static const char* const NAMES[GAME_ACTIONS] = {
-        QT_TRANSLATE_NOOP("ControlsPage", "Push forward"), QT_TRANSLATE_NOOP("ControlsPage", "Push back"),
-        QT_TRANSLATE_NOOP("ControlsPage", "Push left"),    QT_TRANSLATE_NOOP("ControlsPage", "Push right"),
-        QT_TRANSLATE_NOOP("ControlsPage", "Turn left"),    QT_TRANSLATE_NOOP("ControlsPage", "Turn right"),
-        QT_TRANSLATE_NOOP("ControlsPage", "Jump"),         QT_TRANSLATE_NOOP("ControlsPage", "Restart"),
-        QT_TRANSLATE_NOOP("ControlsPage", "New game"),     QT_TRANSLATE_NOOP("ControlsPage", "Full screen"),
-        QT_TRANSLATE_NOOP("ControlsPage", "Ghost ball"),
+        QT_TRANSLATE_NOOP("tamrix::ControlsPage", "Push forward"), QT_TRANSLATE_NOOP("tamrix::ControlsPage", "Push back"),
+        QT_TRANSLATE_NOOP("tamrix::ControlsPage", "Push left"),    QT_TRANSLATE_NOOP("tamrix::ControlsPage", "Push right"),
+        QT_TRANSLATE_NOOP("tamrix::ControlsPage", "Turn left"),    QT_TRANSLATE_NOOP("tamrix::ControlsPage", "Turn right"),
+        QT_TRANSLATE_NOOP("tamrix::ControlsPage", "Jump"),         QT_TRANSLATE_NOOP("tamrix::ControlsPage", "Restart"),
+        QT_TRANSLATE_NOOP("tamrix::ControlsPage", "New game"),     QT_TRANSLATE_NOOP("tamrix::ControlsPage", "Full screen"),
+        QT_TRANSLATE_NOOP("tamrix::ControlsPage", "Ghost ball"),
     };
     return ControlsPage::tr(NAMES[static_cast<int>(action)]);
 }
