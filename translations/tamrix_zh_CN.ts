@@ -2,7 +2,574 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>ControlsPage</name>
+    <name>CommandLine</name>
+    <message>
+        <source>show this help and exit</source>
+        <extracomment>--help&apos;s description in the usage text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <extracomment>--version&apos;s description in the usage text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show a saved game (best: your best win, demo: the game&apos;s own), then play</source>
+        <extracomment>--replay&apos;s description; &quot;best&quot; and &quot;demo&quot; are the option&apos;s values and stay as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draw the 3D view at this share of its pixels</source>
+        <extracomment>--render-scale&apos;s description in the usage text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draw at most N frames per second</source>
+        <extracomment>--frame-cap&apos;s description; N is the option&apos;s value as the usage shows it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play this start&apos;s games at a slower speed (percent)</source>
+        <extracomment>--game-speed&apos;s description in the usage text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tamrix [OPTION]...</source>
+        <extracomment>The usage text&apos;s synopsis; &quot;tamrix&quot; is the program&apos;s command and stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll and jump a ball across a floating level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing value for &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid value for %2: &apos;%1&apos;</source>
+        <extracomment>%2 is the option (--frame-cap), %1 the value given to it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Tamrix cannot find its game data (Data/World.x). It looked in:
+%1
+
+The game starts without it. Start Tamrix from the folder that holds Data, or reinstall it.</source>
+        <extracomment>A message box; %1 is the list of folders, one a line. Data and Data/World.x are names on disk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no game data (Data/World.x) in %1</source>
+        <extracomment>A line on the terminal; %1 is the list of folders looked in</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsDialog</name>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Device Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Vertex Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed Vertex Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Vertex Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pure Hardware Vertex Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Vertex Processing Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <extracomment>The Present Interval list: how many screen refreshes a frame waits for</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Immediate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Present Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">无</translation>
+    </message>
+    <message>
+        <source>Maskable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Samples</source>
+        <extracomment>The Antialiasing Type list: %1 samples per pixel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Multisample Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A screen size in the Resolution list: %1 is the width, %2 the height in pixels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct3D Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the display adapter, the full-screen mode and the device options. OK keeps the choice and starts a new game with it; Cancel leaves everything as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter and device</source>
+        <extracomment>Group box titles run across a frame 276 dialog units wide</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which graphics adapter draws the game, and how.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display mode settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windowed or full screen, and the full-screen mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buffers, antialiasing, vertex processing and frame pacing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display &amp;Adapter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graphics adapter and screen the game uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Render &amp;Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the adapter draws: in hardware or in software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter F&amp;ormat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen&apos;s colour format in full screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen size in full screen, in pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;efresh Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often the screen is redrawn in full screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back Buffer Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour format the game draws in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De&amp;pth/Stencil Buffer Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The depth buffer&apos;s format, which decides what hides what.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antialiasing Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples per pixel that smooth the edges; None is fastest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antialiasing &amp;Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quality level of the chosen antialiasing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vertex Processing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the models&apos; corners are computed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present &amp;Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a finished frame is shown: with the screen&apos;s refresh, or at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Windowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the settings for the game in the launcher&apos;s window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the settings for full screen, with its screen mode below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps these settings and starts a new game with them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the dialog and changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormatName</name>
+    <message>
+        <source>Unknown</source>
+        <extracomment>A pixel format in the display settings&apos; lists that has no name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Bit</source>
+        <extracomment>A pixel format&apos;s size in a list, as in &quot;32 Bit (X8 R8 G8 B8)&quot;; %1 is the number of bits</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameFrame</name>
+    <message>
+        <source>%1
+
+This program will now exit.</source>
+        <extracomment>Follows an error message in a box; %1 is that message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+Switching to the reference rasterizer,
+a software device that implements the entire
+Direct3D feature set, but runs very slowly.</source>
+        <extracomment>Follows an error message in a box; %1 is that message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load required media.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not initialize Direct3D. You may
+want to check that the latest version of
+DirectX is correctly installed on your
+system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not find any compatible Direct3D
+devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program cannot run in a desktop
+window with the current display settings.
+Please change your desktop settings to a
+16- or 32-bit display mode and re-run this
+program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hardware-accelerated Direct3D devices
+were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program requires functionality that is
+not available on your Direct3D hardware
+accelerator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Direct3D hardware accelerator cannot
+render into a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Direct3D hardware accelerator cannot
+render into a window with the current
+desktop display settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program requires functionality that is
+not available on your Direct3D hardware
+accelerator with the current desktop display
+settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A D3D object has a non-zero reference
+count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not reset the Direct3D device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Nothing will be rendered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough video memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A serious problem occured inside the display driver.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generic application error. Enable
+debug output for detailed information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D3D9 Application</source>
+        <extracomment>The caption of the display&apos;s message boxes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFile</name>
+    <message>
+        <source>the options file %1 was written by a newer version of the game; the defaults are used and the file is left as it is</source>
+        <extracomment>A line on the terminal; %1 is the options file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the options file %1 cannot be read; the defaults are used and the file is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the options file %1 was written by a newer version of the game; it is kept as %2 and the defaults are used</source>
+        <extracomment>A line on the terminal; %1 is the options file&apos;s path, %2 the name it is kept as</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the options file %1 cannot be read; it is kept as %2 and the defaults are used</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>the options could not be written to %1</source>
+        <extracomment>A line on the terminal; %1 is the options file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsRecord</name>
+    <message>
+        <source>settings cannot be saved: %1 is a folder</source>
+        <extracomment>A line on the terminal; %1 is the settings file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings in %1 cannot be read and are left as they are; the defaults are used and not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings in %1 cannot be read; kept as %2, the defaults are used</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the path it is kept as</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Banner</source>
+        <extracomment>The splash picture&apos;s window title, read by screen readers while the game starts</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartReplay</name>
+    <message>
+        <source>Cannot show %1: %2.</source>
+        <extracomment>%1 is the replay&apos;s file, %2 what is wrong with it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tamrix::AboutBox</name>
+    <message>
+        <source>About Tamrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamrix version %1. Enter, Esc, a click or a game controller&apos;s south or east button closes it.</source>
+        <extracomment>%1 is the version number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A ball on a floating island among jewels. Collect 150 of the 200 jewels in 480 seconds. Arrows or keypad roll the ball, A and D or keypad 7 and 9 turn it, Space jumps, R restarts, F plays full screen. On a game controller the left stick or d-pad rolls, the right stick or the shoulder buttons turn, the south button jumps, Back restarts and Start begins a new game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tamrix::AssistsPage</name>
+    <message>
+        <source>Help that changes how the game plays: a slower game speed, bright jewels.</source>
+        <translation>改变游戏玩法的辅助功能：更慢的游戏速度、醒目的宝石。</translation>
+    </message>
+    <message>
+        <source>Game speed</source>
+        <translation>游戏速度</translation>
+    </message>
+    <message>
+        <source>How fast the game runs. A slower game gives you more time to react.</source>
+        <translation>游戏运行的快慢。速度越慢，你的反应时间越充裕。</translation>
+    </message>
+    <message>
+        <source>&amp;100 % (normal)</source>
+        <translation>100%（正常）(&amp;1)</translation>
+    </message>
+    <message>
+        <source>&amp;80 %</source>
+        <translation>80%(&amp;8)</translation>
+    </message>
+    <message>
+        <source>&amp;60 %</source>
+        <translation>60%(&amp;6)</translation>
+    </message>
+    <message>
+        <source>A new speed takes effect at the next new game, not in the game being played. The clock counts game time, so a slower game lasts longer. Records of slower games are kept apart and show their speed, and only a game at normal speed races the ghost of your best normal-speed win.</source>
+        <translation>新的速度从下一局新游戏开始生效，不影响正在进行的游戏。计时器按游戏时间计时，因此速度越慢，一局游戏持续得越久。较慢速度下的记录会单独保存并标明速度；只有正常速度的游戏才会与你在正常速度下最佳胜利的幽灵球比赛。</translation>
+    </message>
+    <message>
+        <source>Make the &amp;jewels stand out from the ground</source>
+        <translation>让宝石在地面上更醒目(&amp;J)</translation>
+    </message>
+    <message>
+        <source>Draws the jewels much lighter than the ground, for players who find their red hard to see.</source>
+        <translation>将宝石绘制得比地面亮得多，适合难以看清红色宝石的玩家。</translation>
+    </message>
+</context>
+<context>
+    <name>tamrix::ControlsPage</name>
     <message>
         <source>Push forward</source>
         <translation>前进</translation>
@@ -47,48 +614,6 @@
         <source>Ghost ball</source>
         <translation>幽灵球</translation>
     </message>
-</context>
-<context>
-    <name>tamrix::AssistsPage</name>
-    <message>
-        <source>Help that changes how the game plays: a slower game speed, bright jewels.</source>
-        <translation>改变游戏玩法的辅助功能：更慢的游戏速度、醒目的宝石。</translation>
-    </message>
-    <message>
-        <source>Game speed</source>
-        <translation>游戏速度</translation>
-    </message>
-    <message>
-        <source>How fast the game runs. A slower game gives you more time to react.</source>
-        <translation>游戏运行的快慢。速度越慢，你的反应时间越充裕。</translation>
-    </message>
-    <message>
-        <source>&amp;100 % (normal)</source>
-        <translation>100%（正常）(&amp;1)</translation>
-    </message>
-    <message>
-        <source>&amp;80 %</source>
-        <translation>80%(&amp;8)</translation>
-    </message>
-    <message>
-        <source>&amp;60 %</source>
-        <translation>60%(&amp;6)</translation>
-    </message>
-    <message>
-        <source>A new speed takes effect at the next new game, not in the game being played. The clock counts game time, so a slower game lasts longer. Records of slower games are kept apart and show their speed, and only a game at normal speed races the ghost of your best normal-speed win.</source>
-        <translation>新的速度从下一局新游戏开始生效，不影响正在进行的游戏。计时器按游戏时间计时，因此速度越慢，一局游戏持续得越久。较慢速度下的记录会单独保存并标明速度；只有正常速度的游戏才会与你在正常速度下最佳胜利的幽灵球比赛。</translation>
-    </message>
-    <message>
-        <source>Make the &amp;jewels stand out from the ground</source>
-        <translation>让宝石在地面上更醒目(&amp;J)</translation>
-    </message>
-    <message>
-        <source>Draws the jewels much lighter than the ground, for players who find their red hard to see.</source>
-        <translation>将宝石绘制得比地面亮得多，适合难以看清红色宝石的玩家。</translation>
-    </message>
-</context>
-<context>
-    <name>tamrix::ControlsPage</name>
     <message>
         <source>None</source>
         <translation>无</translation>
@@ -134,10 +659,6 @@
         <translation>Esc、Alt+Tab 和 Alt+F4 的功能始终不变，手柄的右侧按钮（East Button）也是如此。</translation>
     </message>
     <message>
-        <source>C&amp;lear Key</source>
-        <translation>清除按键(&amp;K)</translation>
-    </message>
-    <message>
         <source>Takes the chosen key cell&apos;s key away; every action keeps at least one.</source>
         <translation>清除所选单元格中的按键；每个动作至少保留一个按键。</translation>
     </message>
@@ -176,6 +697,10 @@
     <message>
         <source>%1 is the only key for %2: give %2 another key first.</source>
         <translation>%1 是“%2”唯一的按键：请先为“%2”分配另一个按键。</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Key</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -285,6 +810,100 @@
     </message>
 </context>
 <context>
+    <name>tamrix::LauncherDialog</name>
+    <message>
+        <source>Can&apos;t init DirectInput!</source>
+        <extracomment>A message box&apos;s text when the keyboard cannot be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>The caption of the message box that says the keyboard cannot be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game with its buttons above it. Alt+F, Alt+I, Alt+O and Alt+B press the buttons; on a game controller, hold Start for a second to reach them.</source>
+        <extracomment>Read by screen readers; Alt+F, Alt+I, Alt+O and Alt+B follow the buttons&apos; mnemonics</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <extracomment>Launcher button caption: under 69 dialog units wide, two short lines at most</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;irect 3D
+Device</source>
+        <extracomment>Launcher button caption: under 64 dialog units wide, two short lines at most</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Launcher button caption: under 60 dialog units wide, two short lines at most</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays the game on the whole screen. Esc comes back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct 3D Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the display adapter, the full-screen mode and the device options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished">选项</translation>
+    </message>
+    <message>
+        <source>Sets the volumes, the keys, the game speed and how the game is drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The About button&apos;s name as a screen reader reads it; the button shows only an icon
+----------
+The About button&apos;s tooltip</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the About box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s logo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>The game&apos;s view as a screen reader names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ball game. Arrow keys or keypad 8, 2, 4 and 6 push the ball, A and D or keypad 7 and 9 turn it, Space jumps, R restarts, F plays full screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Playing - Full screen mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select D3D Device and options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options: sound, controls, game speed and display</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tamrix::OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -344,6 +963,30 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Master volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume of every sound of the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&amp;usic volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume of the background music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Effects volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume of the game&apos;s sounds: pick-ups, the ball, the heartbeat and the endings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
