@@ -10,8 +10,8 @@ QRect ViewOf(const WindowPlace& launcher) {
     return QRect(launcher.geometry.left(), launcher.geometry.top() + 48, 640, 480);
 }
 
-WindowPlace StartLauncher(QProcess& game, const TempDir& config) {
-    StartGame(game, config, QProcessEnvironment::systemEnvironment());
+WindowPlace StartLauncher(QProcess& game, const TempDir& config, const QStringList& arguments) {
+    StartGame(game, config, QProcessEnvironment::systemEnvironment(), {}, arguments);
     EXPECT_TRUE(game.waitForStarted());
     WindowPlace launcher = FindLauncher();
     EXPECT_FALSE(launcher.id.isEmpty()) << "the launcher did not appear";
