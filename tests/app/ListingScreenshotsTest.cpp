@@ -110,12 +110,8 @@ TEST_F(ListingScreenshotsTest, GhostRaceLauncherAndFullScreen) {
     ASSERT_TRUE(AwaitScreen(raced));
     SaveListingPicture(screen.copy(launcher.geometry), "tamrix-launcher.png");
 
-    // Full screen covers the desktop (seen in the wider gap beside the launcher's frame), and its
-    // camera comes in behind the ball.
-    const QRect framed = launcher.geometry.adjusted(-8, -32, 8, 8);
-    const int rightGap = screen.width() - framed.right() - 1;
-    const QPoint aside(framed.left() > rightGap ? framed.left() / 2 : framed.right() + 1 + rightGap / 2,
-                       screen.height() / 2);
+    // Full screen covers the desktop beside the launcher, and its camera comes in behind the ball.
+    const QPoint aside = Aside(launcher, screen.size());
     const QRgb desktop = screen.pixel(aside);
     const auto fullScreen = [&](const QImage& shot) {
         screen = shot;
