@@ -41,9 +41,10 @@ void FrameRateText::Update(float dt) {
     if (clip->IsStopped()) clip->Start();
     // A clip takes a new text only while it is not drawing one; the wanted text is offered each
     // frame until the clip has it.
-    if (clip->Style().Text() != text && !clip->IsRasterizing()) {
+    if ((clip->Style().Text() != text || clip->Style().font.lfCharSet != CHARSET_UTF8) && !clip->IsRasterizing()) {
         TextStyle style = clip->Style();
         style.SetText(text);
+        style.font.lfCharSet = CHARSET_UTF8;  // the label is GameText's, in any script
         clip->SetTextStyle(&style);
     }
     clip->Update(dt);

@@ -23,7 +23,7 @@ constexpr int TEXT_CAPACITY = 255;
 struct TextStyle {
     TextStyle();
 
-    char text[TEXT_CAPACITY] = "Velk Velk";  // single-byte, zero-terminated, in the font's code page
+    char text[TEXT_CAPACITY] = "Velk Velk";  // zero-terminated, in the font's code page (UTF-8 for CHARSET_UTF8)
     LogFont font;                            // lfHeight is chosen by the rasterizer
     RgbColor textColor{255, 255, 255, 0};
     RgbColor shadowColor{0, 0, 0, 0};

@@ -81,10 +81,12 @@ void RecordTexts::Update(float dt) {
         // not drawing one; the wanted text is offered each frame until the clip has it.
         const TextStyle& shown = line.clip->Style();
         if (!line.text.empty() &&
-            (shown.Text() != line.text || shown.textColor != line.color || shown.outlineColor != line.outline) &&
+            (shown.Text() != line.text || shown.font.lfCharSet != CHARSET_UTF8 || shown.textColor != line.color ||
+             shown.outlineColor != line.outline) &&
             !line.clip->IsRasterizing()) {
             TextStyle style = shown;
             style.SetText(line.text);
+            style.font.lfCharSet = CHARSET_UTF8;  // the lines are GameText's, in any script
             style.textColor = line.color;
             style.outlineColor = line.outline;
             line.clip->SetTextStyle(&style);
