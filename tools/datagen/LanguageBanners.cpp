@@ -31,12 +31,13 @@ LanguageFiles LanguageBanners(const std::vector<std::filesystem::path>& translat
     for (const std::filesystem::path& translation : translations) {
         const std::string folder = "Languages/" + LanguageCode(translation) + "/";
         QTranslator translator;
-        const bool loaded = translator.load(QString::fromStdString(translation.string())) &&
-                            QCoreApplication::installTranslator(&translator);
+        // A translation without any text is not taken, as one that cannot be read.
+        const bool translating = translator.load(QString::fromStdString(translation.string())) &&
+                                 QCoreApplication::installTranslator(&translator);
         for (const Banner banner : BANNERS) {
             const std::string path = folder + BannerFileName(banner);
             const QString text = BannerText(banner);
-            if (loaded && text != english[banner]) {
+            if (translating && text != english[banner]) {
                 result.files[path] = ClipFileBytes(BannerClip(banner, text));
             } else {
                 result.absent.push_back(path);

@@ -1,6 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- A language made up for the tests: the win banner in Cyrillic, the game-over one as in English. -->
+<!-- A language made up for the tests: the win banner in Cyrillic, the game-over one as in English;
+     the About picture's texts far longer than English, in Cyrillic and Chinese. -->
 <TS version="2.1" language="ru_RU">
 <context>
     <name>Banner</name>
@@ -11,6 +12,32 @@
     <message>
         <source>GAME OVER</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AboutPicture</name>
+    <message>
+        <source>Collect 150 of the 200 jewels in 480 seconds.</source>
+        <translation>Соберите сто пятьдесят из двухсот драгоценных камней за четыреста восемьдесят секунд, пока не кончилось время.</translation>
+    </message>
+    <message>
+        <source>Arrows or keypad: roll    A/D or 7/9: turn</source>
+        <translation>Стрелки или цифровая клавиатура: катиться    A/D или 7/9: поворачивать</translation>
+    </message>
+    <message>
+        <source>Pad: left stick or d-pad: roll    right stick or L/R: turn</source>
+        <translation>手柄：左摇杆或方向键：滚动    右摇杆或 L/R：转向    手柄：左摇杆或方向键：滚动</translation>
+    </message>
+    <message>
+        <source>Version %1 - click to close</source>
+        <translation>Версия %1 — щёлкните, чтобы закрыть это окно</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка игры, пожалуйста, подождите немного...</translation>
     </message>
 </context>
 </TS>
