@@ -35,6 +35,11 @@ struct TextStyle {
     std::string_view Text() const;
     // Replaces the text, cut to 254 bytes, and clears the rest of the array.
     void SetText(std::string_view value);
+    // Replaces the text with UTF-8 text, as the game's own (translated) lines are, and makes the
+    // font's character set CHARSET_UTF8 to say so.
+    void SetUtf8Text(std::string_view value);
+    // True when the text is value, in UTF-8.
+    bool HasUtf8Text(std::string_view value) const;
 
     // Every byte of every member takes part, also those after the text's terminator.
     bool operator==(const TextStyle&) const = default;

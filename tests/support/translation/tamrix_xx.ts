@@ -1,7 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <!-- A language made up for the tests: the win banner in Cyrillic, the game-over one as in English;
-     the About picture's texts far longer than English, in Cyrillic and Chinese. -->
+     the About picture's texts far longer than English, in Cyrillic and Chinese; the HUD's lines in
+     Cyrillic, about as long as English. -->
 <TS version="2.1" language="ru_RU">
 <context>
     <name>Banner</name>
@@ -38,6 +39,49 @@
     <message>
         <source>Loading...</source>
         <translation>Загрузка игры, пожалуйста, подождите немного...</translation>
+    </message>
+</context>
+<context>
+    <name>Hud</name>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 К/С</translation>
+    </message>
+    <message>
+        <source>REPLAY</source>
+        <translation>ПОВТОР</translation>
+    </message>
+    <message>
+        <source>REPLAY %1x</source>
+        <translation>ПОВТОР %1x</translation>
+    </message>
+    <message>
+        <source>REPLAY NO LONGER MATCHES THE GAME</source>
+        <translation>ПОВТОР НЕ СОВПАДАЕТ С ИГРОЙ</translation>
+    </message>
+    <message>
+        <source>DEMO %1</source>
+        <translation>ДЕМО %1</translation>
+    </message>
+    <message>
+        <source>NEW BEST %1</source>
+        <translation>НОВЫЙ РЕКОРД %1</translation>
+    </message>
+    <message>
+        <source>BEST %1</source>
+        <translation>РЕКОРД %1</translation>
+    </message>
+    <message>
+        <source>NEW BEST %1 JEWELS</source>
+        <translation>НОВЫЙ РЕКОРД: %1 КАМНЕЙ</translation>
+    </message>
+    <message>
+        <source>BEST %1 JEWELS</source>
+        <translation>РЕКОРД: %1 КАМНЕЙ</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
     </message>
 </context>
 </TS>
