@@ -6,32 +6,32 @@
     <message>
         <source>Arrows or keypad: roll    A/D or 7/9: turn</source>
         <extracomment>A line of the controls in the About picture (about 60 characters): each control&apos;s keys, a colon, and what it does; four spaces part two controls.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pfeile oder Ziffernblock: rollen    A/D oder 7/9: drehen</translation>
     </message>
     <message>
         <source>Space: jump    R: restart    F: full screen</source>
         <extracomment>A line of the controls in the About picture (about 60 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste: springen    R: Neustart    F: Vollbild</translation>
     </message>
     <message>
         <source>Pad: left stick or d-pad: roll    right stick or L/R: turn</source>
         <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pad: linker Stick oder Steuerkreuz: rollen    rechter Stick oder L/R: drehen</translation>
     </message>
     <message>
         <source>A (south): jump    Back: restart    Start: new game</source>
         <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters); &quot;south&quot; is the pad&apos;s lowest face button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A (unten): springen    Back: Neustart    Start: neues Spiel</translation>
     </message>
     <message>
         <source>Version %1 - click to close</source>
         <extracomment>The last line of the About picture: %1 is the game&apos;s version (&quot;1.0&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 – zum Schließen klicken</translation>
     </message>
     <message>
         <source>Collect 150 of the 200 jewels in 480 seconds.</source>
         <extracomment>The game&apos;s goal, under the title of the About picture (about 50 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sammle 150 der 200 Juwelen in 480 Sekunden.</translation>
     </message>
 </context>
 <context>
@@ -39,12 +39,12 @@
     <message>
         <source>YOU WIN!</source>
         <extracomment>The banner painted large across the middle of the screen when the player wins: one short line in capitals where the language has them; a long one is painted smaller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GEWONNEN!</translation>
     </message>
     <message>
         <source>GAME OVER</source>
         <extracomment>The banner painted large across the middle of the screen when the time runs out: one short line in capitals where the language has them; a long one is painted smaller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SPIEL VORBEI</translation>
     </message>
 </context>
 <context>
@@ -659,7 +659,7 @@ Debug-Ausgabe für genauere Informationen.</translation>
     <message>
         <source>Loading...</source>
         <extracomment>Under the title of the splash while the game starts (about 20 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen …</translation>
     </message>
 </context>
 <context>

@@ -6,32 +6,32 @@
     <message>
         <source>Arrows or keypad: roll    A/D or 7/9: turn</source>
         <extracomment>A line of the controls in the About picture (about 60 characters): each control&apos;s keys, a colon, and what it does; four spaces part two controls.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>矢印キー／テンキー: 転がす    A/D／7/9: 向きを変える</translation>
     </message>
     <message>
         <source>Space: jump    R: restart    F: full screen</source>
         <extracomment>A line of the controls in the About picture (about 60 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スペース: ジャンプ    R: やり直し    F: 全画面</translation>
     </message>
     <message>
         <source>Pad: left stick or d-pad: roll    right stick or L/R: turn</source>
         <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>パッド: 左スティック／十字キー: 転がす    右スティック／L/R: 向きを変える</translation>
     </message>
     <message>
         <source>A (south): jump    Back: restart    Start: new game</source>
         <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters); &quot;south&quot; is the pad&apos;s lowest face button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A（下）: ジャンプ    Back: やり直し    Start: 新しいゲーム</translation>
     </message>
     <message>
         <source>Version %1 - click to close</source>
         <extracomment>The last line of the About picture: %1 is the game&apos;s version (&quot;1.0&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1 - クリックで閉じる</translation>
     </message>
     <message>
         <source>Collect 150 of the 200 jewels in 480 seconds.</source>
         <extracomment>The game&apos;s goal, under the title of the About picture (about 50 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>480 秒以内に 200 個の宝石のうち 150 個を集めよう。</translation>
     </message>
 </context>
 <context>
@@ -39,12 +39,12 @@
     <message>
         <source>YOU WIN!</source>
         <extracomment>The banner painted large across the middle of the screen when the player wins: one short line in capitals where the language has them; a long one is painted smaller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>クリア！</translation>
     </message>
     <message>
         <source>GAME OVER</source>
         <extracomment>The banner painted large across the middle of the screen when the time runs out: one short line in capitals where the language has them; a long one is painted smaller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ゲームオーバー</translation>
     </message>
 </context>
 <context>
@@ -658,7 +658,7 @@ debug output for detailed information.</source>
     <message>
         <source>Loading...</source>
         <extracomment>Under the title of the splash while the game starts (about 20 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中…</translation>
     </message>
 </context>
 <context>

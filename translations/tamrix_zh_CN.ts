@@ -6,32 +6,32 @@
     <message>
         <source>Arrows or keypad: roll    A/D or 7/9: turn</source>
         <extracomment>A line of the controls in the About picture (about 60 characters): each control&apos;s keys, a colon, and what it does; four spaces part two controls.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>方向键或小键盘：滚动    A/D 或 7/9：转向</translation>
     </message>
     <message>
         <source>Space: jump    R: restart    F: full screen</source>
         <extracomment>A line of the controls in the About picture (about 60 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空格：跳跃    R：重新开始    F：全屏</translation>
     </message>
     <message>
         <source>Pad: left stick or d-pad: roll    right stick or L/R: turn</source>
         <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>手柄：左摇杆或方向键：滚动    右摇杆或 L/R：转向</translation>
     </message>
     <message>
         <source>A (south): jump    Back: restart    Start: new game</source>
         <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters); &quot;south&quot; is the pad&apos;s lowest face button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A（下）：跳跃    Back：重新开始    Start：新游戏</translation>
     </message>
     <message>
         <source>Version %1 - click to close</source>
         <extracomment>The last line of the About picture: %1 is the game&apos;s version (&quot;1.0&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1 - 点击关闭</translation>
     </message>
     <message>
         <source>Collect 150 of the 200 jewels in 480 seconds.</source>
         <extracomment>The game&apos;s goal, under the title of the About picture (about 50 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在 480 秒内收集 200 颗宝石中的 150 颗。</translation>
     </message>
 </context>
 <context>
@@ -39,12 +39,12 @@
     <message>
         <source>YOU WIN!</source>
         <extracomment>The banner painted large across the middle of the screen when the player wins: one short line in capitals where the language has them; a long one is painted smaller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你赢了！</translation>
     </message>
     <message>
         <source>GAME OVER</source>
         <extracomment>The banner painted large across the middle of the screen when the time runs out: one short line in capitals where the language has them; a long one is painted smaller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>游戏结束</translation>
     </message>
 </context>
 <context>
@@ -649,7 +649,7 @@ debug output for detailed information.</source>
     <message>
         <source>Loading...</source>
         <extracomment>Under the title of the splash while the game starts (about 20 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在加载…</translation>
     </message>
 </context>
 <context>
