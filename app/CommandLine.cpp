@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include <QtGlobal>
+
+#include "platform/text/GameText.h"
+
 namespace tamrix {
 namespace {
 
@@ -14,7 +18,7 @@ struct Option {
     const char* name;
     const char* shortName;  // nullptr when the option has none
     const char* valueName;  // nullptr when the option takes no value
-    const char* description;
+    const char* description;  // English; shown through GameText
     // What the option does once read, with its value (empty for an option without one).
     void (*action)(CommandLine& line, std::FILE* out, const std::string& value);
     // Whether the option takes a value; nullptr for any.
@@ -43,14 +47,24 @@ void SetFrameCap(CommandLine& line, std::FILE*, const std::string& value) { line
 bool IsFrameCap(const std::string& value) { return ParseFrameCap(value).has_value(); }
 
 constexpr std::array OPTIONS{
-    Option{"--help", "-h", nullptr, "show this help and exit", PrintUsage},
-    Option{"--version", nullptr, nullptr, "show the version and exit", PrintVersion},
-    Option{"--replay", nullptr, "FILE|best|demo", "show a saved game (best: your best win, demo: the game's own), then play", ShowReplay},
-    Option{"--render-scale", nullptr, "auto|100|75|50", "draw the 3D view at this share of its pixels",
-           SetRenderScale, IsRenderScale},
-    Option{"--frame-cap", nullptr, "N|off", "draw at most N frames per second", SetFrameCap, IsFrameCap},
-    Option{"--game-speed", nullptr, "100|80|60", "play this start's games at a slower speed (percent)",
-           SetGameSpeed, IsGameSpeedText},
+    //: --help's description in the usage text
+    Option{"--help", "-h", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show this help and exit"), PrintUsage},
+    //: --version's description in the usage text
+    Option{"--version", nullptr, nullptr, QT_TRANSLATE_NOOP("CommandLine", "show the version and exit"), PrintVersion},
+    //: --replay's description; "best" and "demo" are the option's values and stay as they are
+    Option{"--replay", nullptr, "FILE|best|demo",
+           QT_TRANSLATE_NOOP("CommandLine", "show a saved game (best: your best win, demo: the game's own), then play"),
+           ShowReplay},
+    //: --render-scale's description in the usage text
+    Option{"--render-scale", nullptr, "auto|100|75|50",
+           QT_TRANSLATE_NOOP("CommandLine", "draw the 3D view at this share of its pixels"), SetRenderScale, IsRenderScale},
+    //: --frame-cap's description; N is the option's value as the usage shows it
+    Option{"--frame-cap", nullptr, "N|off", QT_TRANSLATE_NOOP("CommandLine", "draw at most N frames per second"),
+           SetFrameCap, IsFrameCap},
+    //: --game-speed's description in the usage text
+    Option{"--game-speed", nullptr, "100|80|60",
+           QT_TRANSLATE_NOOP("CommandLine", "play this start's games at a slower speed (percent)"), SetGameSpeed,
+           IsGameSpeedText},
 };
 
 struct GivenOption {
@@ -88,17 +102,22 @@ std::string UsageText() {
         names.push_back(std::move(name));
     }
     // Descriptions start in one column, two spaces after the widest option.
-    std::string text = "Usage: tamrix [OPTION]...\nRoll and jump a ball across a floating level.\n\n";
+    //: The usage text's synopsis; "tamrix" is the program's command and stays as it is
+    std::string text = GameText("CommandLine", "Usage: tamrix [OPTION]...") + "\n" +
+                       GameText("CommandLine", "Roll and jump a ball across a floating level.") + "\n\n";
     for (std::size_t i = 0; i < OPTIONS.size(); ++i) {
         names[i].resize(width, ' ');
-        text += names[i] + OPTIONS[i].description + "\n";
+        text += names[i] + GameText("CommandLine", OPTIONS[i].description) + "\n";
     }
     return text;
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* errors) {
-    const auto refuse = [errors](const char* complaint, const std::string& argument) {
-        std::fprintf(errors, "tamrix: %s '%s'\n%s", complaint, argument.c_str(), UsageText().c_str());
+    // complaint is a translated pattern with the argument as %1 (and the option as %2).
+    const auto refuse = [errors](const std::string& complaint, const std::string& argument,
+                                 std::string_view option = {}) {
+        const std::string text = FormatText(complaint, {argument, option});
+        std::fprintf(errors, "tamrix: %s\n%s", text.c_str(), UsageText().c_str());
         CommandLine refused;
         refused.exitStatus = EXIT_USAGE;
         return refused;
@@ -112,18 +131,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::FIL
         const Option* option = FindOption(joined ? std::string_view(argument).substr(0, equals) : argument);
         if (option == nullptr || (joined && option->valueName == nullptr)) {
             const bool looksLikeOption = argument.size() > 1 && argument[0] == '-';
-            return refuse(looksLikeOption ? "unknown option" : "unexpected argument", argument);
+            return refuse(looksLikeOption ? GameText("CommandLine", "unknown option '%1'")
+                                          : GameText("CommandLine", "unexpected argument '%1'"),
+                          argument);
         }
         GivenOption given{option, {}};
         if (joined) {
             given.value = argument.substr(equals + 1);
         } else if (option->valueName != nullptr) {
-            if (i + 1 == arguments.size()) return refuse("missing value for", argument);
+            if (i + 1 == arguments.size()) return refuse(GameText("CommandLine", "missing value for '%1'"), argument);
             given.value = arguments[++i];
         }
-        if (option->valueName != nullptr && given.value.empty()) return refuse("missing value for", argument);
+        if (option->valueName != nullptr && given.value.empty()) return refuse(GameText("CommandLine", "missing value for '%1'"), argument);
         if (option->accepts != nullptr && !option->accepts(given.value)) {
-            return refuse((std::string("invalid value for ") + option->name + ":").c_str(), given.value);
+            //: %2 is the option (--frame-cap), %1 the value given to it
+            return refuse(GameText("CommandLine", "invalid value for %2: '%1'"), given.value, option->name);
         }
         options.push_back(std::move(given));
     }

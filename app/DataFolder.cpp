@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <system_error>
 
+#include <QCoreApplication>
+
 #include "frame/MessageReporter.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/text/GameText.h"
 
 namespace tamrix {
 
 namespace fs = std::filesystem;
+
 
 std::vector<fs::path> DataFolderCandidates(const fs::path& workingFolder, const fs::path& programFile,
                                            const fs::path& installedDataFromProgram) {
@@ -52,10 +56,13 @@ fs::path RunningProgramFile() {
 }
 
 std::string MissingDataMessage(const std::vector<fs::path>& tried) {
-    std::string text = "Tamrix cannot find its game data (Data/World.x). It looked in:\n";
-    for (const fs::path& folder : tried) text += "\n" + folder.string();
-    text += "\n\nThe game starts without it. Start Tamrix from the folder that holds Data, or reinstall it.";
-    return text;
+    std::string folders;
+    for (const fs::path& folder : tried) folders += "\n" + folder.string();
+    //: A message box; %1 is the list of folders, one a line. Data and Data/World.x are names on disk
+    return FormatText(QCoreApplication::translate("DataFolder", "Tamrix cannot find its game data (Data/World.x). It looked in:\n%1\n\nThe game starts "
+                           "without it. Start Tamrix from the folder that holds Data, or reinstall it.")
+                          .toStdString(),
+                      {folders});
 }
 
 bool EnterDataFolder(const fs::path& programFile, const fs::path& installedDataFromProgram, MessageReporter& messages,
@@ -67,9 +74,12 @@ bool EnterDataFolder(const fs::path& programFile, const fs::path& installedDataF
         fs::current_path(*folder, error);
         if (!error) return true;
     }
-    std::string line = "tamrix: no game data (Data/World.x) in";
-    for (std::size_t i = 0; i < candidates.size(); ++i) line += (i ? ", " : " ") + candidates[i].string();
-    std::fprintf(errors, "%s\n", line.c_str());
+    std::string folders;
+    for (std::size_t i = 0; i < candidates.size(); ++i) folders += (i ? ", " : "") + candidates[i].string();
+    //: A line on the terminal; %1 is the list of folders looked in
+    const std::string line = FormatText(
+        QCoreApplication::translate("DataFolder", "no game data (Data/World.x) in %1").toStdString(), {folders});
+    std::fprintf(errors, "tamrix: %s\n", line.c_str());
     std::fflush(errors);
     messages.ShowMessage(MissingDataMessage(candidates), "Tamrix", MessageReporter::ICON_WARNING);
     return false;

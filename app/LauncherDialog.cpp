@@ -40,8 +40,10 @@ namespace tamrix {
 
 namespace {
 
-constexpr char KEYBOARD_FAILURE_TEXT[] = "Can't init DirectInput!";
-constexpr char KEYBOARD_FAILURE_CAPTION[] = "error";
+//: A message box's text when the keyboard cannot be read
+constexpr char KEYBOARD_FAILURE_TEXT[] = QT_TRANSLATE_NOOP("tamrix::LauncherDialog", "Can't init DirectInput!");
+//: The caption of the message box that says the keyboard cannot be read
+constexpr char KEYBOARD_FAILURE_CAPTION[] = QT_TRANSLATE_NOOP("tamrix::LauncherDialog", "error");
 
 }  // namespace
 
@@ -56,9 +58,10 @@ LauncherDialog::LauncherDialog(SettingsRecord& settingsRecord, MessageReporter& 
       levelFactory(std::move(makeLevel)),
       icon(RESOURCE_LAUNCHER_ICON) {
     setWindowTitle("Tamrix");
+    //: Read by screen readers; Alt+F, Alt+I, Alt+O and Alt+B follow the buttons' mnemonics
     setAccessibleDescription(
-        "The game with its buttons above it. Alt+F, Alt+I, Alt+O and Alt+B press the buttons; on a game controller, hold "
-        "Start for a second to reach them.");
+        tr("The game with its buttons above it. Alt+F, Alt+I, Alt+O and Alt+B press the buttons; on a game controller, "
+           "hold Start for a second to reach them."));
     setFont(DialogUnits::FitFont(QFont("MS Shell Dlg", 8)));
     Enumeration().usesDepthBuffer = true;
     CreateControls();
@@ -81,34 +84,41 @@ void LauncherDialog::CreateControls() {
 
     // Space and Enter are the game's, so the keyboard reaches the buttons through Alt and a
     // letter the game does not read (F, the full-screen key, does the same as its button).
-    fullScreenButton = new IconButton("&Full Screen", this);
+    fullScreenButton = new IconButton(
+        //: Launcher button caption: under 69 dialog units wide, two short lines at most
+        tr("&Full Screen"), this);
     fullScreenButton->setObjectName(CONTROL_FULL_SCREEN);
     fullScreenButton->setGeometry(DialogUnits::Map(2, 3, 69, 23));
-    deviceButton = new IconButton("D&irect 3D\nDevice", this);
+    deviceButton = new IconButton(
+        //: Launcher button caption: under 64 dialog units wide, two short lines at most
+        tr("D&irect 3D\nDevice"), this);
     deviceButton->setObjectName(CONTROL_DEVICE);
     deviceButton->setGeometry(DialogUnits::Map(172, 3, 64, 23));
-    optionsButton = new IconButton("&Options", this);
+    optionsButton = new IconButton(
+        //: Launcher button caption: under 60 dialog units wide, two short lines at most
+        tr("&Options"), this);
     optionsButton->setObjectName(CONTROL_OPTIONS);
     optionsButton->setGeometry(DialogUnits::Map(240, 3, 60, 23));
     aboutButton = new IconButton(QString(), this);
     aboutButton->setObjectName(CONTROL_ABOUT);
     aboutButton->setGeometry(DialogUnits::Map(313, 3, 28, 23));
     aboutButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
-    fullScreenButton->setAccessibleName("Full Screen");
-    fullScreenButton->setAccessibleDescription("Plays the game on the whole screen. Esc comes back.");
-    deviceButton->setAccessibleName("Direct 3D Device");
-    deviceButton->setAccessibleDescription("Chooses the display adapter, the full-screen mode and the device options.");
-    optionsButton->setAccessibleName("Options");
-    optionsButton->setAccessibleDescription("Sets the volumes, the keys, the game speed and how the game is drawn.");
-    aboutButton->setAccessibleName("About");
-    aboutButton->setAccessibleDescription("Opens the About box.");
+    fullScreenButton->setAccessibleName(tr("Full Screen"));
+    fullScreenButton->setAccessibleDescription(tr("Plays the game on the whole screen. Esc comes back."));
+    deviceButton->setAccessibleName(tr("Direct 3D Device"));
+    deviceButton->setAccessibleDescription(tr("Chooses the display adapter, the full-screen mode and the device options."));
+    optionsButton->setAccessibleName(tr("Options"));
+    optionsButton->setAccessibleDescription(tr("Sets the volumes, the keys, the game speed and how the game is drawn."));
+    //: The About button's name as a screen reader reads it; the button shows only an icon
+    aboutButton->setAccessibleName(tr("About"));
+    aboutButton->setAccessibleDescription(tr("Opens the About box."));
 
     // A picture control takes the size of its picture.
     auto* logo = new QLabel(this);
     logo->setObjectName(CONTROL_LOGO);
     logo->setPixmap(QPixmap(RESOURCE_LOGO));
     logo->setAccessibleName("Tamrix");
-    logo->setAccessibleDescription("The game's logo.");
+    logo->setAccessibleDescription(tr("The game's logo."));
     logo->move(DialogUnits::X(350), DialogUnits::Y(0));
     logo->adjustSize();
 
@@ -117,10 +127,11 @@ void LauncherDialog::CreateControls() {
     renderView->setObjectName(CONTROL_RENDER_VIEW);
     renderView->setGeometry(DialogUnits::Map(0, 35, 427, 286));
     renderView->setFocusPolicy(Qt::StrongFocus);
-    renderView->setAccessibleName("Game");
+    //: The game's view as a screen reader names it
+    renderView->setAccessibleName(tr("Game"));
     renderView->setAccessibleDescription(
-        "The ball game. Arrow keys or keypad 8, 2, 4 and 6 push the ball, A and D or keypad 7 and 9 turn it, "
-        "Space jumps, R restarts, F plays full screen.");
+        tr("The ball game. Arrow keys or keypad 8, 2, 4 and 6 push the ball, A and D or keypad 7 and 9 turn it, "
+           "Space jumps, R restarts, F plays full screen."));
 
     auto* separator = new QFrame(this);
     separator->setObjectName(CONTROL_SEPARATOR);
@@ -163,13 +174,14 @@ void LauncherDialog::Initialize(const SplashClock& splashClock, const GraphicsDr
     renderWindow->setGeometry(RENDER_VIEW_GEOMETRY);
     renderWindow->create();
     fullScreenButton->SetIcon(RESOURCE_FULL_SCREEN_ICON);
-    fullScreenButton->SetTooltipText("Start Playing - Full screen mode", true);
+    fullScreenButton->SetTooltipText(tr("Start Playing - Full screen mode"), true);
     aboutButton->SetIcon(RESOURCE_ABOUT_ICON);
-    aboutButton->SetTooltipText("About", true);
+    //: The About button's tooltip
+    aboutButton->SetTooltipText(tr("About"), true);
     deviceButton->SetIcon(RESOURCE_DEVICE_ICON);
-    deviceButton->SetTooltipText("Select D3D Device and options", true);
+    deviceButton->SetTooltipText(tr("Select D3D Device and options"), true);
     optionsButton->SetIcon(RESOURCE_OPTIONS_ICON);
-    optionsButton->SetTooltipText("Options: sound, controls, game speed and display", true);
+    optionsButton->SetTooltipText(tr("Options: sound, controls, game speed and display"), true);
 
     fullScreenWindow = std::make_unique<FullScreenWindow>();
     fullScreenWindow->setTransientParent(windowHandle());
@@ -282,7 +294,8 @@ bool LauncherDialog::BindKeyboard(QWindow* window) {
     if (keyboard.Create(KeyWindow(window)) >= 0) {
         return true;
     }
-    messages.ShowMessage(KEYBOARD_FAILURE_TEXT, KEYBOARD_FAILURE_CAPTION, MessageReporter::ICON_NONE);
+    messages.ShowMessage(tr(KEYBOARD_FAILURE_TEXT).toStdString(), tr(KEYBOARD_FAILURE_CAPTION).toStdString(),
+                         MessageReporter::ICON_NONE);
     return false;
 }
 

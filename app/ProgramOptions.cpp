@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
+
+#include "platform/text/GameText.h"
+
 namespace tamrix {
 
 ProgramOptions::ProgramOptions() {
@@ -34,7 +38,11 @@ bool ProgramOptions::Keep(const PlayerOptions& options) {
     if (!file) return true;
     if (!writable) return false;
     if (file->Save(options)) return true;
-    std::fprintf(stderr, "tamrix: the options could not be written to %s\n", file->Path().c_str());
+    //: A line on the terminal; %1 is the options file's path
+    const std::string line = FormatText(
+        QCoreApplication::translate("ProgramOptions", "the options could not be written to %1").toStdString(),
+        {file->Path().string()});
+    std::fprintf(stderr, "tamrix: %s\n", line.c_str());
     return false;
 }
 

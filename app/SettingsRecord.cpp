@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include <QCoreApplication>
+
 #include "frame/AdapterName.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/text/GameText.h"
 
 namespace tamrix {
 
@@ -18,6 +21,13 @@ namespace {
 
 constexpr char LOOPBACK_ADDRESS[] = "127.0.0.1";
 constexpr std::uint16_t DEFAULT_SERVER_PORT = 4000;
+
+// One "tamrix: " line on messages: the translation of source with %1, %2 replaced by arguments.
+void Say(std::FILE* messages, const char* source, std::initializer_list<std::string_view> arguments) {
+    const std::string text =
+        FormatText(QCoreApplication::translate("SettingsRecord", source).toStdString(), arguments);
+    std::fprintf(messages, "tamrix: %s\n", text.c_str());
+}
 
 }  // namespace
 
@@ -111,20 +121,22 @@ bool ReadSettings(const SettingsStore& store, SettingsRecord& record, std::FILE*
     if (unreadable) {
         std::error_code error;
         if (std::filesystem::is_directory(path, error)) {
-            std::fprintf(messages, "tamrix: settings cannot be saved: %s is a folder\n", path.c_str());
+            //: A line on the terminal; %1 is the settings file's path
+            Say(messages, QT_TRANSLATE_NOOP("SettingsRecord", "settings cannot be saved: %1 is a folder"), {path.string()});
             return false;
         }
         // The player's file is kept, never written over.
         const std::filesystem::path aside = store.KeepAside(SETTINGS_KEY_PATH, SETTINGS_VALUE_NAME);
         if (aside.empty()) {
-            std::fprintf(messages,
-                         "tamrix: settings in %s cannot be read and are left as they are; the defaults are used "
-                         "and not saved\n",
-                         path.c_str());
+            Say(messages,
+                QT_TRANSLATE_NOOP("SettingsRecord", "settings in %1 cannot be read and are left as they are; the "
+                                                    "defaults are used and not saved"),
+                {path.string()});
             return false;
         }
-        std::fprintf(messages, "tamrix: settings in %s cannot be read; kept as %s, the defaults are used\n",
-                     path.c_str(), aside.c_str());
+        //: %1 is the settings file's path, %2 the path it is kept as
+        Say(messages, QT_TRANSLATE_NOOP("SettingsRecord", "settings in %1 cannot be read; kept as %2, the defaults are used"),
+            {path.string(), aside.string()});
     }
     // A missing or empty value, or one just kept aside: the defaults are stored at once.
     WriteSettings(store, record);

@@ -23,7 +23,8 @@ public:
     explicit SplashBanner(const QImage& image)
         : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
           picture(image) {
-        setWindowTitle("Banner");
+        //: The splash picture's window title, read by screen readers while the game starts
+        setWindowTitle(QCoreApplication::translate("SplashWindow", "Banner"));
         setAttribute(Qt::WA_OpaquePaintEvent);
         setCursor(Qt::WaitCursor);
         setPalette(QPalette(Qt::lightGray));

@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <system_error>
 
+#include <QCoreApplication>
+
 #include "replay/DataFingerprint.h"
 #include "replay/PlayerDataStore.h"
+#include "platform/text/GameText.h"
 #include "replay/PlayerSession.h"
 
 namespace tamrix {
@@ -24,7 +27,10 @@ std::filesystem::path StartReplayPath(const std::string& which, const std::files
 std::optional<Replay> LoadStartReplay(const std::filesystem::path& path, MessageReporter& messages) {
     ReplayReadResult read = ReadReplay(path, GameDataFingerprint());
     if (read.replay) return std::move(read.replay);
-    const std::string line = "Cannot show " + path.string() + ": " + ReplayProblemText(read.problem) + ".";
+    //: %1 is the replay's file, %2 what is wrong with it
+    const std::string line = FormatText(
+        QCoreApplication::translate("StartReplay", "Cannot show %1: %2.").toStdString(),
+        {path.string(), ReplayProblemText(read.problem)});
     std::fprintf(stderr, "tamrix: %s\n", line.c_str());
     // Started from a desktop launcher nobody reads stderr; the player sees a box instead.
     if (::isatty(STDERR_FILENO) == 0) messages.ShowMessage(line, "Tamrix", MessageReporter::ICON_WARNING);

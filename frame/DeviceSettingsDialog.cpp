@@ -23,45 +23,55 @@ constexpr int MAX_COMPARED_TEXT = 200;
 
 QString DeviceTypeName(DeviceType type) {
     switch (type) {
-        case DEVTYPE_HAL: return "HAL";
-        case DEVTYPE_REF: return "Reference";
-        case DEVTYPE_SW: return "Software";
+        case DEVTYPE_HAL: return QStringLiteral("HAL");
+        case DEVTYPE_REF: return DeviceSettingsDialog::tr("Reference");
+        case DEVTYPE_SW: return DeviceSettingsDialog::tr("Software");
     }
-    return "Unknown Device Type";
+    return DeviceSettingsDialog::tr("Unknown Device Type");
 }
 
 QString VertexProcessingName(std::uint32_t kind) {
     switch (kind) {
-        case VP_SOFTWARE: return "Software Vertex Processing";
-        case VP_MIXED: return "Mixed Vertex Processing";
-        case VP_HARDWARE: return "Hardware Vertex Processing";
-        case VP_PURE_HARDWARE: return "Pure Hardware Vertex Processing";
-        default: return "Unknown Vertex Processing Type";
+        case VP_SOFTWARE: return DeviceSettingsDialog::tr("Software Vertex Processing");
+        case VP_MIXED: return DeviceSettingsDialog::tr("Mixed Vertex Processing");
+        case VP_HARDWARE: return DeviceSettingsDialog::tr("Hardware Vertex Processing");
+        case VP_PURE_HARDWARE: return DeviceSettingsDialog::tr("Pure Hardware Vertex Processing");
+        default: return DeviceSettingsDialog::tr("Unknown Vertex Processing Type");
     }
 }
 
 QString PresentIntervalName(std::uint32_t interval) {
     switch (interval) {
-        case PRESENT_INTERVAL_DEFAULT: return "Default";
-        case PRESENT_INTERVAL_ONE: return "One";
-        case PRESENT_INTERVAL_TWO: return "Two";
-        case PRESENT_INTERVAL_THREE: return "Three";
-        case PRESENT_INTERVAL_FOUR: return "Four";
-        case PRESENT_INTERVAL_IMMEDIATE: return "Immediate";
-        default: return "Unknown Present Interval";
+        case PRESENT_INTERVAL_DEFAULT:
+            //: The Present Interval list: how many screen refreshes a frame waits for
+            return DeviceSettingsDialog::tr("Default");
+        case PRESENT_INTERVAL_ONE: return DeviceSettingsDialog::tr("One");
+        case PRESENT_INTERVAL_TWO: return DeviceSettingsDialog::tr("Two");
+        case PRESENT_INTERVAL_THREE: return DeviceSettingsDialog::tr("Three");
+        case PRESENT_INTERVAL_FOUR: return DeviceSettingsDialog::tr("Four");
+        case PRESENT_INTERVAL_IMMEDIATE: return DeviceSettingsDialog::tr("Immediate");
+        default: return DeviceSettingsDialog::tr("Unknown Present Interval");
     }
 }
 
 QString MultiSampleName(std::uint32_t type) {
-    if (type == MULTISAMPLE_NONE) return "None";
-    if (type == MULTISAMPLE_NONMASKABLE) return "Maskable";
-    if (type <= 16) return QString("%1 Samples").arg(type);
-    return "Unknown Multisample Type";
+    if (type == MULTISAMPLE_NONE) return DeviceSettingsDialog::tr("None");
+    if (type == MULTISAMPLE_NONMASKABLE) return DeviceSettingsDialog::tr("Maskable");
+    if (type <= 16) {
+        //: The Antialiasing Type list: %1 samples per pixel
+        return DeviceSettingsDialog::tr("%1 Samples").arg(type);
+    }
+    return DeviceSettingsDialog::tr("Unknown Multisample Type");
 }
 
-QString RefreshRateText(std::uint32_t rate) { return rate == 0 ? QString("Default Rate") : QString("%1 Hz").arg(rate); }
+QString RefreshRateText(std::uint32_t rate) {
+    return rate == 0 ? DeviceSettingsDialog::tr("Default Rate") : DeviceSettingsDialog::tr("%1 Hz").arg(rate);
+}
 
-QString ResolutionText(std::uint32_t width, std::uint32_t height) { return QString("%1 by %2").arg(width).arg(height); }
+QString ResolutionText(std::uint32_t width, std::uint32_t height) {
+    //: A screen size in the Resolution list: %1 is the width, %2 the height in pixels
+    return DeviceSettingsDialog::tr("%1 by %2").arg(width).arg(height);
+}
 
 std::uint64_t ResolutionValue(std::uint32_t width, std::uint32_t height) {
     return static_cast<std::uint64_t>(height) * 65536u + width;
@@ -97,9 +107,9 @@ bool DeviceSettingsDialog::Edit(const DeviceEnumeration& enumeration, DeviceSett
 }
 
 void DeviceSettingsDialog::BuildControls() {
-    setWindowTitle("Direct3D Settings");
-    setAccessibleDescription("Chooses the display adapter, the full-screen mode and the device options. OK keeps the "
-                             "choice and starts a new game with it; Cancel leaves everything as it was.");
+    setWindowTitle(tr("Direct3D Settings"));
+    setAccessibleDescription(tr("Chooses the display adapter, the full-screen mode and the device options. OK keeps the "
+                                "choice and starts a new game with it; Cancel leaves everything as it was."));
     setFont(DialogUnits::FitFont(QFont("MS Shell Dlg", 8)));
     using du = DialogUnits;
     setFixedSize(du::X(289), du::Y(302));
@@ -108,65 +118,72 @@ void DeviceSettingsDialog::BuildControls() {
     // frame: the group starts half a title higher, so its first row stays clear of the title.
     const int titleRise = QFontMetrics(font()).height() / 2;
     const auto group = [&](const char* title, QRect r, const char* description) {
-        auto* box = new QGroupBox(title, this);
-        box->setAccessibleDescription(description);
+        auto* box = new QGroupBox(tr(title), this);
+        box->setAccessibleDescription(tr(description));
         box->setGeometry(r.adjusted(0, -titleRise, 0, 0));
         box->lower();
     };
-    group("Adapter and device", du::Map(5, 5, 276, 47), "Which graphics adapter draws the game, and how.");
-    group("Display mode settings", du::Map(5, 56, 276, 98), "Windowed or full screen, and the full-screen mode.");
-    group("Device settings", du::Map(7, 158, 274, 118), "Buffers, antialiasing, vertex processing and frame pacing.");
+    //: Group box titles run across a frame 276 dialog units wide
+    group(QT_TR_NOOP("Adapter and device"), du::Map(5, 5, 276, 47),
+          QT_TR_NOOP("Which graphics adapter draws the game, and how."));
+    group(QT_TR_NOOP("Display mode settings"), du::Map(5, 56, 276, 98),
+          QT_TR_NOOP("Windowed or full screen, and the full-screen mode."));
+    group(QT_TR_NOOP("Device settings"), du::Map(7, 158, 274, 118),
+          QT_TR_NOOP("Buffers, antialiasing, vertex processing and frame pacing."));
 
     // Each list is named by its label, which is its buddy.
     const auto combo = [&](ControlId id, const char* label, int labelY, int labelHeight, int comboY,
                            const char* description) {
         auto* box = new QComboBox(this);
         box->setObjectName(QString("combo%1").arg(id));
-        box->setAccessibleDescription(description);
+        box->setAccessibleDescription(tr(description));
         box->setGeometry(du::X(124), du::Y(comboY), du::X(149), box->sizeHint().height());
         box->setMaxVisibleItems(12);
-        auto* text = new QLabel(label, this);
+        auto* text = new QLabel(tr(label), this);
         text->setGeometry(du::Map(16, labelY, 98, labelHeight));
         text->setBuddy(box);
         connect(box, &QComboBox::activated, this, [this, id] { SelectionChanged(id); });
         return box;
     };
-    adapterCombo = combo(ID_ADAPTER, "Display &Adapter:", 17, 10, 15, "The graphics adapter and screen the game uses.");
-    deviceCombo = combo(ID_DEVICE, "Render &Device:", 34, 10, 32, "How the adapter draws: in hardware or in software.");
-    adapterFormatCombo = combo(ID_ADAPTER_FORMAT, "Adapter F&ormat:", 103, 8, 101,
-                               "The screen's colour format in full screen.");
-    resolutionCombo = combo(ID_RESOLUTION, "&Resolution:", 120, 8, 118, "The screen size in full screen, in pixels.");
-    refreshRateCombo = combo(ID_REFRESH_RATE, "R&efresh Rate:", 137, 8, 135,
-                             "How often the screen is redrawn in full screen.");
-    backBufferFormatCombo = combo(ID_BACK_BUFFER_FORMAT, "&Back Buffer Format:", 173, 8, 170,
-                                  "The colour format the game draws in.");
-    depthStencilCombo = combo(ID_DEPTH_STENCIL_FORMAT, "De&pth/Stencil Buffer Format:", 190, 8, 187,
-                              "The depth buffer's format, which decides what hides what.");
-    multiSampleTypeCombo = combo(ID_MULTISAMPLE_TYPE, "Antialiasing Type:", 207, 10, 204,
-                                 "Samples per pixel that smooth the edges; None is fastest.");
-    multiSampleQualityCombo = combo(ID_MULTISAMPLE_QUALITY, "Antialiasing &Quality:", 224, 8, 221,
-                                    "The quality level of the chosen antialiasing.");
-    vertexProcessingCombo = combo(ID_VERTEX_PROCESSING, "&Vertex Processing:", 241, 8, 238,
-                                  "Where the models' corners are computed.");
-    presentIntervalCombo = combo(ID_PRESENT_INTERVAL, "Present &Interval:", 258, 8, 255,
-                                 "When a finished frame is shown: with the screen's refresh, or at once.");
+    adapterCombo = combo(ID_ADAPTER,
+                         QT_TR_NOOP("Display &Adapter:"), 17, 10, 15, QT_TR_NOOP("The graphics adapter and screen the game uses."));
+    deviceCombo = combo(ID_DEVICE,
+                        QT_TR_NOOP("Render &Device:"), 34, 10, 32, QT_TR_NOOP("How the adapter draws: in hardware or in software."));
+    adapterFormatCombo = combo(ID_ADAPTER_FORMAT, QT_TR_NOOP("Adapter F&ormat:"), 103, 8, 101,
+                               QT_TR_NOOP("The screen's colour format in full screen."));
+    resolutionCombo = combo(ID_RESOLUTION,
+                            QT_TR_NOOP("&Resolution:"), 120, 8, 118, QT_TR_NOOP("The screen size in full screen, in pixels."));
+    refreshRateCombo = combo(ID_REFRESH_RATE, QT_TR_NOOP("R&efresh Rate:"), 137, 8, 135,
+                             QT_TR_NOOP("How often the screen is redrawn in full screen."));
+    backBufferFormatCombo = combo(ID_BACK_BUFFER_FORMAT, QT_TR_NOOP("&Back Buffer Format:"), 173, 8, 170,
+                                  QT_TR_NOOP("The colour format the game draws in."));
+    depthStencilCombo = combo(ID_DEPTH_STENCIL_FORMAT, QT_TR_NOOP("De&pth/Stencil Buffer Format:"), 190, 8, 187,
+                              QT_TR_NOOP("The depth buffer's format, which decides what hides what."));
+    multiSampleTypeCombo = combo(ID_MULTISAMPLE_TYPE, QT_TR_NOOP("Antialiasing Type:"), 207, 10, 204,
+                                 QT_TR_NOOP("Samples per pixel that smooth the edges; None is fastest."));
+    multiSampleQualityCombo = combo(ID_MULTISAMPLE_QUALITY, QT_TR_NOOP("Antialiasing &Quality:"), 224, 8, 221,
+                                    QT_TR_NOOP("The quality level of the chosen antialiasing."));
+    vertexProcessingCombo = combo(ID_VERTEX_PROCESSING, QT_TR_NOOP("&Vertex Processing:"), 241, 8, 238,
+                                  QT_TR_NOOP("Where the models' corners are computed."));
+    presentIntervalCombo = combo(ID_PRESENT_INTERVAL, QT_TR_NOOP("Present &Interval:"), 258, 8, 255,
+                                 QT_TR_NOOP("When a finished frame is shown: with the screen's refresh, or at once."));
 
-    windowedButton = new QRadioButton("&Windowed", this);
+    windowedButton = new QRadioButton(tr("&Windowed"), this);
     windowedButton->setGeometry(du::Map(16, 68, 98, 15));
-    fullScreenButton = new QRadioButton("&Fullscreen", this);
+    fullScreenButton = new QRadioButton(tr("&Fullscreen"), this);
     fullScreenButton->setGeometry(du::Map(16, 83, 98, 15));
-    windowedButton->setAccessibleDescription("Shows the settings for the game in the launcher's window.");
-    fullScreenButton->setAccessibleDescription("Shows the settings for full screen, with its screen mode below.");
+    windowedButton->setAccessibleDescription(tr("Shows the settings for the game in the launcher's window."));
+    fullScreenButton->setAccessibleDescription(tr("Shows the settings for full screen, with its screen mode below."));
     connect(windowedButton, &QRadioButton::clicked, this, [this] { ModeChosen(); });
     connect(fullScreenButton, &QRadioButton::clicked, this, [this] { ModeChosen(); });
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(du::Map(86, 286, 50, 14));
     ok->setDefault(true);
-    ok->setAccessibleDescription("Keeps these settings and starts a new game with them.");
-    auto* cancel = new QPushButton("Cancel", this);
+    ok->setAccessibleDescription(tr("Keeps these settings and starts a new game with them."));
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(du::Map(152, 286, 50, 14));
-    cancel->setAccessibleDescription("Closes the dialog and changes nothing.");
+    cancel->setAccessibleDescription(tr("Closes the dialog and changes nothing."));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -410,7 +427,7 @@ void DeviceSettingsDialog::BackBufferFormatChanged() {
         EnsureSelection(ID_DEPTH_STENCIL_FORMAT);
         depthStencilCombo->setEnabled(true);
     } else {
-        AddItem(ID_DEPTH_STENCIL_FORMAT, "(not used)", 0);
+        AddItem(ID_DEPTH_STENCIL_FORMAT, tr("(not used)"), 0);
         SelectByValue(ID_DEPTH_STENCIL_FORMAT, 0);
         depthStencilCombo->setEnabled(false);
     }

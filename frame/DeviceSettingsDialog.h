@@ -3,6 +3,7 @@
 // notifications, so one change cascades down to the present interval.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <cstdint>
@@ -17,6 +18,8 @@ class QWidget;
 namespace tamrix {
 
 class DeviceSettingsDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(DeviceSettingsDialog)
+
 public:
     enum ControlId {
         ID_DEVICE = 1000,

@@ -316,17 +316,21 @@ Result GameFrame::ReportFrameError(Result code, ReportKind kind) {
     switch (kind) {
         case REPORT_FATAL:
             reporter.SetFatalReported();
-            text += "\n\nThis program will now exit.";
-            reporter.ShowMessage(text, windowTitle, MessageReporter::ICON_ERROR);
+            //: Follows an error message in a box; %1 is that message
+            text = tr("%1\n\nThis program will now exit.").arg(QString::fromStdString(text)).toStdString();
+            reporter.ShowMessage(text, tr(windowTitle.c_str()).toStdString(), MessageReporter::ICON_ERROR);
             if (fatalHandler) fatalHandler();
             break;
         case REPORT_SWITCHED_TO_REFERENCE:
-            text += "\n\nSwitching to the reference rasterizer,\na software device that implements the entire\n"
-                    "Direct3D feature set, but runs very slowly.";
-            reporter.ShowMessage(text, windowTitle, MessageReporter::ICON_WARNING);
+            //: Follows an error message in a box; %1 is that message
+            text = tr("%1\n\nSwitching to the reference rasterizer,\na software device that implements the entire\n"
+                      "Direct3D feature set, but runs very slowly.")
+                       .arg(QString::fromStdString(text))
+                       .toStdString();
+            reporter.ShowMessage(text, tr(windowTitle.c_str()).toStdString(), MessageReporter::ICON_WARNING);
             break;
         case REPORT_WARNING:
-            reporter.ShowMessage(text, windowTitle, MessageReporter::ICON_WARNING);
+            reporter.ShowMessage(text, tr(windowTitle.c_str()).toStdString(), MessageReporter::ICON_WARNING);
             break;
     }
     return code;
@@ -335,32 +339,32 @@ Result GameFrame::ReportFrameError(Result code, ReportKind kind) {
 std::string GameFrame::ErrorMessage(Result code) {
     switch (code) {
         case FRAMEERR_MEDIA_NOT_FOUND:
-        case ERR_FILENOTFOUND: return "Could not load required media.";
-        case ERR_OUTOFMEMORY: return "Not enough memory.";
+        case ERR_FILENOTFOUND: return tr("Could not load required media.").toStdString();
+        case ERR_OUTOFMEMORY: return tr("Not enough memory.").toStdString();
         case FRAMEERR_NO_DIRECT3D:
-            return "Could not initialize Direct3D. You may\nwant to check that the latest version of\n"
-                   "DirectX is correctly installed on your\nsystem.";
-        case FRAMEERR_NO_COMPATIBLE_DEVICES: return "Could not find any compatible Direct3D\ndevices.";
+            return tr("Could not initialize Direct3D. You may\nwant to check that the latest version of\n"
+                      "DirectX is correctly installed on your\nsystem.").toStdString();
+        case FRAMEERR_NO_COMPATIBLE_DEVICES: return tr("Could not find any compatible Direct3D\ndevices.").toStdString();
         case FRAMEERR_NO_WINDOWABLE_DEVICES:
-            return "This program cannot run in a desktop\nwindow with the current display settings.\n"
-                   "Please change your desktop settings to a\n16- or 32-bit display mode and re-run this\nprogram.";
-        case FRAMEERR_NO_HARDWARE_DEVICE: return "No hardware-accelerated Direct3D devices\nwere found.";
+            return tr("This program cannot run in a desktop\nwindow with the current display settings.\n"
+                      "Please change your desktop settings to a\n16- or 32-bit display mode and re-run this\nprogram.").toStdString();
+        case FRAMEERR_NO_HARDWARE_DEVICE: return tr("No hardware-accelerated Direct3D devices\nwere found.").toStdString();
         case FRAMEERR_HAL_NOT_COMPATIBLE:
-            return "This program requires functionality that is\nnot available on your Direct3D hardware\n"
-                   "accelerator.";
-        case FRAMEERR_NO_WINDOWED_HAL: return "Your Direct3D hardware accelerator cannot\nrender into a window.";
+            return tr("This program requires functionality that is\nnot available on your Direct3D hardware\n"
+                      "accelerator.").toStdString();
+        case FRAMEERR_NO_WINDOWED_HAL: return tr("Your Direct3D hardware accelerator cannot\nrender into a window.").toStdString();
         case FRAMEERR_NO_DESKTOP_HAL:
-            return "Your Direct3D hardware accelerator cannot\nrender into a window with the current\n"
-                   "desktop display settings.";
+            return tr("Your Direct3D hardware accelerator cannot\nrender into a window with the current\n"
+                      "desktop display settings.").toStdString();
         case FRAMEERR_NO_HAL_THIS_MODE:
-            return "This program requires functionality that is\nnot available on your Direct3D hardware\n"
-                   "accelerator with the current desktop display\nsettings.";
-        case FRAMEERR_NONZERO_REFCOUNT: return "A D3D object has a non-zero reference\ncount.";
-        case FRAMEERR_RESET_FAILED: return "Could not reset the Direct3D device.";
-        case FRAMEERR_NULL_REF_DEVICE: return "Warning: Nothing will be rendered.";
-        case ERR_OUTOFVIDEOMEMORY: return "Not enough video memory.";
-        case ERR_DRIVERINTERNALERROR: return "A serious problem occured inside the display driver.";
-        default: return "Generic application error. Enable\ndebug output for detailed information.";
+            return tr("This program requires functionality that is\nnot available on your Direct3D hardware\n"
+                      "accelerator with the current desktop display\nsettings.").toStdString();
+        case FRAMEERR_NONZERO_REFCOUNT: return tr("A D3D object has a non-zero reference\ncount.").toStdString();
+        case FRAMEERR_RESET_FAILED: return tr("Could not reset the Direct3D device.").toStdString();
+        case FRAMEERR_NULL_REF_DEVICE: return tr("Warning: Nothing will be rendered.").toStdString();
+        case ERR_OUTOFVIDEOMEMORY: return tr("Not enough video memory.").toStdString();
+        case ERR_DRIVERINTERNALERROR: return tr("A serious problem occurred inside the display driver.").toStdString();
+        default: return tr("Generic application error. Enable\ndebug output for detailed information.").toStdString();
     }
 }
 

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+#include <QCoreApplication>
+
 #include "frame/AppClock.h"
 #include "frame/DeviceEnumeration.h"
 #include "frame/DeviceSettings.h"
@@ -33,6 +35,8 @@
 namespace tamrix {
 
 class GameFrame {
+    Q_DECLARE_TR_FUNCTIONS(GameFrame)
+
 public:
     static constexpr int MINIMUM_TRACKING_SIZE = 100;
 
@@ -177,7 +181,8 @@ private:
     Rect windowBounds;
     Rect clientRect;
     float elapsedTime = 0.0f;
-    std::string windowTitle = "D3D9 Application";
+    //: The caption of the display's message boxes
+    std::string windowTitle = QT_TRANSLATE_NOOP("GameFrame", "D3D9 Application");
 
     MessageReporter& reporter;
     PauseCount& pauses;

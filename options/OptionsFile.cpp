@@ -1,5 +1,6 @@
 #include "options/OptionsFile.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QString>
@@ -64,16 +65,29 @@ LoadedOptions OptionsFile::Load() const {
     }
     const Use use = ReadFile(path, loaded.options);
     if (use == Use::USABLE) return loaded;
-    const std::string why = use == Use::NEWER ? "was written by a newer version of the game" : "cannot be read";
+    const bool newer = use == Use::NEWER;
     const std::filesystem::path aside = store.KeepAside(KEY, NAME);
+    const QString file = QString::fromStdString(path.string());
+    QString note;
     if (aside.empty()) {
         loaded.writable = false;
-        loaded.notes.push_back("tamrix: the options file " + path.string() + " " + why +
-                               "; the defaults are used and the file is left as it is");
+        //: A line on the terminal; %1 is the options file's path
+        note = newer ? QCoreApplication::translate("OptionsFile", "the options file %1 was written by a newer version "
+                                                                  "of the game; the defaults are used and the file is "
+                                                                  "left as it is")
+                     : QCoreApplication::translate("OptionsFile", "the options file %1 cannot be read; the defaults are "
+                                                                  "used and the file is left as it is");
+        note = note.arg(file);
     } else {
-        loaded.notes.push_back("tamrix: the options file " + path.string() + " " + why + "; it is kept as " +
-                               aside.filename().string() + " and the defaults are used");
+        //: A line on the terminal; %1 is the options file's path, %2 the name it is kept as
+        note = newer ? QCoreApplication::translate("OptionsFile", "the options file %1 was written by a newer version "
+                                                                  "of the game; it is kept as %2 and the defaults are "
+                                                                  "used")
+                     : QCoreApplication::translate("OptionsFile", "the options file %1 cannot be read; it is kept as %2 "
+                                                                  "and the defaults are used");
+        note = note.arg(file, QString::fromStdString(aside.filename().string()));
     }
+    loaded.notes.push_back("tamrix: " + note.toStdString());
     return loaded;
 }
 

@@ -22,9 +22,12 @@ struct VolumeText {
 };
 
 constexpr VolumeText VOLUME_TEXTS[] = {
-    {"master", "&Master volume:", "Volume of every sound of the game"},
-    {"music", "M&usic volume:", "Volume of the background music"},
-    {"effects", "&Effects volume:", "Volume of the game's sounds: pick-ups, the ball, the heartbeat and the endings"},
+    {"master", QT_TRANSLATE_NOOP("tamrix::SoundPage", "&Master volume:"),
+     QT_TRANSLATE_NOOP("tamrix::SoundPage", "Volume of every sound of the game")},
+    {"music", QT_TRANSLATE_NOOP("tamrix::SoundPage", "M&usic volume:"),
+     QT_TRANSLATE_NOOP("tamrix::SoundPage", "Volume of the background music")},
+    {"effects", QT_TRANSLATE_NOOP("tamrix::SoundPage", "&Effects volume:"),
+     QT_TRANSLATE_NOOP("tamrix::SoundPage", "Volume of the game's sounds: pick-ups, the ball, the heartbeat and the endings")},
 };
 
 }  // namespace

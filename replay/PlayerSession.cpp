@@ -12,6 +12,7 @@
 #include "game/Hud.h"
 #include "game/World.h"
 #include "platform/input/DirectInputKeys.h"
+#include "platform/text/GameText.h"
 #include "replay/DataFingerprint.h"
 #include "replay/RecordTexts.h"
 #include "scene/InputStateTable.h"
@@ -30,9 +31,15 @@ bool Pressed(const KeyRow& keys, const KeyRow& before, std::uint8_t key) {
     return Down(keys, key) && !Down(before, key);
 }
 
-// "REPLAY", "REPLAY 2x", "REPLAY 2x (80 %)" for a game saved at 80 %.
-std::string ReplayTag(int speed, int gameSpeed) {
-    return WithSpeedLabel(speed == 1 ? "REPLAY" : "REPLAY " + std::to_string(speed) + "x", gameSpeed);
+// Seconds with two decimals in the player's language: "12.50", "12,50".
+std::string Hundredths(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(seconds));
+    std::string number = text;
+    if (const std::size_t point = number.find('.'); point != std::string::npos) {
+        number.replace(point, 1, DecimalSeparator());
+    }
+    return number;
 }
 
 }  // namespace
@@ -101,7 +108,7 @@ void PlayerSession::LoadBestTrack() {
 
 void PlayerSession::ShowClockLine() {
     if (!texts) return;
-    texts->SetClockLine(demoSeconds ? "DEMO " + FormatRaceTime(*demoSeconds)
+    texts->SetClockLine(demoSeconds ? DemoLine(*demoSeconds)
                                     : WithSpeedLabel(ClockLine(records), recordsSpeed));
 }
 
@@ -272,14 +279,13 @@ void PlayerSession::CheckReplayOutcome() {
     const RecordedOutcome reached = CurrentOutcome(*this);
     const RecordedOutcome& recorded = *options.watch->recording.outcome;
     if (SameOutcome(reached, recorded)) return;
-    char line[256];
-    std::snprintf(line, sizeof line,
-                  "tamrix: this replay no longer matches the game: it was saved with %d jewels and %.2f s left, "
-                  "and ends with %d jewels and %.2f s left",
-                  recorded.jewelCount, static_cast<double>(recorded.timeLeft), reached.jewelCount,
-                  static_cast<double>(reached.timeLeft));
-    Report(line);
-    if (texts) texts->SetBannerLine(REPLAY_MISMATCH_LINE);
+    //: One line on the terminal: %1 and %3 are jewels, %2 and %4 seconds on the game's clock ("12.50").
+    Report("tamrix: " + FormatText(GameText("PlayerSession", "this replay no longer matches the game: it was saved "
+                                                             "with %1 jewels and %2 s left, and ends with %3 jewels "
+                                                             "and %4 s left"),
+                                   {std::to_string(recorded.jewelCount), Hundredths(recorded.timeLeft),
+                                    std::to_string(reached.jewelCount), Hundredths(reached.timeLeft)}));
+    if (texts) texts->SetBannerLine(ReplayMismatchLine());
 }
 
 void PlayerSession::StopWatching() {

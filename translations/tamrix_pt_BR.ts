@@ -2,49 +2,668 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>ControlsPage</name>
+    <name>AboutPicture</name>
     <message>
-        <source>Push forward</source>
+        <source>Arrows or keypad: roll    A/D or 7/9: turn</source>
+        <extracomment>A line of the controls in the About picture (about 60 characters): each control&apos;s keys, a colon, and what it does; four spaces part two controls.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Push back</source>
+        <source>Space: jump    R: restart    F: full screen</source>
+        <extracomment>A line of the controls in the About picture (about 60 characters).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Push left</source>
+        <source>Pad: left stick or d-pad: roll    right stick or L/R: turn</source>
+        <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Push right</source>
+        <source>A (south): jump    Back: restart    Start: new game</source>
+        <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters); &quot;south&quot; is the pad&apos;s lowest face button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Turn left</source>
+        <source>Version %1 - click to close</source>
+        <extracomment>The last line of the About picture: %1 is the game&apos;s version (&quot;1.0&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Turn right</source>
+        <source>Collect 150 of the 200 jewels in 480 seconds.</source>
+        <extracomment>The game&apos;s goal, under the title of the About picture (about 50 characters).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>YOU WIN!</source>
+        <extracomment>The banner painted large across the middle of the screen when the player wins: one short line in capitals where the language has them; a long one is painted smaller.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Jump</source>
+        <source>GAME OVER</source>
+        <extracomment>The banner painted large across the middle of the screen when the time runs out: one short line in capitals where the language has them; a long one is painted smaller.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>show this help and exit</source>
+        <extracomment>--help&apos;s description in the usage text</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Restart</source>
+        <source>show the version and exit</source>
+        <extracomment>--version&apos;s description in the usage text</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New game</source>
+        <source>show a saved game (best: your best win, demo: the game&apos;s own), then play</source>
+        <extracomment>--replay&apos;s description; &quot;best&quot; and &quot;demo&quot; are the option&apos;s values and stay as they are</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Full screen</source>
+        <source>draw the 3D view at this share of its pixels</source>
+        <extracomment>--render-scale&apos;s description in the usage text</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ghost ball</source>
+        <source>draw at most N frames per second</source>
+        <extracomment>--frame-cap&apos;s description; N is the option&apos;s value as the usage shows it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play this start&apos;s games at a slower speed (percent)</source>
+        <extracomment>--game-speed&apos;s description in the usage text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tamrix [OPTION]...</source>
+        <extracomment>The usage text&apos;s synopsis; &quot;tamrix&quot; is the program&apos;s command and stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll and jump a ball across a floating level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing value for &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid value for %2: &apos;%1&apos;</source>
+        <extracomment>%2 is the option (--frame-cap), %1 the value given to it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Tamrix cannot find its game data (Data/World.x). It looked in:
+%1
+
+The game starts without it. Start Tamrix from the folder that holds Data, or reinstall it.</source>
+        <extracomment>A message box; %1 is the list of folders, one a line. Data and Data/World.x are names on disk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no game data (Data/World.x) in %1</source>
+        <extracomment>A line on the terminal; %1 is the list of folders looked in</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsDialog</name>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Device Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Vertex Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed Vertex Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Vertex Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pure Hardware Vertex Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Vertex Processing Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <extracomment>The Present Interval list: how many screen refreshes a frame waits for</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Immediate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Present Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Nenhuma</translation>
+    </message>
+    <message>
+        <source>Maskable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Samples</source>
+        <extracomment>The Antialiasing Type list: %1 samples per pixel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Multisample Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A screen size in the Resolution list: %1 is the width, %2 the height in pixels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct3D Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the display adapter, the full-screen mode and the device options. OK keeps the choice and starts a new game with it; Cancel leaves everything as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter and device</source>
+        <extracomment>Group box titles run across a frame 276 dialog units wide</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which graphics adapter draws the game, and how.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display mode settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windowed or full screen, and the full-screen mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buffers, antialiasing, vertex processing and frame pacing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display &amp;Adapter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graphics adapter and screen the game uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Render &amp;Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the adapter draws: in hardware or in software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter F&amp;ormat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen&apos;s colour format in full screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen size in full screen, in pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;efresh Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often the screen is redrawn in full screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back Buffer Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour format the game draws in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De&amp;pth/Stencil Buffer Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The depth buffer&apos;s format, which decides what hides what.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antialiasing Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples per pixel that smooth the edges; None is fastest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antialiasing &amp;Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quality level of the chosen antialiasing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vertex Processing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the models&apos; corners are computed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present &amp;Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a finished frame is shown: with the screen&apos;s refresh, or at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Windowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the settings for the game in the launcher&apos;s window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the settings for full screen, with its screen mode below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps these settings and starts a new game with them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the dialog and changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormatName</name>
+    <message>
+        <source>Unknown</source>
+        <extracomment>A pixel format in the display settings&apos; lists that has no name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Bit</source>
+        <extracomment>A pixel format&apos;s size in a list, as in &quot;32 Bit (X8 R8 G8 B8)&quot;; %1 is the number of bits</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameFrame</name>
+    <message>
+        <source>%1
+
+This program will now exit.</source>
+        <extracomment>Follows an error message in a box; %1 is that message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+Switching to the reference rasterizer,
+a software device that implements the entire
+Direct3D feature set, but runs very slowly.</source>
+        <extracomment>Follows an error message in a box; %1 is that message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load required media.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not initialize Direct3D. You may
+want to check that the latest version of
+DirectX is correctly installed on your
+system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not find any compatible Direct3D
+devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program cannot run in a desktop
+window with the current display settings.
+Please change your desktop settings to a
+16- or 32-bit display mode and re-run this
+program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hardware-accelerated Direct3D devices
+were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program requires functionality that is
+not available on your Direct3D hardware
+accelerator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Direct3D hardware accelerator cannot
+render into a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Direct3D hardware accelerator cannot
+render into a window with the current
+desktop display settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program requires functionality that is
+not available on your Direct3D hardware
+accelerator with the current desktop display
+settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A D3D object has a non-zero reference
+count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not reset the Direct3D device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Nothing will be rendered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough video memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A serious problem occurred inside the display driver.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generic application error. Enable
+debug output for detailed information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D3D9 Application</source>
+        <extracomment>The caption of the display&apos;s message boxes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Hud</name>
+    <message>
+        <source>%1 FPS</source>
+        <extracomment>The frame rate at the bottom left of the HUD, about 10 characters at most: %1 is frames per second.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REPLAY</source>
+        <extracomment>The tag at the top of the HUD while a saved game is shown again, about 12 characters at most.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REPLAY %1x</source>
+        <extracomment>The tag at the top of the HUD while a saved game is shown fast: %1 is how many times as fast (2).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REPLAY NO LONGER MATCHES THE GAME</source>
+        <extracomment>Under the banners when a saved game shown again ends elsewhere than it did (the game changed since); about 36 characters at most.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEMO %1</source>
+        <extracomment>Under the clock while the ghost races the shipped demo, about 14 characters at most: %1 is the demo&apos;s time (&quot;3:05.2&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEW BEST %1</source>
+        <extracomment>Under the YOU WIN! banner, about 30 characters at most: %1 is the new fastest win (&quot;3:12.4&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BEST %1</source>
+        <extracomment>Under the banners and the clock, about 20 characters at most: %1 is the fastest win (&quot;3:05.2&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEW BEST %1 JEWELS</source>
+        <extracomment>Under the GAME OVER banner, about 30 characters at most: %1 is the most jewels taken in a lost game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BEST %1 JEWELS</source>
+        <extracomment>Under the GAME OVER banner, about 30 characters at most: %1 is the most jewels taken in a lost game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <extracomment>A HUD line of records of games played slower: %1 is the line (&quot;BEST 3:05.2&quot;), %2 the game speed in percent (80).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFile</name>
+    <message>
+        <source>the options file %1 was written by a newer version of the game; the defaults are used and the file is left as it is</source>
+        <extracomment>A line on the terminal; %1 is the options file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the options file %1 cannot be read; the defaults are used and the file is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the options file %1 was written by a newer version of the game; it is kept as %2 and the defaults are used</source>
+        <extracomment>A line on the terminal; %1 is the options file&apos;s path, %2 the name it is kept as</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the options file %1 cannot be read; it is kept as %2 and the defaults are used</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerDataStore</name>
+    <message>
+        <source>cannot save records and replays in %1; the game goes on without them</source>
+        <extracomment>%1 is the folder of the player&apos;s records and replays.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the game; it is left as it is and no records are saved over it</source>
+        <extracomment>%1 is the file of the player&apos;s records.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1; it is left as it is and nothing is saved over it</source>
+        <extracomment>%1 is a file of the player&apos;s records or replays.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1; it is kept as %2 and a new one is started</source>
+        <extracomment>%1 is a file of the player&apos;s records or replays, %2 the name it is kept under.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSession</name>
+    <message>
+        <source>this replay no longer matches the game: it was saved with %1 jewels and %2 s left, and ends with %3 jewels and %4 s left</source>
+        <extracomment>One line on the terminal: %1 and %3 are jewels, %2 and %4 seconds on the game&apos;s clock (&quot;12.50&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>the options could not be written to %1</source>
+        <extracomment>A line on the terminal; %1 is the options file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsRecord</name>
+    <message>
+        <source>settings cannot be saved: %1 is a folder</source>
+        <extracomment>A line on the terminal; %1 is the settings file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings in %1 cannot be read and are left as they are; the defaults are used and not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings in %1 cannot be read; kept as %2, the defaults are used</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the path it is kept as</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Loading...</source>
+        <extracomment>Under the title of the splash while the game starts (about 20 characters).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Banner</source>
+        <extracomment>The splash picture&apos;s window title, read by screen readers while the game starts</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartReplay</name>
+    <message>
+        <source>Cannot show %1: %2.</source>
+        <extracomment>%1 is the replay&apos;s file, %2 what is wrong with it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tamrix::AboutBox</name>
+    <message>
+        <source>About Tamrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamrix version %1. Enter, Esc, a click or a game controller&apos;s south or east button closes it.</source>
+        <extracomment>%1 is the version number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A ball on a floating island among jewels. Collect 150 of the 200 jewels in 480 seconds. Arrows or keypad roll the ball, A and D or keypad 7 and 9 turn it, Space jumps, R restarts, F plays full screen. On a game controller the left stick or d-pad rolls, the right stick or the shoulder buttons turn, the south button jumps, Back restarts and Start begins a new game.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -52,129 +671,173 @@
     <name>tamrix::AssistsPage</name>
     <message>
         <source>Help that changes how the game plays: a slower game speed, bright jewels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajudas que mudam a jogabilidade: um jogo mais lento, joias bem visíveis.</translation>
     </message>
     <message>
         <source>Game speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do jogo</translation>
     </message>
     <message>
         <source>How fast the game runs. A slower game gives you more time to react.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rapidez com que o jogo corre. Um jogo mais lento dá mais tempo para você reagir.</translation>
     </message>
     <message>
         <source>&amp;100 % (normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;100% (normal)</translation>
     </message>
     <message>
         <source>&amp;80 %</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;80%</translation>
     </message>
     <message>
         <source>&amp;60 %</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;60%</translation>
     </message>
     <message>
         <source>A new speed takes effect at the next new game, not in the game being played. The clock counts game time, so a slower game lasts longer. Records of slower games are kept apart and show their speed, and only a game at normal speed races the ghost of your best normal-speed win.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nova velocidade vale a partir do próximo jogo novo, não no jogo em andamento. O relógio conta o tempo de jogo, então um jogo mais lento dura mais. Os recordes de jogos mais lentos ficam separados e mostram a velocidade deles, e só um jogo em velocidade normal corre contra o fantasma da sua melhor vitória em velocidade normal.</translation>
     </message>
     <message>
         <source>Make the &amp;jewels stand out from the ground</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destacar as joias em relação ao chão</translation>
     </message>
     <message>
         <source>Draws the jewels much lighter than the ground, for players who find their red hard to see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenha as joias bem mais claras que o chão, para quem tem dificuldade de enxergar o vermelho delas.</translation>
     </message>
 </context>
 <context>
     <name>tamrix::ControlsPage</name>
     <message>
+        <source>Push forward</source>
+        <translation>Rolar para frente</translation>
+    </message>
+    <message>
+        <source>Push back</source>
+        <translation>Rolar para trás</translation>
+    </message>
+    <message>
+        <source>Push left</source>
+        <translation>Rolar à esquerda</translation>
+    </message>
+    <message>
+        <source>Push right</source>
+        <translation>Rolar à direita</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Virar à esquerda</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Virar à direita</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Ghost ball</source>
+        <translation>Bola fantasma</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>The keys and game controller inputs of each action in the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>As teclas e os comandos do controle para cada ação do jogo.</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla</translation>
     </message>
     <message>
         <source>Other key</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra tecla</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle</translation>
     </message>
     <message>
         <source>Other pad input</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro comando</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles</translation>
     </message>
     <message>
         <source>Each action&apos;s keys and pad inputs. Press Enter on a key cell, then the key to use; Esc keeps the cell as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>As teclas e os comandos do controle de cada ação. Pressione Enter numa célula de tecla e depois a tecla que quer usar; Esc deixa a célula como estava.</translation>
     </message>
     <message>
         <source>%1, pad input %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, comando do controle %2</translation>
     </message>
     <message>
         <source>Esc, Alt+Tab and Alt+F4 always keep their meaning, as does the pad&apos;s east button.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>C&amp;lear Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc, Alt+Tab e Alt+F4 sempre mantêm sua função, assim como o botão leste do controle.</translation>
     </message>
     <message>
         <source>Takes the chosen key cell&apos;s key away; every action keeps at least one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove a tecla da célula escolhida; toda ação fica com pelo menos uma.</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione uma tecla…</translation>
     </message>
     <message>
         <source>Press the key for %1; Esc keeps %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione a tecla para “%1”; Esc mantém %2.</translation>
     </message>
     <message>
         <source>That key cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essa tecla não pode ser usada.</translation>
     </message>
     <message>
         <source>Choose a key cell to clear first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro escolha uma célula de tecla para limpar.</translation>
     </message>
     <message>
         <source>%1 needs a key: give it another one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” precisa de uma tecla: atribua outra a essa ação primeiro.</translation>
     </message>
     <message>
         <source>%1 no longer does %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não serve mais para “%2”.</translation>
     </message>
     <message>
         <source>%1 was used for %2, which now has %3 instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 servia para “%2”, que agora usa %3 no lugar.</translation>
     </message>
     <message>
         <source>%1 keeps its own meaning: Esc, Alt+Tab and Alt+F4 cannot be given to an action.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem função própria: Esc, Alt+Tab e Alt+F4 não podem ser atribuídas a uma ação.</translation>
     </message>
     <message>
         <source>%1 is the only key for %2: give %2 another key first.</source>
+        <translation>%1 é a única tecla de “%2”: atribua outra tecla a “%2” primeiro.</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Key</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -182,105 +845,199 @@
     <name>tamrix::DisplayPage</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>How the game is drawn: the 3D view&apos;s sharpness, a frame cap and the frame rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o jogo é desenhado: a nitidez da imagem 3D, um limite de quadros e a taxa de quadros.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>100 % (sharpest)</source>
-        <translation type="unfinished"></translation>
+        <translation>100% (mais nítido)</translation>
     </message>
     <message>
         <source>75 %</source>
-        <translation type="unfinished"></translation>
+        <translation>75%</translation>
     </message>
     <message>
         <source>50 % (fastest)</source>
-        <translation type="unfinished"></translation>
+        <translation>50% (mais rápido)</translation>
     </message>
     <message>
         <source>Render scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de renderização</translation>
     </message>
     <message>
         <source>Draws the 3D view with fewer pixels and scales it up, for a higher frame rate; the score and clock stay sharp. Auto lowers it only while frames come too slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenha a imagem 3D com menos pixels e a amplia, para uma taxa de quadros maior; a pontuação e o relógio continuam nítidos. O modo Auto só reduz a escala enquanto os quadros chegam devagar demais.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>%1 frames per second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quadros por segundo</translation>
     </message>
     <message>
         <source>Frame cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de quadros</translation>
     </message>
     <message>
         <source>Draws at most this many frames per second, which saves power and keeps the computer cooler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenha no máximo essa quantidade de quadros por segundo, o que economiza energia e mantém o computador mais frio.</translation>
     </message>
     <message>
         <source>Show the &amp;frame rate (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a &amp;taxa de quadros (F9)</translation>
     </message>
     <message>
         <source>Show the frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a taxa de quadros</translation>
     </message>
     <message>
         <source>Shows the frames per second in a corner of the game. F9 does the same in the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra os quadros por segundo num canto do jogo. F9 faz o mesmo durante o jogo.</translation>
     </message>
     <message>
         <source>&amp;Render scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de &amp;renderização:</translation>
     </message>
     <message>
         <source>Frame ca&amp;p:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de &amp;quadros:</translation>
     </message>
 </context>
 <context>
     <name>tamrix::GamePage</name>
     <message>
         <source>How the game is played: the ghost ball, and the game&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o jogo funciona: a bola fantasma e o idioma do jogo.</translation>
     </message>
     <message>
         <source>Show the g&amp;host of your best win</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o &amp;fantasma da sua melhor vitória</translation>
     </message>
     <message>
         <source>Races the ball of your fastest win beside yours, see-through. G does the same in the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faz a bola transparente da sua vitória mais rápida correr ao lado da sua. G faz o mesmo durante o jogo.</translation>
     </message>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do sistema</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The language of the game&apos;s windows and texts, from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma das janelas e dos textos do jogo, a partir da próxima vez que ele for aberto.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma:</translation>
     </message>
     <message>
         <source>A new language is used from the next start of Tamrix.</source>
+        <translation>O novo idioma será usado a partir da próxima vez que o Tamrix for aberto.</translation>
+    </message>
+</context>
+<context>
+    <name>tamrix::LauncherDialog</name>
+    <message>
+        <source>Can&apos;t init DirectInput!</source>
+        <extracomment>A message box&apos;s text when the keyboard cannot be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>The caption of the message box that says the keyboard cannot be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game with its buttons above it. Alt+F, Alt+I, Alt+O and Alt+B press the buttons; on a game controller, hold Start for a second to reach them.</source>
+        <extracomment>Read by screen readers; Alt+F, Alt+I, Alt+O and Alt+B follow the buttons&apos; mnemonics</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <extracomment>Launcher button caption: under 69 dialog units wide, two short lines at most</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;irect 3D
+Device</source>
+        <extracomment>Launcher button caption: under 64 dialog units wide, two short lines at most</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Launcher button caption: under 60 dialog units wide, two short lines at most</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays the game on the whole screen. Esc comes back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct 3D Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the display adapter, the full-screen mode and the device options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished">Opções</translation>
+    </message>
+    <message>
+        <source>Sets the volumes, the keys, the game speed and how the game is drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The About button&apos;s name as a screen reader reads it; the button shows only an icon
+----------
+The About button&apos;s tooltip</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the About box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s logo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>The game&apos;s view as a screen reader names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ball game. Arrow keys or keypad 8, 2, 4 and 6 push the ball, A and D or keypad 7 and 9 turn it, Space jumps, R restarts, F plays full screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Playing - Full screen mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select D3D Device and options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options: sound, controls, game speed and display</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -288,61 +1045,85 @@
     <name>tamrix::OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>The game&apos;s sound, controls, speed and display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Som, controles, velocidade e vídeo do jogo.</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>The options, one page per subject.</source>
-        <translation type="unfinished"></translation>
+        <translation>As opções, uma página por assunto.</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogo</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Som</translation>
     </message>
     <message>
         <source>&amp;Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Controles</translation>
     </message>
     <message>
         <source>&amp;Assists</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auxílios</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vídeo</translation>
     </message>
     <message>
         <source>Keeps the options shown and closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém as opções mostradas e fecha.</translation>
     </message>
     <message>
         <source>Puts back the options as they were and closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volta as opções ao que eram antes e fecha.</translation>
     </message>
     <message>
         <source>Shows the game&apos;s own options on every page; OK keeps them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra as opções padrão do jogo em todas as páginas; OK as mantém.</translation>
     </message>
 </context>
 <context>
     <name>tamrix::SoundPage</name>
     <message>
         <source>How loud the game is: everything, the music and the sound effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>O volume do jogo: geral, da música e dos efeitos sonoros.</translation>
     </message>
     <message>
         <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Master volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume of every sound of the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&amp;usic volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume of the background music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Effects volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume of the game&apos;s sounds: pick-ups, the ball, the heartbeat and the endings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,5 @@
 // The translators' files: every shipped language has one, every message in it is finished, and
-// each translation keeps what the program fills in or the keyboard uses: its %1 markers and its
-// mnemonic.
+// each translation keeps the %1 markers the program fills in (access keys: MnemonicsTest).
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,15 +57,7 @@ QSet<QString> Markers(const QString& text) {
     return found;
 }
 
-// The number of mnemonics: an "&" before anything but another "&" or a space.
-int Mnemonics(const QString& text) {
-    static const QRegularExpression mnemonic("&(?![& ])");
-    QString single = text;
-    single.replace("&&", "");
-    return static_cast<int>(single.count(mnemonic));
-}
-
-QString TsFile(const QString& code) { return QStringLiteral(TAMRIX_TS_FOLDER "/tamrix_%1.ts").arg(code); }
+QString TsFile(const QString& code) { return QStringLiteral(TAMRIX_TRANSLATION_SOURCES "/tamrix_%1.ts").arg(code); }
 
 TEST(TranslationFilesTest, EveryShippedLanguageHasItsSourceAndCompiledFileAndNoOther) {
     QStringList expected;
@@ -75,12 +66,12 @@ TEST(TranslationFilesTest, EveryShippedLanguageHasItsSourceAndCompiledFileAndNoO
         EXPECT_TRUE(QFileInfo(QStringLiteral(TAMRIX_TRANSLATIONS "/tamrix_%1.qm").arg(code)).size() > 0)
             << code.toStdString();
     }
-    QStringList present = QDir(TAMRIX_TS_FOLDER).entryList({"*.ts"}, QDir::Files, QDir::Name);
+    QStringList present = QDir(TAMRIX_TRANSLATION_SOURCES).entryList({"*.ts"}, QDir::Files, QDir::Name);
     expected.sort();
     EXPECT_EQ(present, expected);
 }
 
-TEST(TranslationFilesTest, EveryMessageIsFinishedAndKeepsItsMarkersAndMnemonic) {
+TEST(TranslationFilesTest, EveryMessageIsFinishedAndKeepsItsMarkers) {
     for (const QString& code : ShippedLanguages()) {
         const std::vector<Message> messages = ReadMessages(TsFile(code));
         EXPECT_FALSE(messages.empty()) << code.toStdString();
@@ -90,7 +81,6 @@ TEST(TranslationFilesTest, EveryMessageIsFinishedAndKeepsItsMarkersAndMnemonic) 
             EXPECT_TRUE(m.type.isEmpty()) << where << " is " << m.type.toStdString();
             EXPECT_FALSE(m.translation.trimmed().isEmpty()) << where;
             EXPECT_EQ(Markers(m.translation), Markers(m.source)) << where;
-            EXPECT_EQ(Mnemonics(m.translation), Mnemonics(m.source)) << where;
         }
     }
 }
