@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <system_error>
 
-#include <QCoreApplication>
-
 #include "replay/DataFingerprint.h"
 #include "replay/PlayerDataStore.h"
 #include "platform/text/GameText.h"
@@ -28,9 +26,8 @@ std::optional<Replay> LoadStartReplay(const std::filesystem::path& path, Message
     ReplayReadResult read = ReadReplay(path, GameDataFingerprint());
     if (read.replay) return std::move(read.replay);
     //: %1 is the replay's file, %2 what is wrong with it
-    const std::string line = FormatText(
-        QCoreApplication::translate("StartReplay", "Cannot show %1: %2.").toStdString(),
-        {path.string(), ReplayProblemText(read.problem)});
+    const std::string line = FormatText(GameText("StartReplay", "Cannot show %1: %2."),
+                                        {path.string(), GameText("ReplayProblem", ReplayProblemText(read.problem))});
     std::fprintf(stderr, "tamrix: %s\n", line.c_str());
     // Started from a desktop launcher nobody reads stderr; the player sees a box instead.
     if (::isatty(STDERR_FILENO) == 0) messages.ShowMessage(line, "Tamrix", MessageReporter::ICON_WARNING);

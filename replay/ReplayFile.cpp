@@ -9,6 +9,12 @@
 #include "replay/internal/ByteStream.h"
 #include "replay/internal/Crc32.h"
 
+// Marks the player's texts for the translators, who find them by this name; the program
+// translates them where it shows them. This library stays free of Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace tamrix {
 namespace {
 
@@ -161,19 +167,19 @@ ReplayReadResult ReadReplay(const std::filesystem::path& path, std::optional<std
 const char* ReplayProblemText(ReplayProblem problem) {
     switch (problem) {
         case ReplayProblem::NONE:
-            return "the replay is fine";
+            return QT_TRANSLATE_NOOP("ReplayProblem", "the replay is fine");
         case ReplayProblem::UNREADABLE:
-            return "the replay file cannot be read";
+            return QT_TRANSLATE_NOOP("ReplayProblem", "the replay file cannot be read");
         case ReplayProblem::NOT_A_REPLAY:
-            return "the file is not a Tamrix replay";
+            return QT_TRANSLATE_NOOP("ReplayProblem", "the file is not a Tamrix replay");
         case ReplayProblem::NEWER_VERSION:
-            return "the replay was saved by a newer version of Tamrix";
+            return QT_TRANSLATE_NOOP("ReplayProblem", "the replay was saved by a newer version of Tamrix");
         case ReplayProblem::DAMAGED:
-            return "the replay file is damaged";
+            return QT_TRANSLATE_NOOP("ReplayProblem", "the replay file is damaged");
         case ReplayProblem::OTHER_DATA:
-            return "the replay was played on other game data";
+            return QT_TRANSLATE_NOOP("ReplayProblem", "the replay was played on other game data");
     }
-    return "the replay cannot be used";
+    return QT_TRANSLATE_NOOP("ReplayProblem", "the replay cannot be used");
 }
 
 }  // namespace tamrix

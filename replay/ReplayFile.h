@@ -66,7 +66,8 @@ ReplayReadResult DecodeReplay(std::span<const std::uint8_t> bytes);
 // the memory there is is refused as unreadable.
 ReplayReadResult ReadReplay(const std::filesystem::path& path,
                             std::optional<std::uint64_t> expectedFingerprint = std::nullopt);
-// One line for the player saying why the file was refused.
+// One line for the player saying why the file was refused, in English; its translations are
+// under the context "ReplayProblem".
 const char* ReplayProblemText(ReplayProblem problem);
 
 }  // namespace tamrix

@@ -638,6 +638,37 @@ Debug-Ausgabe für genauere Informationen.</translation>
     </message>
 </context>
 <context>
+    <name>ReplayProblem</name>
+    <message>
+        <source>the replay is fine</source>
+        <translation>das Replay ist in Ordnung</translation>
+    </message>
+    <message>
+        <source>the replay file cannot be read</source>
+        <translation>die Replay-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is not a Tamrix replay</source>
+        <translation>die Datei ist kein Tamrix-Replay</translation>
+    </message>
+    <message>
+        <source>the replay was saved by a newer version of Tamrix</source>
+        <translation>das Replay wurde von einer neueren Tamrix-Version gespeichert</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged</source>
+        <translation>die Replay-Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the replay was played on other game data</source>
+        <translation>das Replay wurde mit anderen Spieldaten gespielt</translation>
+    </message>
+    <message>
+        <source>the replay cannot be used</source>
+        <translation>das Replay kann nicht verwendet werden</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRecord</name>
     <message>
         <source>settings cannot be saved: %1 is a folder</source>

@@ -640,6 +640,37 @@ salida de depuración para ver más detalles.</translation>
     </message>
 </context>
 <context>
+    <name>ReplayProblem</name>
+    <message>
+        <source>the replay is fine</source>
+        <translation>la repetición está bien</translation>
+    </message>
+    <message>
+        <source>the replay file cannot be read</source>
+        <translation>no se puede leer el archivo de repetición</translation>
+    </message>
+    <message>
+        <source>the file is not a Tamrix replay</source>
+        <translation>el archivo no es una repetición de Tamrix</translation>
+    </message>
+    <message>
+        <source>the replay was saved by a newer version of Tamrix</source>
+        <translation>la repetición se guardó con una versión más reciente de Tamrix</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged</source>
+        <translation>el archivo de repetición está dañado</translation>
+    </message>
+    <message>
+        <source>the replay was played on other game data</source>
+        <translation>la repetición se jugó con otros datos del juego</translation>
+    </message>
+    <message>
+        <source>the replay cannot be used</source>
+        <translation>no se puede usar la repetición</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRecord</name>
     <message>
         <source>settings cannot be saved: %1 is a folder</source>

@@ -639,6 +639,37 @@ la sortie de débogage pour plus de détails.</translation>
     </message>
 </context>
 <context>
+    <name>ReplayProblem</name>
+    <message>
+        <source>the replay is fine</source>
+        <translation>le replay est correct</translation>
+    </message>
+    <message>
+        <source>the replay file cannot be read</source>
+        <translation>le fichier de replay ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the file is not a Tamrix replay</source>
+        <translation>le fichier n’est pas un replay de Tamrix</translation>
+    </message>
+    <message>
+        <source>the replay was saved by a newer version of Tamrix</source>
+        <translation>le replay a été enregistré par une version plus récente de Tamrix</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged</source>
+        <translation>le fichier de replay est endommagé</translation>
+    </message>
+    <message>
+        <source>the replay was played on other game data</source>
+        <translation>le replay a été joué avec d’autres données de jeu</translation>
+    </message>
+    <message>
+        <source>the replay cannot be used</source>
+        <translation>le replay ne peut pas être utilisé</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRecord</name>
     <message>
         <source>settings cannot be saved: %1 is a folder</source>

@@ -638,6 +638,37 @@ l&apos;output di debug per informazioni dettagliate.</translation>
     </message>
 </context>
 <context>
+    <name>ReplayProblem</name>
+    <message>
+        <source>the replay is fine</source>
+        <translation>il replay è a posto</translation>
+    </message>
+    <message>
+        <source>the replay file cannot be read</source>
+        <translation>il file del replay non può essere letto</translation>
+    </message>
+    <message>
+        <source>the file is not a Tamrix replay</source>
+        <translation>il file non è un replay di Tamrix</translation>
+    </message>
+    <message>
+        <source>the replay was saved by a newer version of Tamrix</source>
+        <translation>il replay è stato salvato da una versione più recente di Tamrix</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged</source>
+        <translation>il file del replay è danneggiato</translation>
+    </message>
+    <message>
+        <source>the replay was played on other game data</source>
+        <translation>il replay è stato giocato con altri dati di gioco</translation>
+    </message>
+    <message>
+        <source>the replay cannot be used</source>
+        <translation>il replay non può essere usato</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRecord</name>
     <message>
         <source>settings cannot be saved: %1 is a folder</source>

@@ -637,6 +637,37 @@ debug output for detailed information.</source>
     </message>
 </context>
 <context>
+    <name>ReplayProblem</name>
+    <message>
+        <source>the replay is fine</source>
+        <translation>リプレイに問題はありません</translation>
+    </message>
+    <message>
+        <source>the replay file cannot be read</source>
+        <translation>リプレイファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>the file is not a Tamrix replay</source>
+        <translation>このファイルは Tamrix のリプレイではありません</translation>
+    </message>
+    <message>
+        <source>the replay was saved by a newer version of Tamrix</source>
+        <translation>リプレイは新しいバージョンの Tamrix で保存されています</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged</source>
+        <translation>リプレイファイルが壊れています</translation>
+    </message>
+    <message>
+        <source>the replay was played on other game data</source>
+        <translation>リプレイは別のゲームデータでプレイされました</translation>
+    </message>
+    <message>
+        <source>the replay cannot be used</source>
+        <translation>リプレイを使用できません</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRecord</name>
     <message>
         <source>settings cannot be saved: %1 is a folder</source>

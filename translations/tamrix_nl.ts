@@ -611,6 +611,37 @@ debug output for detailed information.</source>
     </message>
 </context>
 <context>
+    <name>ReplayProblem</name>
+    <message>
+        <source>the replay is fine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the replay file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not a Tamrix replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the replay was saved by a newer version of Tamrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the replay file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the replay was played on other game data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the replay cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsRecord</name>
     <message>
         <source>settings cannot be saved: %1 is a folder</source>

@@ -638,6 +638,37 @@ debug output for detailed information.</source>
     </message>
 </context>
 <context>
+    <name>ReplayProblem</name>
+    <message>
+        <source>the replay is fine</source>
+        <translation>повтор у порядку</translation>
+    </message>
+    <message>
+        <source>the replay file cannot be read</source>
+        <translation>файл повтору не вдається прочитати</translation>
+    </message>
+    <message>
+        <source>the file is not a Tamrix replay</source>
+        <translation>файл не є повтором Tamrix</translation>
+    </message>
+    <message>
+        <source>the replay was saved by a newer version of Tamrix</source>
+        <translation>повтор збережено новішою версією Tamrix</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged</source>
+        <translation>файл повтору пошкоджено</translation>
+    </message>
+    <message>
+        <source>the replay was played on other game data</source>
+        <translation>повтор зіграно на інших даних гри</translation>
+    </message>
+    <message>
+        <source>the replay cannot be used</source>
+        <translation>повтор не можна використати</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRecord</name>
     <message>
         <source>settings cannot be saved: %1 is a folder</source>

@@ -628,6 +628,37 @@ debug output for detailed information.</source>
     </message>
 </context>
 <context>
+    <name>ReplayProblem</name>
+    <message>
+        <source>the replay is fine</source>
+        <translation>回放正常</translation>
+    </message>
+    <message>
+        <source>the replay file cannot be read</source>
+        <translation>无法读取回放文件</translation>
+    </message>
+    <message>
+        <source>the file is not a Tamrix replay</source>
+        <translation>该文件不是 Tamrix 回放</translation>
+    </message>
+    <message>
+        <source>the replay was saved by a newer version of Tamrix</source>
+        <translation>回放由较新版本的 Tamrix 保存</translation>
+    </message>
+    <message>
+        <source>the replay file is damaged</source>
+        <translation>回放文件已损坏</translation>
+    </message>
+    <message>
+        <source>the replay was played on other game data</source>
+        <translation>回放是在其他游戏数据上进行的</translation>
+    </message>
+    <message>
+        <source>the replay cannot be used</source>
+        <translation>无法使用回放</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRecord</name>
     <message>
         <source>settings cannot be saved: %1 is a folder</source>

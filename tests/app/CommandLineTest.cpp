@@ -194,6 +194,8 @@ TEST(CommandLineTest, ProgramAnswersWithoutADisplay) {
     };
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    // The texts compared are English, whatever the desktop speaks.
+    environment.insert("LANGUAGE", "en");
     for (const auto& run : runs) {
         const std::string shown = run.arguments.join(' ').toStdString();
         QProcess program;
