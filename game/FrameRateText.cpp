@@ -7,6 +7,7 @@
 #include "overlay/OverlayClip.h"
 #include "overlay/TextLineDescriptor.h"
 #include "overlay/TextStyle.h"
+#include "platform/text/GameText.h"
 
 namespace tamrix {
 namespace {
@@ -19,7 +20,8 @@ constexpr std::array<float, 4> TEXT_RECT{-392.0f, -292.0f, 120.0f, 24.0f};
 
 std::string FrameRateLabel(double framesPerSecond) {
     const double rounded = std::round(framesPerSecond);
-    return std::to_string(rounded > 0.0 ? static_cast<long>(rounded) : 0L) + " FPS";
+    //: The frame rate at the bottom left of the HUD, about 10 characters at most: %1 is frames per second.
+    return FormatText(GameText("Hud", "%1 FPS"), {std::to_string(rounded > 0.0 ? static_cast<long>(rounded) : 0L)});
 }
 
 FrameRateText::~FrameRateText() {

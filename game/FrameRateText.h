@@ -9,7 +9,7 @@ namespace tamrix {
 class OverlayClip;
 class RenderDevice;
 
-// "60 FPS": the rate rounded to whole frames per second.
+// "60 FPS" in the player's language: the rate rounded to whole frames per second.
 std::string FrameRateLabel(double framesPerSecond);
 
 class FrameRateText {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/text/GameText.h"
+
 namespace tamrix {
 namespace {
 
@@ -125,8 +127,11 @@ SavedGame PlayerDataStore::SaveGame(const PlayerRecords& records, const Replay* 
         failed = (stored.replaceable && !recordsWritten) || !replaySaved;
     }
     if (failed) {
-        saved.notes.push_back("tamrix: cannot save records and replays in " + store.KeyFolder(PLAYER_KEY).string() +
-                              "; the game goes on without them");
+        //: %1 is the folder of the player's records and replays.
+        saved.notes.push_back(
+            "tamrix: " + FormatText(GameText("PlayerDataStore", "cannot save records and replays in %1; the game goes "
+                                                                "on without them"),
+                                    {store.KeyFolder(PLAYER_KEY).string()}));
     }
     return saved;
 }
@@ -140,9 +145,11 @@ PlayerDataStore::Stored PlayerDataStore::ReadStored(const std::string& name, boo
         const std::span<const std::uint8_t> bytes = std::span(buffer).first(read.size);
         if (const std::optional<PlayerRecords> records = DecodeRecords(bytes)) return {*records, true};
         if (IsNewerRecordsFile(bytes)) {
-            notes.push_back("tamrix: " + store.ValuePath(PLAYER_KEY, name).string() +
-                            " was written by a newer version of the game; it is left as it is and no records are "
-                            "saved over it");
+            //: %1 is the file of the player's records.
+            notes.push_back("tamrix: " + FormatText(GameText("PlayerDataStore",
+                                                             "%1 was written by a newer version of the game; it is "
+                                                             "left as it is and no records are saved over it"),
+                                                    {store.ValuePath(PLAYER_KEY, name).string()}));
             return {{}, false};
         }
     }
@@ -155,10 +162,17 @@ bool PlayerDataStore::KeepAside(const char* key, std::string_view name, bool may
                                 std::vector<std::string>& notes) const {
     const std::string path = store.ValuePath(key, name).string();
     const std::filesystem::path aside = mayMoveAside ? store.KeepAside(key, name) : std::filesystem::path();
-    notes.push_back(aside.empty()
-                        ? "tamrix: cannot read " + path + "; it is left as it is and nothing is saved over it"
-                        : "tamrix: cannot read " + path + "; it is kept as " + aside.filename().string() +
-                              " and a new one is started");
+    if (aside.empty()) {
+        //: %1 is a file of the player's records or replays.
+        notes.push_back("tamrix: " + FormatText(GameText("PlayerDataStore", "cannot read %1; it is left as it is "
+                                                                            "and nothing is saved over it"),
+                                                {path}));
+    } else {
+        //: %1 is a file of the player's records or replays, %2 the name it is kept under.
+        notes.push_back("tamrix: " + FormatText(GameText("PlayerDataStore", "cannot read %1; it is kept as %2 and "
+                                                                            "a new one is started"),
+                                                {path, aside.filename().string()}));
+    }
     return !aside.empty();
 }
 

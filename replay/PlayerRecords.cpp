@@ -1,9 +1,7 @@
-// Records: comparing results, the texts shown for them, and their file.
+// Records: comparing results, and their file.
 #include "replay/PlayerRecords.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -22,7 +20,6 @@ constexpr std::uint16_t RECORDS_HAVE_SPLITS = 2;
 constexpr std::int32_t LEVEL_JEWELS = 200;
 constexpr std::int32_t WIN_JEWELS = 150;
 constexpr float LONGEST_GAME = 480.0f;
-constexpr int FULL_SPEED = 100;
 
 bool Valid(const BestWin& win) {
     return win.seconds > 0.0f && win.seconds <= LONGEST_GAME && win.jewels >= WIN_JEWELS &&
@@ -92,40 +89,6 @@ PlayerRecords MergeRecords(const PlayerRecords& a, const PlayerRecords& b) {
     merged.mostJewels = std::max(a.mostJewels, b.mostJewels);
     merged.bestWin = !b.bestWin || (a.bestWin && a.bestWin->seconds <= b.bestWin->seconds) ? a.bestWin : b.bestWin;
     return merged;
-}
-
-std::string FormatRaceTime(float seconds) {
-    const auto tenths = static_cast<long>(std::floor(std::max(seconds, 0.0f) * 10.0f));
-    char text[32];
-    std::snprintf(text, sizeof text, "%ld:%02ld.%ld", tenths / 600, tenths / 10 % 60, tenths % 10);
-    return text;
-}
-
-std::string FormatSplit(float difference) {
-    const long tenths = std::lround(difference * 10.0f);
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%ld.%ld", tenths > 0 ? "+" : tenths < 0 ? "-" : "", std::labs(tenths) / 10,
-                  std::labs(tenths) % 10);
-    return text;
-}
-
-std::string BannerLine(const PlayerRecords& records, const GameResult& result, const RecordNews& news,
-                       std::optional<float> difference) {
-    const std::string against = difference ? "  " + FormatSplit(*difference) : std::string();
-    if (news.newBestWin) return "NEW BEST " + FormatRaceTime(records.bestWin->seconds) + against;
-    if (records.bestWin) return "BEST " + FormatRaceTime(records.bestWin->seconds) + against;
-    if (news.newMostJewels) return "NEW BEST " + std::to_string(result.jewels) + " JEWELS";
-    if (records.mostJewels > 0) return "BEST " + std::to_string(records.mostJewels) + " JEWELS";
-    return {};
-}
-
-std::string ClockLine(const PlayerRecords& records) {
-    return records.bestWin ? "BEST " + FormatRaceTime(records.bestWin->seconds) : std::string();
-}
-
-std::string WithSpeedLabel(std::string line, int gameSpeed) {
-    if (line.empty() || gameSpeed == FULL_SPEED) return line;
-    return line + " (" + std::to_string(gameSpeed) + " %)";
 }
 
 std::vector<std::uint8_t> EncodeRecords(const PlayerRecords& records) {

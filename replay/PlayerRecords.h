@@ -1,5 +1,5 @@
 // The player's records: the fastest win and, until there is one, the most jewels before a loss;
-// how a finished game changes them, the lines the banners and the HUD show, and their file.
+// how a finished game changes them, and their file (the lines the HUD shows are in RecordLines.h).
 //
 // File layout, all numbers little-endian, floats as IEEE 754 single precision:
 //   offset  size  field
@@ -23,7 +23,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace tamrix {
@@ -67,22 +66,6 @@ RecordNews TakeResult(PlayerRecords& records, const GameResult& result, float st
 // The best of two players' records, as two copies of the game sharing one folder keep them:
 // the faster win and the most jewels.
 PlayerRecords MergeRecords(const PlayerRecords& a, const PlayerRecords& b);
-
-// "m:ss.s", tenths rounded down.
-std::string FormatRaceTime(float seconds);
-// Under the win or game-over banner: "NEW BEST 3:12.4", "BEST 3:05.2", "NEW BEST 87 JEWELS",
-// "BEST 120 JEWELS"; empty when there is nothing to say. With the difference of a win to the best
-// it raced, that follows the time: "NEW BEST 3:12.4  -1.4".
-std::string BannerLine(const PlayerRecords& records, const GameResult& result, const RecordNews& news,
-                       std::optional<float> difference = std::nullopt);
-// A run's time against the best's, in tenths rounded to the nearest: "-1.4" ahead, "+0.8"
-// behind, "0.0" level.
-std::string FormatSplit(float difference);
-// Under the clock once a win exists: "BEST 3:05.2"; else empty.
-std::string ClockLine(const PlayerRecords& records);
-// A line about records of games at gameSpeed percent of real time, labelled when the speed is
-// below full: "BEST 3:05.2 (80 %)". An empty line stays empty.
-std::string WithSpeedLabel(std::string line, int gameSpeed);
 
 std::vector<std::uint8_t> EncodeRecords(const PlayerRecords& records);
 // nullopt for bytes that are not exactly one well-formed records file of version 1, 2 or 3.

@@ -12,7 +12,9 @@
 #include "game/Hud.h"
 #include "game/World.h"
 #include "platform/input/DirectInputKeys.h"
+#include "platform/text/GameText.h"
 #include "replay/DataFingerprint.h"
+#include "replay/RecordLines.h"
 #include "replay/RecordTexts.h"
 #include "scene/InputStateTable.h"
 
@@ -32,10 +34,32 @@ bool Pressed(const KeyRow& keys, const KeyRow& before, std::uint8_t key) {
 
 // "REPLAY", "REPLAY 2x", "REPLAY 2x (80 %)" for a game saved at 80 %.
 std::string ReplayTag(int speed, int gameSpeed) {
-    return WithSpeedLabel(speed == 1 ? "REPLAY" : "REPLAY " + std::to_string(speed) + "x", gameSpeed);
+    if (speed == 1) {
+        //: The tag at the top of the HUD while a saved game is shown again, about 12 characters at most.
+        return WithSpeedLabel(GameText("Hud", "REPLAY"), gameSpeed);
+    }
+    //: The tag at the top of the HUD while a saved game is shown fast: %1 is how many times as fast (2).
+    return WithSpeedLabel(FormatText(GameText("Hud", "REPLAY %1x"), {std::to_string(speed)}), gameSpeed);
+}
+
+// Seconds with two decimals in the player's language: "12.50", "12,50".
+std::string Hundredths(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(seconds));
+    std::string number = text;
+    if (const std::size_t point = number.find('.'); point != std::string::npos) {
+        number.replace(point, 1, DecimalSeparator());
+    }
+    return number;
 }
 
 }  // namespace
+
+std::string ReplayMismatchLine() {
+    //: Under the banners when a saved game shown again ends elsewhere than it did (the game changed
+    //: since); about 36 characters at most.
+    return GameText("Hud", "REPLAY NO LONGER MATCHES THE GAME");
+}
 
 RecordedOutcome CurrentOutcome(GameLevel& level) {
     RecordedOutcome outcome;
@@ -101,7 +125,8 @@ void PlayerSession::LoadBestTrack() {
 
 void PlayerSession::ShowClockLine() {
     if (!texts) return;
-    texts->SetClockLine(demoSeconds ? "DEMO " + FormatRaceTime(*demoSeconds)
+    //: Under the clock while the ghost races the shipped demo: %1 is the demo's time ("3:05.2").
+    texts->SetClockLine(demoSeconds ? FormatText(GameText("Hud", "DEMO %1"), {FormatRaceTime(*demoSeconds)})
                                     : WithSpeedLabel(ClockLine(records), recordsSpeed));
 }
 
@@ -272,14 +297,13 @@ void PlayerSession::CheckReplayOutcome() {
     const RecordedOutcome reached = CurrentOutcome(*this);
     const RecordedOutcome& recorded = *options.watch->recording.outcome;
     if (SameOutcome(reached, recorded)) return;
-    char line[256];
-    std::snprintf(line, sizeof line,
-                  "tamrix: this replay no longer matches the game: it was saved with %d jewels and %.2f s left, "
-                  "and ends with %d jewels and %.2f s left",
-                  recorded.jewelCount, static_cast<double>(recorded.timeLeft), reached.jewelCount,
-                  static_cast<double>(reached.timeLeft));
-    Report(line);
-    if (texts) texts->SetBannerLine(REPLAY_MISMATCH_LINE);
+    //: One line on the terminal: %1 and %3 are jewels, %2 and %4 seconds on the game's clock ("12.50").
+    Report("tamrix: " + FormatText(GameText("PlayerSession", "this replay no longer matches the game: it was saved "
+                                                             "with %1 jewels and %2 s left, and ends with %3 jewels "
+                                                             "and %4 s left"),
+                                   {std::to_string(recorded.jewelCount), Hundredths(recorded.timeLeft),
+                                    std::to_string(reached.jewelCount), Hundredths(reached.timeLeft)}));
+    if (texts) texts->SetBannerLine(ReplayMismatchLine());
 }
 
 void PlayerSession::StopWatching() {

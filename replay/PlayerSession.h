@@ -37,8 +37,9 @@ RecordedOutcome CurrentOutcome(GameLevel& level);
 // Named relative to the folder that holds Data, the working directory while the game runs.
 constexpr char DEMO_REPLAY[] = "Data/Demo.tmxreplay";
 
-// Said once a shown replay has played all its frames and ended elsewhere than it was saved.
-constexpr char REPLAY_MISMATCH_LINE[] = "REPLAY NO LONGER MATCHES THE GAME";
+// Said under the banners, in the player's language, once a shown replay has played all its frames
+// and ended elsewhere than it was saved.
+std::string ReplayMismatchLine();
 
 struct SessionOptions {
     std::optional<PlayerDataStore> store;    // where records and replays are kept; none: nowhere

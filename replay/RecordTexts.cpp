@@ -7,7 +7,7 @@
 #include "overlay/OverlayClip.h"
 #include "overlay/TextLineDescriptor.h"
 #include "overlay/TextStyle.h"
-#include "replay/PlayerRecords.h"
+#include "replay/RecordLines.h"
 
 namespace tamrix {
 namespace {

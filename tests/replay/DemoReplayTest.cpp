@@ -9,6 +9,7 @@
 #include "game/Hud.h"
 #include "replay/DataFingerprint.h"
 #include "replay/PlayerSession.h"
+#include "replay/RecordLines.h"
 #include "replay/RecordTexts.h"
 #include "tests/support/SameOutcome.h"
 #include "tests/support/TempDir.h"

@@ -1,5 +1,4 @@
-// Records: what a game's result changes, the lines shown for it, and the records file read from
-// hand-made bytes.
+// Records: what a game's result changes, and the records file read from hand-made bytes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,8 +17,6 @@ struct ResultCase {
     RecordNews news;
     float bestSeconds;  // 0: no best win after
     int mostJewels;
-    const char* banner;
-    const char* clock;
 };
 
 class TakeResultTest : public ::testing::TestWithParam<ResultCase> {};
@@ -32,8 +29,6 @@ TEST_P(TakeResultTest, ChangesOnlyBeatenRecords) {
     EXPECT_EQ(news.newMostJewels, c.news.newMostJewels);
     EXPECT_EQ(records.bestWin ? records.bestWin->seconds : 0.0f, c.bestSeconds);
     EXPECT_EQ(records.mostJewels, c.mostJewels);
-    EXPECT_EQ(BannerLine(records, c.result, news), c.banner);
-    EXPECT_EQ(ClockLine(records), c.clock);
 }
 
 const PlayerRecords NONE{};
@@ -43,31 +38,14 @@ const PlayerRecords LOST_WITH_87{std::nullopt, 87};
 INSTANTIATE_TEST_SUITE_P(
     Results, TakeResultTest,
     ::testing::Values(
-        ResultCase{"FirstWin", NONE, {true, 150, 287.5f, {}}, {true, false}, 192.5f, 0, "NEW BEST 3:12.5", "BEST 3:12.5"},
-        ResultCase{"FasterWin", WON_IN_200, {true, 151, 300.0f, {}}, {true, false}, 180.0f, 90, "NEW BEST 3:00.0", "BEST 3:00.0"},
-        ResultCase{"SlowerWin", WON_IN_200, {true, 150, 100.0f, {}}, {false, false}, 200.0f, 90, "BEST 3:20.0", "BEST 3:20.0"},
-        ResultCase{"LossAfterAWin", WON_IN_200, {false, 120, 0.0f, {}}, {false, false}, 200.0f, 120, "BEST 3:20.0", "BEST 3:20.0"},
-        ResultCase{"FirstLoss", NONE, {false, 40, 0.0f, {}}, {false, true}, 0.0f, 40, "NEW BEST 40 JEWELS", ""},
-        ResultCase{"BetterLoss", LOST_WITH_87, {false, 88, 12.0f, {}}, {false, true}, 0.0f, 88, "NEW BEST 88 JEWELS", ""},
-        ResultCase{"WorseLoss", LOST_WITH_87, {false, 10, 0.0f, {}}, {false, false}, 0.0f, 87, "BEST 87 JEWELS", ""}),
+        ResultCase{"FirstWin", NONE, {true, 150, 287.5f, {}}, {true, false}, 192.5f, 0},
+        ResultCase{"FasterWin", WON_IN_200, {true, 151, 300.0f, {}}, {true, false}, 180.0f, 90},
+        ResultCase{"SlowerWin", WON_IN_200, {true, 150, 100.0f, {}}, {false, false}, 200.0f, 90},
+        ResultCase{"LossAfterAWin", WON_IN_200, {false, 120, 0.0f, {}}, {false, false}, 200.0f, 120},
+        ResultCase{"FirstLoss", NONE, {false, 40, 0.0f, {}}, {false, true}, 0.0f, 40},
+        ResultCase{"BetterLoss", LOST_WITH_87, {false, 88, 12.0f, {}}, {false, true}, 0.0f, 88},
+        ResultCase{"WorseLoss", LOST_WITH_87, {false, 10, 0.0f, {}}, {false, false}, 0.0f, 87}),
     [](const auto& entry) { return std::string(entry.param.name); });
-
-TEST(PlayerRecordsTest, SplitsShowTheSignAndTenthsRounded) {
-    const std::pair<float, const char*> cases[] = {
-        {-1.44f, "-1.4"}, {0.76f, "+0.8"}, {0.04f, "0.0"}, {-0.04f, "0.0"}, {61.25f, "+61.3"}, {-0.96f, "-1.0"}};
-    for (const auto& [difference, text] : cases) EXPECT_EQ(FormatSplit(difference), text) << difference;
-    const PlayerRecords best{BestWin{121.0f, 150, 359.0f, std::nullopt}, 0};
-    const GameResult won{true, 150, 359.0f, std::nullopt};
-    EXPECT_EQ(BannerLine(best, won, RecordNews{true, false}, -1.44f), "NEW BEST 2:01.0  -1.4");
-    EXPECT_EQ(BannerLine(best, won, RecordNews{}, 0.8f), "BEST 2:01.0  +0.8");
-}
-
-TEST(PlayerRecordsTest, RaceTimesShowMinutesSecondsAndTenths) {
-    EXPECT_EQ(FormatRaceTime(0.0f), "0:00.0");
-    EXPECT_EQ(FormatRaceTime(59.99f), "0:59.9");
-    EXPECT_EQ(FormatRaceTime(60.0f), "1:00.0");
-    EXPECT_EQ(FormatRaceTime(479.95f), "7:59.9");
-}
 
 struct MergeCase {
     const char* name;

@@ -18,6 +18,7 @@
 #include "platform/input/DirectInputKeys.h"
 #include "replay/DataFingerprint.h"
 #include "replay/PlayerSession.h"
+#include "replay/RecordLines.h"
 #include "replay/RecordTexts.h"
 #include "tests/support/SameOutcome.h"
 #include "tests/support/TempDir.h"
@@ -518,7 +519,7 @@ TEST(PlayerSessionSpeed, SlowerGameReplaysExactlyAndAMismatchIsFlagged) {
         } else {
             ASSERT_EQ(reports.size(), 1u);
             EXPECT_TRUE(reports[0].starts_with("tamrix: this replay no longer matches the game")) << reports[0];
-            EXPECT_EQ(session.Texts()->BannerLine(), REPLAY_MISMATCH_LINE);
+            EXPECT_EQ(session.Texts()->BannerLine(), ReplayMismatchLine());
         }
         watch.Frame(1.0f / 60.0f, KeysDown({DIK_ESCAPE}), false);
         EXPECT_FALSE(session.Watching());

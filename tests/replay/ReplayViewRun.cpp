@@ -17,6 +17,7 @@
 #include "game/GhostBall.h"
 #include "platform/input/DirectInputKeys.h"
 #include "replay/PlayerSession.h"
+#include "replay/RecordLines.h"
 #include "replay/RecordTexts.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/gl/GlTestContext.h"
