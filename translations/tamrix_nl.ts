@@ -778,7 +778,7 @@ debuguitvoer in voor meer informatie.</translation>
     </message>
     <message>
         <source>Press the key for %1; Esc keeps %2.</source>
-        <translation>Druk op de toets voor %1; Esc houdt %2.</translation>
+        <translation>Druk op de toets voor %1; Esc behoudt %2.</translation>
     </message>
     <message>
         <source>That key cannot be used.</source>
