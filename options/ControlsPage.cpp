@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -31,6 +32,16 @@ QString ActionName(GameAction action) {
     };
     return ControlsPage::tr(NAMES[static_cast<int>(action)]);
 }
+
+// An action's name inside a sentence. English runs it into the sentence in lower case; other
+// languages keep it as the table shows it (German nouns keep their capital) and quote it in
+// their sentences.
+QString InSentence(const QString& name) {
+    const QLocale::Language language = QLocale().language();
+    return language == QLocale::English || language == QLocale::C ? name.toLower() : name;
+}
+
+QString ActionInSentence(GameAction action) { return InSentence(ActionName(action)); }
 
 QString Text(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
 
@@ -127,7 +138,7 @@ void ControlsPage::StartCapture(int row, int column) {
     capturing = Cell{row, column};
     table->item(row, column)->setText(tr("Press a key…"));
     message->setText(tr("Press the key for %1; Esc keeps %2.")
-                         .arg(ActionName(static_cast<GameAction>(row)).toLower())
+                         .arg(ActionInSentence(static_cast<GameAction>(row)))
                          .arg(KeyText(bindings.keys[static_cast<std::size_t>(row)]
                                                    [static_cast<std::size_t>(column - FIRST_KEY_COLUMN)])));
 }
@@ -211,14 +222,14 @@ void ControlsPage::Report(const BindOutcome& outcome, GameAction action, const Q
         break;
     case Kind::SWAPPED:
         if (outcome.other == action) message->setText(QString());
-        else if (former.isEmpty()) message->setText(tr("%1 no longer does %2.").arg(input, other.toLower()));
-        else message->setText(tr("%1 was used for %2, which now has %3 instead.").arg(input, other.toLower(), former));
+        else if (former.isEmpty()) message->setText(tr("%1 no longer does %2.").arg(input, InSentence(other)));
+        else message->setText(tr("%1 was used for %2, which now has %3 instead.").arg(input, InSentence(other), former));
         break;
     case Kind::REFUSED_FIXED:
         message->setText(tr("%1 keeps its own meaning: Esc, Alt+Tab and Alt+F4 cannot be given to an action.").arg(input));
         return;
     case Kind::REFUSED_LAST:
-        message->setText(tr("%1 is the only key for %2: give %2 another key first.").arg(input, other.toLower()));
+        message->setText(tr("%1 is the only key for %2: give %2 another key first.").arg(input, InSentence(other)));
         return;
     }
     emit Changed();

@@ -6,58 +6,58 @@
     <message>
         <source>show this help and exit</source>
         <extracomment>--help&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diese Hilfe anzeigen und beenden</translation>
     </message>
     <message>
         <source>show the version and exit</source>
         <extracomment>--version&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Version anzeigen und beenden</translation>
     </message>
     <message>
         <source>show a saved game (best: your best win, demo: the game&apos;s own), then play</source>
         <extracomment>--replay&apos;s description; &quot;best&quot; and &quot;demo&quot; are the option&apos;s values and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein gespeichertes Spiel zeigen (best: dein bester Sieg, demo: das mitgelieferte), dann spielen</translation>
     </message>
     <message>
         <source>draw the 3D view at this share of its pixels</source>
         <extracomment>--render-scale&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die 3D-Ansicht mit diesem Anteil ihrer Pixel zeichnen</translation>
     </message>
     <message>
         <source>draw at most N frames per second</source>
         <extracomment>--frame-cap&apos;s description; N is the option&apos;s value as the usage shows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>höchstens N Bilder pro Sekunde zeichnen</translation>
     </message>
     <message>
         <source>play this start&apos;s games at a slower speed (percent)</source>
         <extracomment>--game-speed&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Spiele dieses Starts langsamer spielen (Prozent)</translation>
     </message>
     <message>
         <source>Usage: tamrix [OPTION]...</source>
         <extracomment>The usage text&apos;s synopsis; &quot;tamrix&quot; is the program&apos;s command and stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tamrix [OPTION]...</translation>
     </message>
     <message>
         <source>Roll and jump a ball across a floating level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle und springe mit einer Kugel durch ein schwebendes Level.</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <source>missing value for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlender Wert für „%1“</translation>
     </message>
     <message>
         <source>invalid value for %2: &apos;%1&apos;</source>
         <extracomment>%2 is the option (--frame-cap), %1 the value given to it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger Wert für %2: „%1“</translation>
     </message>
 </context>
 <context>
@@ -68,263 +68,266 @@
 
 The game starts without it. Start Tamrix from the folder that holds Data, or reinstall it.</source>
         <extracomment>A message box; %1 is the list of folders, one a line. Data and Data/World.x are names on disk</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamrix findet seine Spieldaten (Data/World.x) nicht. Gesucht wurde in:
+%1
+
+Das Spiel startet ohne sie. Starte Tamrix aus dem Ordner, der Data enthält, oder installiere es neu.</translation>
     </message>
     <message>
         <source>no game data (Data/World.x) in %1</source>
         <extracomment>A line on the terminal; %1 is the list of folders looked in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Spieldaten (Data/World.x) in %1</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettingsDialog</name>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Unknown Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Gerätetyp</translation>
     </message>
     <message>
         <source>Software Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Vertexverarbeitung</translation>
     </message>
     <message>
         <source>Mixed Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischte Vertexverarbeitung</translation>
     </message>
     <message>
         <source>Hardware Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware-Vertexverarbeitung</translation>
     </message>
     <message>
         <source>Pure Hardware Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine Hardware-Vertexverarbeitung</translation>
     </message>
     <message>
         <source>Unknown Vertex Processing Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Vertexverarbeitung</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>The Present Interval list: how many screen refreshes a frame waits for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Eins</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier</translation>
     </message>
     <message>
         <source>Immediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofort</translation>
     </message>
     <message>
         <source>Unknown Present Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Intervall</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Keine</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Maskable</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskierbar</translation>
     </message>
     <message>
         <source>%1 Samples</source>
         <extracomment>The Antialiasing Type list: %1 samples per pixel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Samples</translation>
     </message>
     <message>
         <source>Unknown Multisample Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Multisample-Typ</translation>
     </message>
     <message>
         <source>Default Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardrate</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>%1 by %2</source>
         <extracomment>A screen size in the Resolution list: %1 is the width, %2 the height in pixels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Direct3D Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct3D-Einstellungen</translation>
     </message>
     <message>
         <source>Chooses the display adapter, the full-screen mode and the device options. OK keeps the choice and starts a new game with it; Cancel leaves everything as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Grafikadapter, den Vollbildmodus und die Geräteoptionen. OK übernimmt die Auswahl und startet damit ein neues Spiel; Abbrechen lässt alles, wie es war.</translation>
     </message>
     <message>
         <source>Adapter and device</source>
         <extracomment>Group box titles run across a frame 276 dialog units wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adapter und Gerät</translation>
     </message>
     <message>
         <source>Which graphics adapter draws the game, and how.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcher Grafikadapter das Spiel zeichnet, und wie.</translation>
     </message>
     <message>
         <source>Display mode settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigemodus</translation>
     </message>
     <message>
         <source>Windowed or full screen, and the full-screen mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Fenster oder im Vollbild, und der Vollbildmodus.</translation>
     </message>
     <message>
         <source>Device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteeinstellungen</translation>
     </message>
     <message>
         <source>Buffers, antialiasing, vertex processing and frame pacing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puffer, Antialiasing, Vertexverarbeitung und Bildtakt.</translation>
     </message>
     <message>
         <source>Display &amp;Adapter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grafikadapter:</translation>
     </message>
     <message>
         <source>The graphics adapter and screen the game uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Grafikadapter und der Bildschirm, die das Spiel verwendet.</translation>
     </message>
     <message>
         <source>Render &amp;Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rendergerät:</translation>
     </message>
     <message>
         <source>How the adapter draws: in hardware or in software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie der Adapter zeichnet: in Hardware oder in Software.</translation>
     </message>
     <message>
         <source>Adapter F&amp;ormat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapterf&amp;ormat:</translation>
     </message>
     <message>
         <source>The screen&apos;s colour format in full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Farbformat des Bildschirms im Vollbild.</translation>
     </message>
     <message>
         <source>&amp;Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auflösung:</translation>
     </message>
     <message>
         <source>The screen size in full screen, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildschirmgröße im Vollbild, in Pixeln.</translation>
     </message>
     <message>
         <source>R&amp;efresh Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild&amp;wiederholrate:</translation>
     </message>
     <message>
         <source>How often the screen is redrawn in full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft der Bildschirm im Vollbild neu gezeichnet wird.</translation>
     </message>
     <message>
         <source>&amp;Back Buffer Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Backbuffer-Format:</translation>
     </message>
     <message>
         <source>The colour format the game draws in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Farbformat, in dem das Spiel zeichnet.</translation>
     </message>
     <message>
         <source>De&amp;pth/Stencil Buffer Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tiefen-/Stencilpuffer:</translation>
     </message>
     <message>
         <source>The depth buffer&apos;s format, which decides what hides what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format des Tiefenpuffers, der entscheidet, was was verdeckt.</translation>
     </message>
     <message>
         <source>Antialiasing Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antialiasing-Typ:</translation>
     </message>
     <message>
         <source>Samples per pixel that smooth the edges; None is fastest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samples pro Pixel, die die Kanten glätten; „Aus“ ist am schnellsten.</translation>
     </message>
     <message>
         <source>Antialiasing &amp;Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antialiasing-&amp;Qualität:</translation>
     </message>
     <message>
         <source>The quality level of the chosen antialiasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Qualitätsstufe des gewählten Antialiasings.</translation>
     </message>
     <message>
         <source>&amp;Vertex Processing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verte&amp;xverarbeitung:</translation>
     </message>
     <message>
         <source>Where the models&apos; corners are computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die Eckpunkte der Modelle berechnet werden.</translation>
     </message>
     <message>
         <source>Present &amp;Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Präsentationsintervall:</translation>
     </message>
     <message>
         <source>When a finished frame is shown: with the screen&apos;s refresh, or at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann ein fertiges Bild gezeigt wird: mit dem Bildaufbau des Bildschirms oder sofort.</translation>
     </message>
     <message>
         <source>&amp;Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Im &amp;Fenster</translation>
     </message>
     <message>
         <source>&amp;Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vollbild</translation>
     </message>
     <message>
         <source>Shows the settings for the game in the launcher&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Einstellungen für das Spiel im Fenster des Launchers.</translation>
     </message>
     <message>
         <source>Shows the settings for full screen, with its screen mode below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Einstellungen für das Vollbild, mit dem Bildschirmmodus darunter.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keeps these settings and starts a new game with them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt diese Einstellungen und startet damit ein neues Spiel.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt den Dialog, ohne etwas zu ändern.</translation>
     </message>
     <message>
         <source>(not used)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nicht verwendet)</translation>
     </message>
 </context>
 <context>
@@ -332,16 +335,16 @@ The game starts without it. Start Tamrix from the folder that holds Data, or rei
     <message>
         <source>Unknown</source>
         <extracomment>A pixel format in the display settings&apos; lists that has no name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>%1 Bit</source>
         <extracomment>A pixel format&apos;s size in a list, as in &quot;32 Bit (X8 R8 G8 B8)&quot;; %1 is the number of bits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bit</translation>
     </message>
     <message>
         <source>Unknown format</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Format</translation>
     </message>
 </context>
 <context>
@@ -351,7 +354,9 @@ The game starts without it. Start Tamrix from the folder that holds Data, or rei
 
 This program will now exit.</source>
         <extracomment>Follows an error message in a box; %1 is that message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Das Programm wird jetzt beendet.</translation>
     </message>
     <message>
         <source>%1
@@ -360,27 +365,34 @@ Switching to the reference rasterizer,
 a software device that implements the entire
 Direct3D feature set, but runs very slowly.</source>
         <extracomment>Follows an error message in a box; %1 is that message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Es wird auf den Referenz-Rasterizer umgeschaltet,
+ein Software-Gerät, das den ganzen Funktionsumfang
+von Direct3D bietet, aber sehr langsam läuft.</translation>
     </message>
     <message>
         <source>Could not load required media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigte Medien konnten nicht geladen werden.</translation>
     </message>
     <message>
         <source>Not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>Could not initialize Direct3D. You may
 want to check that the latest version of
 DirectX is correctly installed on your
 system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct3D konnte nicht initialisiert werden.
+Prüfe, ob die neueste Version von DirectX
+korrekt auf deinem System installiert ist.</translation>
     </message>
     <message>
         <source>Could not find any compatible Direct3D
 devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine kompatiblen Direct3D-Geräte
+gefunden.</translation>
     </message>
     <message>
         <source>This program cannot run in a desktop
@@ -388,67 +400,82 @@ window with the current display settings.
 Please change your desktop settings to a
 16- or 32-bit display mode and re-run this
 program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm kann mit den aktuellen
+Anzeigeeinstellungen nicht in einem
+Desktop-Fenster laufen. Bitte stelle den
+Desktop auf einen 16- oder 32-Bit-Farbmodus
+um und starte das Programm neu.</translation>
     </message>
     <message>
         <source>No hardware-accelerated Direct3D devices
 were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine hardwarebeschleunigten
+Direct3D-Geräte gefunden.</translation>
     </message>
     <message>
         <source>This program requires functionality that is
 not available on your Direct3D hardware
 accelerator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm benötigt Funktionen, die
+dein Direct3D-Hardwarebeschleuniger nicht
+bietet.</translation>
     </message>
     <message>
         <source>Your Direct3D hardware accelerator cannot
 render into a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Direct3D-Hardwarebeschleuniger kann
+nicht in ein Fenster rendern.</translation>
     </message>
     <message>
         <source>Your Direct3D hardware accelerator cannot
 render into a window with the current
 desktop display settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Direct3D-Hardwarebeschleuniger kann mit
+den aktuellen Anzeigeeinstellungen des
+Desktops nicht in ein Fenster rendern.</translation>
     </message>
     <message>
         <source>This program requires functionality that is
 not available on your Direct3D hardware
 accelerator with the current desktop display
 settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm benötigt Funktionen, die
+dein Direct3D-Hardwarebeschleuniger mit den
+aktuellen Anzeigeeinstellungen des Desktops
+nicht bietet.</translation>
     </message>
     <message>
         <source>A D3D object has a non-zero reference
 count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein D3D-Objekt hat einen Referenzzähler
+ungleich null.</translation>
     </message>
     <message>
         <source>Could not reset the Direct3D device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Direct3D-Gerät konnte nicht zurückgesetzt werden.</translation>
     </message>
     <message>
         <source>Warning: Nothing will be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Es wird nichts gerendert.</translation>
     </message>
     <message>
         <source>Not enough video memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Grafikspeicher.</translation>
     </message>
     <message>
         <source>A serious problem occured inside the display driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Grafiktreiber ist ein schwerer Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Generic application error. Enable
 debug output for detailed information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeiner Anwendungsfehler. Aktiviere die
+Debug-Ausgabe für genauere Informationen.</translation>
     </message>
     <message>
         <source>D3D9 Application</source>
         <extracomment>The caption of the display&apos;s message boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>D3D9-Anwendung</translation>
     </message>
 </context>
 <context>
@@ -456,52 +483,52 @@ debug output for detailed information.</source>
     <message>
         <source>%1 FPS</source>
         <extracomment>The frame rate at the bottom left of the HUD, about 10 characters at most: %1 is frames per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>REPLAY</source>
         <extracomment>The tag at the top of the HUD while a saved game is shown again, about 12 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>REPLAY</translation>
     </message>
     <message>
         <source>REPLAY %1x</source>
         <extracomment>The tag at the top of the HUD while a saved game is shown fast: %1 is how many times as fast (2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>REPLAY %1x</translation>
     </message>
     <message>
         <source>REPLAY NO LONGER MATCHES THE GAME</source>
         <extracomment>Under the banners when a saved game shown again ends elsewhere than it did (the game changed since); about 36 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>REPLAY PASST NICHT MEHR ZUM SPIEL</translation>
     </message>
     <message>
         <source>DEMO %1</source>
         <extracomment>Under the clock while the ghost races the shipped demo: %1 is the demo&apos;s time (&quot;3:05.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DEMO %1</translation>
     </message>
     <message>
         <source>NEW BEST %1</source>
         <extracomment>Under the YOU WIN! banner, about 30 characters at most: %1 is the new fastest win (&quot;3:12.4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NEUE BESTZEIT %1</translation>
     </message>
     <message>
         <source>BEST %1</source>
         <extracomment>Under the banners and the clock, about 20 characters at most: %1 is the fastest win (&quot;3:05.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BESTZEIT %1</translation>
     </message>
     <message>
         <source>NEW BEST %1 JEWELS</source>
         <extracomment>Under the GAME OVER banner, about 30 characters at most: %1 is the most jewels taken in a lost game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NEUER REKORD: %1 JUWELEN</translation>
     </message>
     <message>
         <source>BEST %1 JEWELS</source>
         <extracomment>Under the GAME OVER banner, about 30 characters at most: %1 is the most jewels taken in a lost game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>REKORD: %1 JUWELEN</translation>
     </message>
     <message>
         <source>%1 (%2 %)</source>
         <extracomment>A HUD line of records of games played slower: %1 is the line (&quot;BEST 3:05.2&quot;), %2 the game speed in percent (80).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 %)</translation>
     </message>
 </context>
 <context>
@@ -509,20 +536,20 @@ debug output for detailed information.</source>
     <message>
         <source>the options file %1 was written by a newer version of the game; the defaults are used and the file is left as it is</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Optionsdatei %1 stammt von einer neueren Version des Spiels; die Standardwerte werden verwendet und die Datei bleibt unverändert</translation>
     </message>
     <message>
         <source>the options file %1 cannot be read; the defaults are used and the file is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>die Optionsdatei %1 kann nicht gelesen werden; die Standardwerte werden verwendet und die Datei bleibt unverändert</translation>
     </message>
     <message>
         <source>the options file %1 was written by a newer version of the game; it is kept as %2 and the defaults are used</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path, %2 the name it is kept as</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Optionsdatei %1 stammt von einer neueren Version des Spiels; sie wird als %2 aufbewahrt und die Standardwerte werden verwendet</translation>
     </message>
     <message>
         <source>the options file %1 cannot be read; it is kept as %2 and the defaults are used</source>
-        <translation type="unfinished"></translation>
+        <translation>die Optionsdatei %1 kann nicht gelesen werden; sie wird als %2 aufbewahrt und die Standardwerte werden verwendet</translation>
     </message>
 </context>
 <context>
@@ -530,22 +557,22 @@ debug output for detailed information.</source>
     <message>
         <source>cannot save records and replays in %1; the game goes on without them</source>
         <extracomment>%1 is the folder of the player&apos;s records and replays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekorde und Replays können nicht in %1 gespeichert werden; das Spiel läuft ohne sie weiter</translation>
     </message>
     <message>
         <source>%1 was written by a newer version of the game; it is left as it is and no records are saved over it</source>
         <extracomment>%1 is the file of the player&apos;s records.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 stammt von einer neueren Version des Spiels; die Datei bleibt unverändert und es werden keine Rekorde darüber gespeichert</translation>
     </message>
     <message>
         <source>cannot read %1; it is left as it is and nothing is saved over it</source>
         <extracomment>%1 is a file of the player&apos;s records or replays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden; die Datei bleibt unverändert und es wird nichts darüber gespeichert</translation>
     </message>
     <message>
         <source>cannot read %1; it is kept as %2 and a new one is started</source>
         <extracomment>%1 is a file of the player&apos;s records or replays, %2 the name it is kept under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden; die Datei wird als %2 aufbewahrt und eine neue angelegt</translation>
     </message>
 </context>
 <context>
@@ -553,7 +580,7 @@ debug output for detailed information.</source>
     <message>
         <source>this replay no longer matches the game: it was saved with %1 jewels and %2 s left, and ends with %3 jewels and %4 s left</source>
         <extracomment>One line on the terminal: %1 and %3 are jewels, %2 and %4 seconds on the game&apos;s clock (&quot;12.50&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dieses Replay passt nicht mehr zum Spiel: Es wurde mit %1 Juwelen und %2 s Restzeit gespeichert und endet mit %3 Juwelen und %4 s Restzeit</translation>
     </message>
 </context>
 <context>
@@ -561,7 +588,7 @@ debug output for detailed information.</source>
     <message>
         <source>the options could not be written to %1</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Optionen konnten nicht in %1 geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -569,16 +596,16 @@ debug output for detailed information.</source>
     <message>
         <source>settings cannot be saved: %1 is a folder</source>
         <extracomment>A line on the terminal; %1 is the settings file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungen können nicht gespeichert werden: %1 ist ein Ordner</translation>
     </message>
     <message>
         <source>settings in %1 cannot be read and are left as they are; the defaults are used and not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungen in %1 können nicht gelesen werden und bleiben unverändert; die Standardwerte werden verwendet und nicht gespeichert</translation>
     </message>
     <message>
         <source>settings in %1 cannot be read; kept as %2, the defaults are used</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the path it is kept as</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungen in %1 können nicht gelesen werden; als %2 aufbewahrt, die Standardwerte werden verwendet</translation>
     </message>
 </context>
 <context>
@@ -586,7 +613,7 @@ debug output for detailed information.</source>
     <message>
         <source>Banner</source>
         <extracomment>The splash picture&apos;s window title, read by screen readers while the game starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Startbild</translation>
     </message>
 </context>
 <context>
@@ -594,23 +621,23 @@ debug output for detailed information.</source>
     <message>
         <source>Cannot show %1: %2.</source>
         <extracomment>%1 is the replay&apos;s file, %2 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gezeigt werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>tamrix::AboutBox</name>
     <message>
         <source>About Tamrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tamrix</translation>
     </message>
     <message>
         <source>Tamrix version %1. Enter, Esc, a click or a game controller&apos;s south or east button closes it.</source>
         <extracomment>%1 is the version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamrix Version %1. Enter, Esc, ein Klick oder die Süd- oder Ost-Taste eines Gamepads schließt das Fenster.</translation>
     </message>
     <message>
         <source>A ball on a floating island among jewels. Collect 150 of the 200 jewels in 480 seconds. Arrows or keypad roll the ball, A and D or keypad 7 and 9 turn it, Space jumps, R restarts, F plays full screen. On a game controller the left stick or d-pad rolls, the right stick or the shoulder buttons turn, the south button jumps, Back restarts and Start begins a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kugel auf einer schwebenden Insel zwischen Juwelen. Sammle 150 der 200 Juwelen in 480 Sekunden. Die Pfeiltasten oder der Ziffernblock rollen die Kugel, A und D oder 7 und 9 auf dem Ziffernblock drehen sie, die Leertaste springt, R startet neu, F spielt im Vollbild. Auf einem Gamepad rollen der linke Stick oder das Steuerkreuz, der rechte Stick oder die Schultertasten drehen, die Süd-Taste springt, Back startet neu und Start beginnt ein neues Spiel.</translation>
     </message>
 </context>
 <context>
@@ -784,7 +811,7 @@ debug output for detailed information.</source>
     </message>
     <message>
         <source>Clear &amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste &amp;löschen</translation>
     </message>
 </context>
 <context>
@@ -898,93 +925,94 @@ debug output for detailed information.</source>
     <message>
         <source>Can&apos;t init DirectInput!</source>
         <extracomment>A message box&apos;s text when the keyboard cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DirectInput kann nicht initialisiert werden!</translation>
     </message>
     <message>
         <source>error</source>
         <extracomment>The caption of the message box that says the keyboard cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The game with its buttons above it. Alt+F, Alt+I, Alt+O and Alt+B press the buttons; on a game controller, hold Start for a second to reach them.</source>
         <extracomment>Read by screen readers; Alt+F, Alt+I, Alt+O and Alt+B follow the buttons&apos; mnemonics</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel mit seinen Schaltflächen darüber. Alt+V, Alt+I, Alt+O und Alt+B drücken die Schaltflächen; auf einem Gamepad erreichst du sie, indem du Start eine Sekunde lang hältst.</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
         <extracomment>Launcher button caption: under 69 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vollbild</translation>
     </message>
     <message>
         <source>D&amp;irect 3D
 Device</source>
         <extracomment>Launcher button caption: under 64 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;irect3D-
+Gerät</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <extracomment>Launcher button caption: under 60 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Plays the game on the whole screen. Esc comes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Spiel auf dem ganzen Bildschirm. Mit Esc geht es zurück.</translation>
     </message>
     <message>
         <source>Direct 3D Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct3D-Gerät</translation>
     </message>
     <message>
         <source>Chooses the display adapter, the full-screen mode and the device options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Grafikadapter, den Vollbildmodus und die Geräteoptionen.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Optionen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Sets the volumes, the keys, the game speed and how the game is drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Lautstärken, die Tasten, das Spieltempo und die Grafik des Spiels fest.</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The About button&apos;s name as a screen reader reads it; the button shows only an icon
 ----------
 The About button&apos;s tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über Tamrix</translation>
     </message>
     <message>
         <source>Opens the About box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Fenster „Über Tamrix“.</translation>
     </message>
     <message>
         <source>The game&apos;s logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logo des Spiels.</translation>
     </message>
     <message>
         <source>Game</source>
         <extracomment>The game&apos;s view as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <source>The ball game. Arrow keys or keypad 8, 2, 4 and 6 push the ball, A and D or keypad 7 and 9 turn it, Space jumps, R restarts, F plays full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kugelspiel. Die Pfeiltasten oder 8, 2, 4 und 6 auf dem Ziffernblock rollen die Kugel, A und D oder 7 und 9 auf dem Ziffernblock drehen sie, die Leertaste springt, R startet neu, F spielt im Vollbild.</translation>
     </message>
     <message>
         <source>Start Playing - Full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel starten – Vollbildmodus</translation>
     </message>
     <message>
         <source>Select D3D Device and options</source>
-        <translation type="unfinished"></translation>
+        <translation>D3D-Gerät und Optionen wählen</translation>
     </message>
     <message>
         <source>Options: sound, controls, game speed and display</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen: Audio, Steuerung, Spieltempo und Grafik</translation>
     </message>
 </context>
 <context>
@@ -1050,27 +1078,27 @@ The About button&apos;s tooltip</extracomment>
     </message>
     <message>
         <source>&amp;Master volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesa&amp;mtlautstärke:</translation>
     </message>
     <message>
         <source>Volume of every sound of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke aller Klänge des Spiels</translation>
     </message>
     <message>
         <source>M&amp;usic volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;usiklautstärke:</translation>
     </message>
     <message>
         <source>Volume of the background music</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke der Hintergrundmusik</translation>
     </message>
     <message>
         <source>&amp;Effects volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effektlautstärke:</translation>
     </message>
     <message>
         <source>Volume of the game&apos;s sounds: pick-ups, the ball, the heartbeat and the endings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke der Spielgeräusche: das Einsammeln, die Kugel, der Herzschlag und die Klänge bei Sieg und Niederlage</translation>
     </message>
 </context>
 </TS>

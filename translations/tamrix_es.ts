@@ -6,58 +6,58 @@
     <message>
         <source>show this help and exit</source>
         <extracomment>--help&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>muestra esta ayuda y sale</translation>
     </message>
     <message>
         <source>show the version and exit</source>
         <extracomment>--version&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>muestra la versión y sale</translation>
     </message>
     <message>
         <source>show a saved game (best: your best win, demo: the game&apos;s own), then play</source>
         <extracomment>--replay&apos;s description; &quot;best&quot; and &quot;demo&quot; are the option&apos;s values and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>muestra una partida guardada (best: tu mejor victoria, demo: la del juego) y después juega</translation>
     </message>
     <message>
         <source>draw the 3D view at this share of its pixels</source>
         <extracomment>--render-scale&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dibuja la vista 3D con esta proporción de sus píxeles</translation>
     </message>
     <message>
         <source>draw at most N frames per second</source>
         <extracomment>--frame-cap&apos;s description; N is the option&apos;s value as the usage shows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dibuja como máximo N fotogramas por segundo</translation>
     </message>
     <message>
         <source>play this start&apos;s games at a slower speed (percent)</source>
         <extracomment>--game-speed&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>juega las partidas de este inicio a menor velocidad (porcentaje)</translation>
     </message>
     <message>
         <source>Usage: tamrix [OPTION]...</source>
         <extracomment>The usage text&apos;s synopsis; &quot;tamrix&quot; is the program&apos;s command and stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tamrix [OPCIÓN]...</translation>
     </message>
     <message>
         <source>Roll and jump a ball across a floating level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz rodar y saltar una bola por un nivel flotante.</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
         <source>missing value for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el valor de «%1»</translation>
     </message>
     <message>
         <source>invalid value for %2: &apos;%1&apos;</source>
         <extracomment>%2 is the option (--frame-cap), %1 the value given to it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valor no válido para %2: «%1»</translation>
     </message>
 </context>
 <context>
@@ -68,263 +68,266 @@
 
 The game starts without it. Start Tamrix from the folder that holds Data, or reinstall it.</source>
         <extracomment>A message box; %1 is the list of folders, one a line. Data and Data/World.x are names on disk</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamrix no encuentra sus datos de juego (Data/World.x). Ha buscado en:
+%1
+
+El juego se inicia sin ellos. Inicia Tamrix desde la carpeta que contiene Data o vuelve a instalarlo.</translation>
     </message>
     <message>
         <source>no game data (Data/World.x) in %1</source>
         <extracomment>A line on the terminal; %1 is the list of folders looked in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no hay datos de juego (Data/World.x) en %1</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettingsDialog</name>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Unknown Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo desconocido</translation>
     </message>
     <message>
         <source>Software Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértices por software</translation>
     </message>
     <message>
         <source>Mixed Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértices mixtos</translation>
     </message>
     <message>
         <source>Hardware Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértices por hardware</translation>
     </message>
     <message>
         <source>Pure Hardware Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértices por hardware puro</translation>
     </message>
     <message>
         <source>Unknown Vertex Processing Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceso de vértices desconocido</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>The Present Interval list: how many screen refreshes a frame waits for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro</translation>
     </message>
     <message>
         <source>Immediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Inmediato</translation>
     </message>
     <message>
         <source>Unknown Present Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo desconocido</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguna</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Maskable</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarable</translation>
     </message>
     <message>
         <source>%1 Samples</source>
         <extracomment>The Antialiasing Type list: %1 samples per pixel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 muestras</translation>
     </message>
     <message>
         <source>Unknown Multisample Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de multimuestreo desconocido</translation>
     </message>
     <message>
         <source>Default Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia predeterminada</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>%1 by %2</source>
         <extracomment>A screen size in the Resolution list: %1 is the width, %2 the height in pixels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Direct3D Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de Direct3D</translation>
     </message>
     <message>
         <source>Chooses the display adapter, the full-screen mode and the device options. OK keeps the choice and starts a new game with it; Cancel leaves everything as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el adaptador gráfico, el modo de pantalla completa y las opciones del dispositivo. Aceptar guarda la elección e inicia con ella una nueva partida; Cancelar lo deja todo como estaba.</translation>
     </message>
     <message>
         <source>Adapter and device</source>
         <extracomment>Group box titles run across a frame 276 dialog units wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador y dispositivo</translation>
     </message>
     <message>
         <source>Which graphics adapter draws the game, and how.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué adaptador gráfico dibuja el juego, y cómo.</translation>
     </message>
     <message>
         <source>Display mode settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de pantalla</translation>
     </message>
     <message>
         <source>Windowed or full screen, and the full-screen mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ventana o a pantalla completa, y el modo de pantalla completa.</translation>
     </message>
     <message>
         <source>Device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del dispositivo</translation>
     </message>
     <message>
         <source>Buffers, antialiasing, vertex processing and frame pacing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Búferes, antialiasing, proceso de vértices y ritmo de fotogramas.</translation>
     </message>
     <message>
         <source>Display &amp;Adapter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adaptador gráfico:</translation>
     </message>
     <message>
         <source>The graphics adapter and screen the game uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>El adaptador gráfico y la pantalla que usa el juego.</translation>
     </message>
     <message>
         <source>Render &amp;Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dispositivo de render:</translation>
     </message>
     <message>
         <source>How the adapter draws: in hardware or in software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo dibuja el adaptador: por hardware o por software.</translation>
     </message>
     <message>
         <source>Adapter F&amp;ormat:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormato del adaptador:</translation>
     </message>
     <message>
         <source>The screen&apos;s colour format in full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato de color de la pantalla a pantalla completa.</translation>
     </message>
     <message>
         <source>&amp;Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resolución:</translation>
     </message>
     <message>
         <source>The screen size in full screen, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de la pantalla a pantalla completa, en píxeles.</translation>
     </message>
     <message>
         <source>R&amp;efresh Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frecuencia de refresco:</translation>
     </message>
     <message>
         <source>How often the screen is redrawn in full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas veces por segundo se redibuja la pantalla a pantalla completa.</translation>
     </message>
     <message>
         <source>&amp;Back Buffer Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del &amp;búfer trasero:</translation>
     </message>
     <message>
         <source>The colour format the game draws in.</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato de color en el que dibuja el juego.</translation>
     </message>
     <message>
         <source>De&amp;pth/Stencil Buffer Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad/&amp;stencil:</translation>
     </message>
     <message>
         <source>The depth buffer&apos;s format, which decides what hides what.</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato del búfer de profundidad, que decide qué tapa a qué.</translation>
     </message>
     <message>
         <source>Antialiasing Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de antialiasing:</translation>
     </message>
     <message>
         <source>Samples per pixel that smooth the edges; None is fastest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras por píxel que suavizan los bordes; Ninguno es lo más rápido.</translation>
     </message>
     <message>
         <source>Antialiasing &amp;Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calidad de antialiasing:</translation>
     </message>
     <message>
         <source>The quality level of the chosen antialiasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de calidad del antialiasing elegido.</translation>
     </message>
     <message>
         <source>&amp;Vertex Processing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceso de &amp;vértices:</translation>
     </message>
     <message>
         <source>Where the models&apos; corners are computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde se calculan los vértices de los modelos.</translation>
     </message>
     <message>
         <source>Present &amp;Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intervalo de presentación:</translation>
     </message>
     <message>
         <source>When a finished frame is shown: with the screen&apos;s refresh, or at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuándo se muestra un fotograma terminado: con el refresco de la pantalla o de inmediato.</translation>
     </message>
     <message>
         <source>&amp;Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;En ventana</translation>
     </message>
     <message>
         <source>&amp;Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pantalla completa</translation>
     </message>
     <message>
         <source>Shows the settings for the game in the launcher&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los ajustes del juego en la ventana del lanzador.</translation>
     </message>
     <message>
         <source>Shows the settings for full screen, with its screen mode below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los ajustes de pantalla completa, con su modo de pantalla debajo.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Keeps these settings and starts a new game with them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda estos ajustes e inicia con ellos una nueva partida.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el cuadro de diálogo sin cambiar nada.</translation>
     </message>
     <message>
         <source>(not used)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin usar)</translation>
     </message>
 </context>
 <context>
@@ -332,16 +335,16 @@ The game starts without it. Start Tamrix from the folder that holds Data, or rei
     <message>
         <source>Unknown</source>
         <extracomment>A pixel format in the display settings&apos; lists that has no name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>%1 Bit</source>
         <extracomment>A pixel format&apos;s size in a list, as in &quot;32 Bit (X8 R8 G8 B8)&quot;; %1 is the number of bits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits</translation>
     </message>
     <message>
         <source>Unknown format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato desconocido</translation>
     </message>
 </context>
 <context>
@@ -351,7 +354,9 @@ The game starts without it. Start Tamrix from the folder that holds Data, or rei
 
 This program will now exit.</source>
         <extracomment>Follows an error message in a box; %1 is that message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+El programa se cerrará ahora.</translation>
     </message>
     <message>
         <source>%1
@@ -360,27 +365,35 @@ Switching to the reference rasterizer,
 a software device that implements the entire
 Direct3D feature set, but runs very slowly.</source>
         <extracomment>Follows an error message in a box; %1 is that message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Se cambiará al rasterizador de referencia,
+un dispositivo por software que implementa
+todas las funciones de Direct3D, pero que
+es muy lento.</translation>
     </message>
     <message>
         <source>Could not load required media.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron cargar los recursos necesarios.</translation>
     </message>
     <message>
         <source>Not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente memoria.</translation>
     </message>
     <message>
         <source>Could not initialize Direct3D. You may
 want to check that the latest version of
 DirectX is correctly installed on your
 system.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo inicializar Direct3D. Comprueba
+que la última versión de DirectX está
+correctamente instalada en tu sistema.</translation>
     </message>
     <message>
         <source>Could not find any compatible Direct3D
 devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún dispositivo Direct3D
+compatible.</translation>
     </message>
     <message>
         <source>This program cannot run in a desktop
@@ -388,67 +401,83 @@ window with the current display settings.
 Please change your desktop settings to a
 16- or 32-bit display mode and re-run this
 program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa no puede ejecutarse en una
+ventana con la configuración de pantalla
+actual. Cambia el escritorio a un modo de
+16 o 32 bits y vuelve a ejecutar el
+programa.</translation>
     </message>
     <message>
         <source>No hardware-accelerated Direct3D devices
 were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún dispositivo Direct3D
+con aceleración por hardware.</translation>
     </message>
     <message>
         <source>This program requires functionality that is
 not available on your Direct3D hardware
 accelerator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa necesita funciones que tu
+acelerador de hardware Direct3D no
+ofrece.</translation>
     </message>
     <message>
         <source>Your Direct3D hardware accelerator cannot
 render into a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu acelerador de hardware Direct3D no
+puede dibujar en una ventana.</translation>
     </message>
     <message>
         <source>Your Direct3D hardware accelerator cannot
 render into a window with the current
 desktop display settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu acelerador de hardware Direct3D no
+puede dibujar en una ventana con la
+configuración de pantalla actual del
+escritorio.</translation>
     </message>
     <message>
         <source>This program requires functionality that is
 not available on your Direct3D hardware
 accelerator with the current desktop display
 settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa necesita funciones que tu
+acelerador de hardware Direct3D no ofrece
+con la configuración de pantalla actual
+del escritorio.</translation>
     </message>
     <message>
         <source>A D3D object has a non-zero reference
 count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un objeto D3D tiene un contador de
+referencias distinto de cero.</translation>
     </message>
     <message>
         <source>Could not reset the Direct3D device.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restablecer el dispositivo Direct3D.</translation>
     </message>
     <message>
         <source>Warning: Nothing will be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: no se dibujará nada.</translation>
     </message>
     <message>
         <source>Not enough video memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente memoria de vídeo.</translation>
     </message>
     <message>
         <source>A serious problem occured inside the display driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un problema grave en el controlador de pantalla.</translation>
     </message>
     <message>
         <source>Generic application error. Enable
 debug output for detailed information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error genérico de la aplicación. Activa la
+salida de depuración para ver más detalles.</translation>
     </message>
     <message>
         <source>D3D9 Application</source>
         <extracomment>The caption of the display&apos;s message boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación D3D9</translation>
     </message>
 </context>
 <context>
@@ -456,52 +485,52 @@ debug output for detailed information.</source>
     <message>
         <source>%1 FPS</source>
         <extracomment>The frame rate at the bottom left of the HUD, about 10 characters at most: %1 is frames per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>REPLAY</source>
         <extracomment>The tag at the top of the HUD while a saved game is shown again, about 12 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>REPETICIÓN</translation>
     </message>
     <message>
         <source>REPLAY %1x</source>
         <extracomment>The tag at the top of the HUD while a saved game is shown fast: %1 is how many times as fast (2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>REPETICIÓN %1x</translation>
     </message>
     <message>
         <source>REPLAY NO LONGER MATCHES THE GAME</source>
         <extracomment>Under the banners when a saved game shown again ends elsewhere than it did (the game changed since); about 36 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LA REPETICIÓN YA NO COINCIDE</translation>
     </message>
     <message>
         <source>DEMO %1</source>
         <extracomment>Under the clock while the ghost races the shipped demo: %1 is the demo&apos;s time (&quot;3:05.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DEMO %1</translation>
     </message>
     <message>
         <source>NEW BEST %1</source>
         <extracomment>Under the YOU WIN! banner, about 30 characters at most: %1 is the new fastest win (&quot;3:12.4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NUEVO RÉCORD %1</translation>
     </message>
     <message>
         <source>BEST %1</source>
         <extracomment>Under the banners and the clock, about 20 characters at most: %1 is the fastest win (&quot;3:05.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RÉCORD %1</translation>
     </message>
     <message>
         <source>NEW BEST %1 JEWELS</source>
         <extracomment>Under the GAME OVER banner, about 30 characters at most: %1 is the most jewels taken in a lost game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NUEVO RÉCORD: %1 JOYAS</translation>
     </message>
     <message>
         <source>BEST %1 JEWELS</source>
         <extracomment>Under the GAME OVER banner, about 30 characters at most: %1 is the most jewels taken in a lost game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RÉCORD: %1 JOYAS</translation>
     </message>
     <message>
         <source>%1 (%2 %)</source>
         <extracomment>A HUD line of records of games played slower: %1 is the line (&quot;BEST 3:05.2&quot;), %2 the game speed in percent (80).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 %)</translation>
     </message>
 </context>
 <context>
@@ -509,20 +538,20 @@ debug output for detailed information.</source>
     <message>
         <source>the options file %1 was written by a newer version of the game; the defaults are used and the file is left as it is</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de opciones %1 lo escribió una versión más reciente del juego; se usan los valores predeterminados y el archivo se deja como está</translation>
     </message>
     <message>
         <source>the options file %1 cannot be read; the defaults are used and the file is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de opciones %1 no se puede leer; se usan los valores predeterminados y el archivo se deja como está</translation>
     </message>
     <message>
         <source>the options file %1 was written by a newer version of the game; it is kept as %2 and the defaults are used</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path, %2 the name it is kept as</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de opciones %1 lo escribió una versión más reciente del juego; se conserva como %2 y se usan los valores predeterminados</translation>
     </message>
     <message>
         <source>the options file %1 cannot be read; it is kept as %2 and the defaults are used</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de opciones %1 no se puede leer; se conserva como %2 y se usan los valores predeterminados</translation>
     </message>
 </context>
 <context>
@@ -530,22 +559,22 @@ debug output for detailed information.</source>
     <message>
         <source>cannot save records and replays in %1; the game goes on without them</source>
         <extracomment>%1 is the folder of the player&apos;s records and replays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden guardar los récords y las repeticiones en %1; el juego continúa sin ellos</translation>
     </message>
     <message>
         <source>%1 was written by a newer version of the game; it is left as it is and no records are saved over it</source>
         <extracomment>%1 is the file of the player&apos;s records.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo escribió una versión más reciente del juego; se deja como está y no se guarda ningún récord encima</translation>
     </message>
     <message>
         <source>cannot read %1; it is left as it is and nothing is saved over it</source>
         <extracomment>%1 is a file of the player&apos;s records or replays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1; se deja como está y no se guarda nada encima</translation>
     </message>
     <message>
         <source>cannot read %1; it is kept as %2 and a new one is started</source>
         <extracomment>%1 is a file of the player&apos;s records or replays, %2 the name it is kept under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1; se conserva como %2 y se empieza uno nuevo</translation>
     </message>
 </context>
 <context>
@@ -553,7 +582,7 @@ debug output for detailed information.</source>
     <message>
         <source>this replay no longer matches the game: it was saved with %1 jewels and %2 s left, and ends with %3 jewels and %4 s left</source>
         <extracomment>One line on the terminal: %1 and %3 are jewels, %2 and %4 seconds on the game&apos;s clock (&quot;12.50&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>esta repetición ya no coincide con el juego: se guardó con %1 joyas y %2 s restantes, y termina con %3 joyas y %4 s restantes</translation>
     </message>
 </context>
 <context>
@@ -561,7 +590,7 @@ debug output for detailed information.</source>
     <message>
         <source>the options could not be written to %1</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudieron escribir las opciones en %1</translation>
     </message>
 </context>
 <context>
@@ -569,16 +598,16 @@ debug output for detailed information.</source>
     <message>
         <source>settings cannot be saved: %1 is a folder</source>
         <extracomment>A line on the terminal; %1 is the settings file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar la configuración: %1 es una carpeta</translation>
     </message>
     <message>
         <source>settings in %1 cannot be read and are left as they are; the defaults are used and not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>la configuración de %1 no se puede leer y se deja como está; se usan los valores predeterminados, que no se guardan</translation>
     </message>
     <message>
         <source>settings in %1 cannot be read; kept as %2, the defaults are used</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the path it is kept as</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la configuración de %1 no se puede leer; se conserva como %2 y se usan los valores predeterminados</translation>
     </message>
 </context>
 <context>
@@ -586,7 +615,7 @@ debug output for detailed information.</source>
     <message>
         <source>Banner</source>
         <extracomment>The splash picture&apos;s window title, read by screen readers while the game starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de inicio</translation>
     </message>
 </context>
 <context>
@@ -594,23 +623,23 @@ debug output for detailed information.</source>
     <message>
         <source>Cannot show %1: %2.</source>
         <extracomment>%1 is the replay&apos;s file, %2 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>tamrix::AboutBox</name>
     <message>
         <source>About Tamrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tamrix</translation>
     </message>
     <message>
         <source>Tamrix version %1. Enter, Esc, a click or a game controller&apos;s south or east button closes it.</source>
         <extracomment>%1 is the version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamrix versión %1. Intro, Esc, un clic o el botón Sur o Este de un mando cierran esta ventana.</translation>
     </message>
     <message>
         <source>A ball on a floating island among jewels. Collect 150 of the 200 jewels in 480 seconds. Arrows or keypad roll the ball, A and D or keypad 7 and 9 turn it, Space jumps, R restarts, F plays full screen. On a game controller the left stick or d-pad rolls, the right stick or the shoulder buttons turn, the south button jumps, Back restarts and Start begins a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una bola en una isla flotante entre joyas. Recoge 150 de las 200 joyas en 480 segundos. Las flechas o el teclado numérico hacen rodar la bola, A y D o las teclas 7 y 9 del teclado numérico la giran, Espacio salta, R reinicia y F pasa a pantalla completa. En un mando, el stick izquierdo o la cruceta hacen rodar, el stick derecho o los botones superiores giran, el botón Sur salta, Back reinicia y Start empieza una nueva partida.</translation>
     </message>
 </context>
 <context>
@@ -784,7 +813,7 @@ debug output for detailed information.</source>
     </message>
     <message>
         <source>Clear &amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar tecla</translation>
     </message>
 </context>
 <context>
@@ -898,93 +927,94 @@ debug output for detailed information.</source>
     <message>
         <source>Can&apos;t init DirectInput!</source>
         <extracomment>A message box&apos;s text when the keyboard cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede inicializar DirectInput!</translation>
     </message>
     <message>
         <source>error</source>
         <extracomment>The caption of the message box that says the keyboard cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>The game with its buttons above it. Alt+F, Alt+I, Alt+O and Alt+B press the buttons; on a game controller, hold Start for a second to reach them.</source>
         <extracomment>Read by screen readers; Alt+F, Alt+I, Alt+O and Alt+B follow the buttons&apos; mnemonics</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El juego, con sus botones encima. Alt+P, Alt+I, Alt+O y Alt+B pulsan los botones; en un mando, mantén pulsado Start un segundo para llegar a ellos.</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
         <extracomment>Launcher button caption: under 69 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pantalla completa</translation>
     </message>
     <message>
         <source>D&amp;irect 3D
 Device</source>
         <extracomment>Launcher button caption: under 64 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo
+D&amp;irect 3D</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <extracomment>Launcher button caption: under 60 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Plays the game on the whole screen. Esc comes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el juego en toda la pantalla. Esc vuelve atrás.</translation>
     </message>
     <message>
         <source>Direct 3D Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo Direct 3D</translation>
     </message>
     <message>
         <source>Chooses the display adapter, the full-screen mode and the device options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el adaptador gráfico, el modo de pantalla completa y las opciones del dispositivo.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Opciones</translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Sets the volumes, the keys, the game speed and how the game is drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta los volúmenes, las teclas, la velocidad del juego y cómo se dibuja.</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The About button&apos;s name as a screen reader reads it; the button shows only an icon
 ----------
 The About button&apos;s tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Opens the About box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la ventana Acerca de.</translation>
     </message>
     <message>
         <source>The game&apos;s logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>El logotipo del juego.</translation>
     </message>
     <message>
         <source>Game</source>
         <extracomment>The game&apos;s view as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Juego</translation>
     </message>
     <message>
         <source>The ball game. Arrow keys or keypad 8, 2, 4 and 6 push the ball, A and D or keypad 7 and 9 turn it, Space jumps, R restarts, F plays full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego de la bola. Las flechas o las teclas 8, 2, 4 y 6 del teclado numérico empujan la bola, A y D o las teclas 7 y 9 del teclado numérico la giran, Espacio salta, R reinicia y F pasa a pantalla completa.</translation>
     </message>
     <message>
         <source>Start Playing - Full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar: modo de pantalla completa</translation>
     </message>
     <message>
         <source>Select D3D Device and options</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el dispositivo D3D y sus opciones</translation>
     </message>
     <message>
         <source>Options: sound, controls, game speed and display</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones: sonido, controles, velocidad del juego y pantalla</translation>
     </message>
 </context>
 <context>
@@ -1050,27 +1080,27 @@ The About button&apos;s tooltip</extracomment>
     </message>
     <message>
         <source>&amp;Master volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen &amp;general:</translation>
     </message>
     <message>
         <source>Volume of every sound of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de todos los sonidos del juego</translation>
     </message>
     <message>
         <source>M&amp;usic volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de la &amp;música:</translation>
     </message>
     <message>
         <source>Volume of the background music</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de la música de fondo</translation>
     </message>
     <message>
         <source>&amp;Effects volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de los &amp;efectos:</translation>
     </message>
     <message>
         <source>Volume of the game&apos;s sounds: pick-ups, the ball, the heartbeat and the endings</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de los sonidos del juego: recoger joyas, la bola, los latidos y los finales de partida</translation>
     </message>
 </context>
 </TS>

@@ -6,58 +6,58 @@
     <message>
         <source>show this help and exit</source>
         <extracomment>--help&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>afficher cette aide et quitter</translation>
     </message>
     <message>
         <source>show the version and exit</source>
         <extracomment>--version&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>afficher la version et quitter</translation>
     </message>
     <message>
         <source>show a saved game (best: your best win, demo: the game&apos;s own), then play</source>
         <extracomment>--replay&apos;s description; &quot;best&quot; and &quot;demo&quot; are the option&apos;s values and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>montrer une partie enregistrée (best&#xa0;: votre meilleure victoire, demo&#xa0;: celle du jeu), puis jouer</translation>
     </message>
     <message>
         <source>draw the 3D view at this share of its pixels</source>
         <extracomment>--render-scale&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dessiner la vue 3D avec cette part de ses pixels</translation>
     </message>
     <message>
         <source>draw at most N frames per second</source>
         <extracomment>--frame-cap&apos;s description; N is the option&apos;s value as the usage shows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dessiner au plus N images par seconde</translation>
     </message>
     <message>
         <source>play this start&apos;s games at a slower speed (percent)</source>
         <extracomment>--game-speed&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jouer les parties de ce lancement à une vitesse réduite (en pourcentage)</translation>
     </message>
     <message>
         <source>Usage: tamrix [OPTION]...</source>
         <extracomment>The usage text&apos;s synopsis; &quot;tamrix&quot; is the program&apos;s command and stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: tamrix [OPTION]...</translation>
     </message>
     <message>
         <source>Roll and jump a ball across a floating level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites rouler et sauter une boule à travers un niveau flottant.</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>missing value for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur manquante pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>invalid value for %2: &apos;%1&apos;</source>
         <extracomment>%2 is the option (--frame-cap), %1 the value given to it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valeur non valide pour %2&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -68,263 +68,266 @@
 
 The game starts without it. Start Tamrix from the folder that holds Data, or reinstall it.</source>
         <extracomment>A message box; %1 is the list of folders, one a line. Data and Data/World.x are names on disk</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamrix ne trouve pas ses données de jeu (Data/World.x). Dossiers consultés&#xa0;:
+%1
+
+Le jeu démarre sans elles. Lancez Tamrix depuis le dossier qui contient Data, ou réinstallez-le.</translation>
     </message>
     <message>
         <source>no game data (Data/World.x) in %1</source>
         <extracomment>A line on the terminal; %1 is the list of folders looked in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune donnée de jeu (Data/World.x) dans %1</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettingsDialog</name>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel</translation>
     </message>
     <message>
         <source>Unknown Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de périphérique inconnu</translation>
     </message>
     <message>
         <source>Software Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement logiciel des vertex</translation>
     </message>
     <message>
         <source>Mixed Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement mixte des vertex</translation>
     </message>
     <message>
         <source>Hardware Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement matériel des vertex</translation>
     </message>
     <message>
         <source>Pure Hardware Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement matériel pur des vertex</translation>
     </message>
     <message>
         <source>Unknown Vertex Processing Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement des vertex inconnu</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>The Present Interval list: how many screen refreshes a frame waits for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Un</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Immediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Immédiat</translation>
     </message>
     <message>
         <source>Unknown Present Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle inconnu</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucune</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Maskable</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquable</translation>
     </message>
     <message>
         <source>%1 Samples</source>
         <extracomment>The Antialiasing Type list: %1 samples per pixel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 échantillons</translation>
     </message>
     <message>
         <source>Unknown Multisample Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiéchantillonnage inconnu</translation>
     </message>
     <message>
         <source>Default Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence par défaut</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;Hz</translation>
     </message>
     <message>
         <source>%1 by %2</source>
         <extracomment>A screen size in the Resolution list: %1 is the width, %2 the height in pixels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;×&#xa0;%2</translation>
     </message>
     <message>
         <source>Direct3D Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres Direct3D</translation>
     </message>
     <message>
         <source>Chooses the display adapter, the full-screen mode and the device options. OK keeps the choice and starts a new game with it; Cancel leaves everything as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit l&apos;adaptateur graphique, le mode plein écran et les options du périphérique. OK conserve ce choix et lance une nouvelle partie avec&#xa0;; Annuler laisse tout tel quel.</translation>
     </message>
     <message>
         <source>Adapter and device</source>
         <extracomment>Group box titles run across a frame 276 dialog units wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adaptateur et périphérique</translation>
     </message>
     <message>
         <source>Which graphics adapter draws the game, and how.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel adaptateur graphique dessine le jeu, et comment.</translation>
     </message>
     <message>
         <source>Display mode settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;affichage</translation>
     </message>
     <message>
         <source>Windowed or full screen, and the full-screen mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtré ou plein écran, et le mode plein écran.</translation>
     </message>
     <message>
         <source>Device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du périphérique</translation>
     </message>
     <message>
         <source>Buffers, antialiasing, vertex processing and frame pacing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampons, anticrénelage, traitement des vertex et cadence des images.</translation>
     </message>
     <message>
         <source>Display &amp;Adapter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adaptateur graphique&#xa0;:</translation>
     </message>
     <message>
         <source>The graphics adapter and screen the game uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adaptateur graphique et l&apos;écran qu&apos;utilise le jeu.</translation>
     </message>
     <message>
         <source>Render &amp;Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Périphérique de rendu&#xa0;:</translation>
     </message>
     <message>
         <source>How the adapter draws: in hardware or in software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment l&apos;adaptateur dessine&#xa0;: en matériel ou en logiciel.</translation>
     </message>
     <message>
         <source>Adapter F&amp;ormat:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormat de l&apos;écran&#xa0;:</translation>
     </message>
     <message>
         <source>The screen&apos;s colour format in full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format de couleur de l&apos;écran en plein écran.</translation>
     </message>
     <message>
         <source>&amp;Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résolution&#xa0;:</translation>
     </message>
     <message>
         <source>The screen size in full screen, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille de l&apos;écran en plein écran, en pixels.</translation>
     </message>
     <message>
         <source>R&amp;efresh Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréqu&amp;ence&#xa0;:</translation>
     </message>
     <message>
         <source>How often the screen is redrawn in full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de fois par seconde où l&apos;écran est redessiné en plein écran.</translation>
     </message>
     <message>
         <source>&amp;Back Buffer Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du &amp;tampon arrière&#xa0;:</translation>
     </message>
     <message>
         <source>The colour format the game draws in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format de couleur dans lequel le jeu dessine.</translation>
     </message>
     <message>
         <source>De&amp;pth/Stencil Buffer Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profon&amp;deur/stencil&#xa0;:</translation>
     </message>
     <message>
         <source>The depth buffer&apos;s format, which decides what hides what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format du tampon de profondeur, qui décide de ce qui cache quoi.</translation>
     </message>
     <message>
         <source>Antialiasing Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;anticrénelage&#xa0;:</translation>
     </message>
     <message>
         <source>Samples per pixel that smooth the edges; None is fastest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons par pixel qui lissent les contours&#xa0;; Aucun est le plus rapide.</translation>
     </message>
     <message>
         <source>Antialiasing &amp;Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Qualité d&apos;anticrénelage&#xa0;:</translation>
     </message>
     <message>
         <source>The quality level of the chosen antialiasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de qualité de l&apos;anticrénelage choisi.</translation>
     </message>
     <message>
         <source>&amp;Vertex Processing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement des &amp;vertex&#xa0;:</translation>
     </message>
     <message>
         <source>Where the models&apos; corners are computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Où sont calculés les sommets des modèles.</translation>
     </message>
     <message>
         <source>Present &amp;Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intervalle de présentation&#xa0;:</translation>
     </message>
     <message>
         <source>When a finished frame is shown: with the screen&apos;s refresh, or at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand une image terminée est affichée&#xa0;: au rafraîchissement de l&apos;écran, ou immédiatement.</translation>
     </message>
     <message>
         <source>&amp;Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenêtré</translation>
     </message>
     <message>
         <source>&amp;Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein é&amp;cran</translation>
     </message>
     <message>
         <source>Shows the settings for the game in the launcher&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les réglages du jeu dans la fenêtre du lanceur.</translation>
     </message>
     <message>
         <source>Shows the settings for full screen, with its screen mode below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les réglages du plein écran, avec son mode d&apos;écran en dessous.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keeps these settings and starts a new game with them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserve ces réglages et lance une nouvelle partie avec.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la fenêtre sans rien changer.</translation>
     </message>
     <message>
         <source>(not used)</source>
-        <translation type="unfinished"></translation>
+        <translation>(non utilisé)</translation>
     </message>
 </context>
 <context>
@@ -332,16 +335,16 @@ The game starts without it. Start Tamrix from the folder that holds Data, or rei
     <message>
         <source>Unknown</source>
         <extracomment>A pixel format in the display settings&apos; lists that has no name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>%1 Bit</source>
         <extracomment>A pixel format&apos;s size in a list, as in &quot;32 Bit (X8 R8 G8 B8)&quot;; %1 is the number of bits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;bits</translation>
     </message>
     <message>
         <source>Unknown format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format inconnu</translation>
     </message>
 </context>
 <context>
@@ -351,7 +354,9 @@ The game starts without it. Start Tamrix from the folder that holds Data, or rei
 
 This program will now exit.</source>
         <extracomment>Follows an error message in a box; %1 is that message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Le programme va maintenant se fermer.</translation>
     </message>
     <message>
         <source>%1
@@ -360,27 +365,35 @@ Switching to the reference rasterizer,
 a software device that implements the entire
 Direct3D feature set, but runs very slowly.</source>
         <extracomment>Follows an error message in a box; %1 is that message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Passage au rastériseur de référence,
+un périphérique logiciel qui offre toutes
+les fonctions de Direct3D, mais qui est
+très lent.</translation>
     </message>
     <message>
         <source>Could not load required media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les ressources nécessaires.</translation>
     </message>
     <message>
         <source>Not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>Could not initialize Direct3D. You may
 want to check that the latest version of
 DirectX is correctly installed on your
 system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;initialiser Direct3D. Vérifiez
+que la dernière version de DirectX est
+correctement installée sur votre système.</translation>
     </message>
     <message>
         <source>Could not find any compatible Direct3D
 devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique Direct3D compatible
+n&apos;a été trouvé.</translation>
     </message>
     <message>
         <source>This program cannot run in a desktop
@@ -388,67 +401,82 @@ window with the current display settings.
 Please change your desktop settings to a
 16- or 32-bit display mode and re-run this
 program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme ne peut pas fonctionner dans
+une fenêtre avec les paramètres d&apos;affichage
+actuels. Passez le bureau en mode 16 ou
+32 bits, puis relancez ce programme.</translation>
     </message>
     <message>
         <source>No hardware-accelerated Direct3D devices
 were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique Direct3D à accélération
+matérielle n&apos;a été trouvé.</translation>
     </message>
     <message>
         <source>This program requires functionality that is
 not available on your Direct3D hardware
 accelerator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme a besoin de fonctions que
+votre accélérateur matériel Direct3D
+n&apos;offre pas.</translation>
     </message>
     <message>
         <source>Your Direct3D hardware accelerator cannot
 render into a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre accélérateur matériel Direct3D ne
+peut pas faire le rendu dans une fenêtre.</translation>
     </message>
     <message>
         <source>Your Direct3D hardware accelerator cannot
 render into a window with the current
 desktop display settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre accélérateur matériel Direct3D ne
+peut pas faire le rendu dans une fenêtre
+avec les paramètres d&apos;affichage actuels
+du bureau.</translation>
     </message>
     <message>
         <source>This program requires functionality that is
 not available on your Direct3D hardware
 accelerator with the current desktop display
 settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme a besoin de fonctions que
+votre accélérateur matériel Direct3D
+n&apos;offre pas avec les paramètres d&apos;affichage
+actuels du bureau.</translation>
     </message>
     <message>
         <source>A D3D object has a non-zero reference
 count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un objet D3D a un compteur de références
+non nul.</translation>
     </message>
     <message>
         <source>Could not reset the Direct3D device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de réinitialiser le périphérique Direct3D.</translation>
     </message>
     <message>
         <source>Warning: Nothing will be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement&#xa0;: rien ne sera affiché.</translation>
     </message>
     <message>
         <source>Not enough video memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire vidéo insuffisante.</translation>
     </message>
     <message>
         <source>A serious problem occured inside the display driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème grave s&apos;est produit dans le pilote graphique.</translation>
     </message>
     <message>
         <source>Generic application error. Enable
 debug output for detailed information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur générique de l&apos;application. Activez
+la sortie de débogage pour plus de détails.</translation>
     </message>
     <message>
         <source>D3D9 Application</source>
         <extracomment>The caption of the display&apos;s message boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Application D3D9</translation>
     </message>
 </context>
 <context>
@@ -456,52 +484,52 @@ debug output for detailed information.</source>
     <message>
         <source>%1 FPS</source>
         <extracomment>The frame rate at the bottom left of the HUD, about 10 characters at most: %1 is frames per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 IPS</translation>
     </message>
     <message>
         <source>REPLAY</source>
         <extracomment>The tag at the top of the HUD while a saved game is shown again, about 12 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>REPLAY</translation>
     </message>
     <message>
         <source>REPLAY %1x</source>
         <extracomment>The tag at the top of the HUD while a saved game is shown fast: %1 is how many times as fast (2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>REPLAY %1x</translation>
     </message>
     <message>
         <source>REPLAY NO LONGER MATCHES THE GAME</source>
         <extracomment>Under the banners when a saved game shown again ends elsewhere than it did (the game changed since); about 36 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LE REPLAY NE CORRESPOND PLUS AU JEU</translation>
     </message>
     <message>
         <source>DEMO %1</source>
         <extracomment>Under the clock while the ghost races the shipped demo: %1 is the demo&apos;s time (&quot;3:05.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DÉMO %1</translation>
     </message>
     <message>
         <source>NEW BEST %1</source>
         <extracomment>Under the YOU WIN! banner, about 30 characters at most: %1 is the new fastest win (&quot;3:12.4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NOUVEAU RECORD %1</translation>
     </message>
     <message>
         <source>BEST %1</source>
         <extracomment>Under the banners and the clock, about 20 characters at most: %1 is the fastest win (&quot;3:05.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RECORD %1</translation>
     </message>
     <message>
         <source>NEW BEST %1 JEWELS</source>
         <extracomment>Under the GAME OVER banner, about 30 characters at most: %1 is the most jewels taken in a lost game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NOUVEAU RECORD&#xa0;: %1 JOYAUX</translation>
     </message>
     <message>
         <source>BEST %1 JEWELS</source>
         <extracomment>Under the GAME OVER banner, about 30 characters at most: %1 is the most jewels taken in a lost game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RECORD&#xa0;: %1 JOYAUX</translation>
     </message>
     <message>
         <source>%1 (%2 %)</source>
         <extracomment>A HUD line of records of games played slower: %1 is the line (&quot;BEST 3:05.2&quot;), %2 the game speed in percent (80).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2&#xa0;%)</translation>
     </message>
 </context>
 <context>
@@ -509,20 +537,20 @@ debug output for detailed information.</source>
     <message>
         <source>the options file %1 was written by a newer version of the game; the defaults are used and the file is left as it is</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier d&apos;options %1 a été écrit par une version plus récente du jeu&#xa0;; les valeurs par défaut sont utilisées et le fichier est laissé tel quel</translation>
     </message>
     <message>
         <source>the options file %1 cannot be read; the defaults are used and the file is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier d&apos;options %1 est illisible&#xa0;; les valeurs par défaut sont utilisées et le fichier est laissé tel quel</translation>
     </message>
     <message>
         <source>the options file %1 was written by a newer version of the game; it is kept as %2 and the defaults are used</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path, %2 the name it is kept as</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier d&apos;options %1 a été écrit par une version plus récente du jeu&#xa0;; il est conservé sous le nom %2 et les valeurs par défaut sont utilisées</translation>
     </message>
     <message>
         <source>the options file %1 cannot be read; it is kept as %2 and the defaults are used</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier d&apos;options %1 est illisible&#xa0;; il est conservé sous le nom %2 et les valeurs par défaut sont utilisées</translation>
     </message>
 </context>
 <context>
@@ -530,22 +558,22 @@ debug output for detailed information.</source>
     <message>
         <source>cannot save records and replays in %1; the game goes on without them</source>
         <extracomment>%1 is the folder of the player&apos;s records and replays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;enregistrer les records et les replays dans %1&#xa0;; le jeu continue sans eux</translation>
     </message>
     <message>
         <source>%1 was written by a newer version of the game; it is left as it is and no records are saved over it</source>
         <extracomment>%1 is the file of the player&apos;s records.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été écrit par une version plus récente du jeu&#xa0;; il est laissé tel quel et aucun record n&apos;est enregistré par-dessus</translation>
     </message>
     <message>
         <source>cannot read %1; it is left as it is and nothing is saved over it</source>
         <extracomment>%1 is a file of the player&apos;s records or replays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1&#xa0;; il est laissé tel quel et rien n&apos;est enregistré par-dessus</translation>
     </message>
     <message>
         <source>cannot read %1; it is kept as %2 and a new one is started</source>
         <extracomment>%1 is a file of the player&apos;s records or replays, %2 the name it is kept under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1&#xa0;; il est conservé sous le nom %2 et un nouveau fichier est créé</translation>
     </message>
 </context>
 <context>
@@ -553,7 +581,7 @@ debug output for detailed information.</source>
     <message>
         <source>this replay no longer matches the game: it was saved with %1 jewels and %2 s left, and ends with %3 jewels and %4 s left</source>
         <extracomment>One line on the terminal: %1 and %3 are jewels, %2 and %4 seconds on the game&apos;s clock (&quot;12.50&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce replay ne correspond plus au jeu&#xa0;: enregistré avec %1 joyaux et %2&#xa0;s restantes, il se termine avec %3 joyaux et %4&#xa0;s restantes</translation>
     </message>
 </context>
 <context>
@@ -561,7 +589,7 @@ debug output for detailed information.</source>
     <message>
         <source>the options could not be written to %1</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les options n&apos;ont pas pu être écrites dans %1</translation>
     </message>
 </context>
 <context>
@@ -569,16 +597,16 @@ debug output for detailed information.</source>
     <message>
         <source>settings cannot be saved: %1 is a folder</source>
         <extracomment>A line on the terminal; %1 is the settings file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;enregistrer les réglages&#xa0;: %1 est un dossier</translation>
     </message>
     <message>
         <source>settings in %1 cannot be read and are left as they are; the defaults are used and not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>les réglages de %1 sont illisibles et laissés tels quels&#xa0;; les valeurs par défaut sont utilisées, sans être enregistrées</translation>
     </message>
     <message>
         <source>settings in %1 cannot be read; kept as %2, the defaults are used</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the path it is kept as</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les réglages de %1 sont illisibles&#xa0;; conservés sous le nom %2, les valeurs par défaut sont utilisées</translation>
     </message>
 </context>
 <context>
@@ -586,7 +614,7 @@ debug output for detailed information.</source>
     <message>
         <source>Banner</source>
         <extracomment>The splash picture&apos;s window title, read by screen readers while the game starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écran de démarrage</translation>
     </message>
 </context>
 <context>
@@ -594,23 +622,23 @@ debug output for detailed information.</source>
     <message>
         <source>Cannot show %1: %2.</source>
         <extracomment>%1 is the replay&apos;s file, %2 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;afficher %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>tamrix::AboutBox</name>
     <message>
         <source>About Tamrix</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tamrix</translation>
     </message>
     <message>
         <source>Tamrix version %1. Enter, Esc, a click or a game controller&apos;s south or east button closes it.</source>
         <extracomment>%1 is the version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamrix version %1. Entrée, Esc, un clic ou le bouton Sud ou Est d&apos;une manette ferme cette fenêtre.</translation>
     </message>
     <message>
         <source>A ball on a floating island among jewels. Collect 150 of the 200 jewels in 480 seconds. Arrows or keypad roll the ball, A and D or keypad 7 and 9 turn it, Space jumps, R restarts, F plays full screen. On a game controller the left stick or d-pad rolls, the right stick or the shoulder buttons turn, the south button jumps, Back restarts and Start begins a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une boule sur une île flottante, parmi des joyaux. Ramassez 150 des 200 joyaux en 480 secondes. Les flèches ou le pavé numérique font rouler la boule, A et D ou les touches 7 et 9 du pavé numérique la font tourner, Espace fait sauter, R recommence, F passe en plein écran. Sur une manette, le stick gauche ou la croix directionnelle fait rouler, le stick droit ou les gâchettes hautes font tourner, le bouton Sud fait sauter, Back recommence et Start lance une nouvelle partie.</translation>
     </message>
 </context>
 <context>
@@ -784,7 +812,7 @@ debug output for detailed information.</source>
     </message>
     <message>
         <source>Clear &amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la &amp;touche</translation>
     </message>
 </context>
 <context>
@@ -898,93 +926,94 @@ debug output for detailed information.</source>
     <message>
         <source>Can&apos;t init DirectInput!</source>
         <extracomment>A message box&apos;s text when the keyboard cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;initialiser DirectInput&#xa0;!</translation>
     </message>
     <message>
         <source>error</source>
         <extracomment>The caption of the message box that says the keyboard cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>The game with its buttons above it. Alt+F, Alt+I, Alt+O and Alt+B press the buttons; on a game controller, hold Start for a second to reach them.</source>
         <extracomment>Read by screen readers; Alt+F, Alt+I, Alt+O and Alt+B follow the buttons&apos; mnemonics</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu, avec ses boutons au-dessus. Alt+P, Alt+I, Alt+O et Alt+B activent les boutons&#xa0;; sur une manette, maintenez Start une seconde pour les atteindre.</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
         <extracomment>Launcher button caption: under 69 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plein écran</translation>
     </message>
     <message>
         <source>D&amp;irect 3D
 Device</source>
         <extracomment>Launcher button caption: under 64 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réglages
+D&amp;irect 3D</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <extracomment>Launcher button caption: under 60 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Plays the game on the whole screen. Esc comes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le jeu sur tout l&apos;écran. Esc permet de revenir.</translation>
     </message>
     <message>
         <source>Direct 3D Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages Direct 3D</translation>
     </message>
     <message>
         <source>Chooses the display adapter, the full-screen mode and the device options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit l&apos;adaptateur graphique, le mode plein écran et les options du périphérique.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Options</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Sets the volumes, the keys, the game speed and how the game is drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle les volumes, les touches, la vitesse du jeu et son affichage.</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The About button&apos;s name as a screen reader reads it; the button shows only an icon
 ----------
 The About button&apos;s tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Opens the About box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la fenêtre À propos.</translation>
     </message>
     <message>
         <source>The game&apos;s logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logo du jeu.</translation>
     </message>
     <message>
         <source>Game</source>
         <extracomment>The game&apos;s view as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>The ball game. Arrow keys or keypad 8, 2, 4 and 6 push the ball, A and D or keypad 7 and 9 turn it, Space jumps, R restarts, F plays full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de boule. Les flèches ou les touches 8, 2, 4 et 6 du pavé numérique poussent la boule, A et D ou les touches 7 et 9 du pavé numérique la font tourner, Espace fait sauter, R recommence, F passe en plein écran.</translation>
     </message>
     <message>
         <source>Start Playing - Full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer – mode plein écran</translation>
     </message>
     <message>
         <source>Select D3D Device and options</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le périphérique D3D et ses options</translation>
     </message>
     <message>
         <source>Options: sound, controls, game speed and display</source>
-        <translation type="unfinished"></translation>
+        <translation>Options&#xa0;: son, commandes, vitesse du jeu et affichage</translation>
     </message>
 </context>
 <context>
@@ -1050,27 +1079,27 @@ The About button&apos;s tooltip</extracomment>
     </message>
     <message>
         <source>&amp;Master volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume &amp;général&#xa0;:</translation>
     </message>
     <message>
         <source>Volume of every sound of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de tous les sons du jeu</translation>
     </message>
     <message>
         <source>M&amp;usic volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de la &amp;musique&#xa0;:</translation>
     </message>
     <message>
         <source>Volume of the background music</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de la musique de fond</translation>
     </message>
     <message>
         <source>&amp;Effects volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume des &amp;effets&#xa0;:</translation>
     </message>
     <message>
         <source>Volume of the game&apos;s sounds: pick-ups, the ball, the heartbeat and the endings</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume des sons du jeu&#xa0;: les joyaux ramassés, la boule, les battements de cœur et les fins de partie</translation>
     </message>
 </context>
 </TS>

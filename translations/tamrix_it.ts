@@ -6,58 +6,58 @@
     <message>
         <source>show this help and exit</source>
         <extracomment>--help&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mostra questo aiuto ed esce</translation>
     </message>
     <message>
         <source>show the version and exit</source>
         <extracomment>--version&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mostra la versione ed esce</translation>
     </message>
     <message>
         <source>show a saved game (best: your best win, demo: the game&apos;s own), then play</source>
         <extracomment>--replay&apos;s description; &quot;best&quot; and &quot;demo&quot; are the option&apos;s values and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mostra una partita salvata (best: la tua vittoria migliore, demo: quella del gioco), poi gioca</translation>
     </message>
     <message>
         <source>draw the 3D view at this share of its pixels</source>
         <extracomment>--render-scale&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>disegna la vista 3D con questa frazione dei suoi pixel</translation>
     </message>
     <message>
         <source>draw at most N frames per second</source>
         <extracomment>--frame-cap&apos;s description; N is the option&apos;s value as the usage shows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>disegna al massimo N fotogrammi al secondo</translation>
     </message>
     <message>
         <source>play this start&apos;s games at a slower speed (percent)</source>
         <extracomment>--game-speed&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gioca le partite di questo avvio a velocità ridotta (percentuale)</translation>
     </message>
     <message>
         <source>Usage: tamrix [OPTION]...</source>
         <extracomment>The usage text&apos;s synopsis; &quot;tamrix&quot; is the program&apos;s command and stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tamrix [OPZIONE]...</translation>
     </message>
     <message>
         <source>Roll and jump a ball across a floating level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai rotolare e saltare una palla su un livello sospeso nel cielo.</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argomento inatteso «%1»</translation>
     </message>
     <message>
         <source>missing value for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>manca il valore per «%1»</translation>
     </message>
     <message>
         <source>invalid value for %2: &apos;%1&apos;</source>
         <extracomment>%2 is the option (--frame-cap), %1 the value given to it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valore non valido per %2: «%1»</translation>
     </message>
 </context>
 <context>
@@ -68,263 +68,266 @@
 
 The game starts without it. Start Tamrix from the folder that holds Data, or reinstall it.</source>
         <extracomment>A message box; %1 is the list of folders, one a line. Data and Data/World.x are names on disk</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamrix non trova i suoi dati di gioco (Data/World.x). Ha cercato in:
+%1
+
+Il gioco si avvia senza. Avvia Tamrix dalla cartella che contiene Data, oppure reinstallalo.</translation>
     </message>
     <message>
         <source>no game data (Data/World.x) in %1</source>
         <extracomment>A line on the terminal; %1 is the list of folders looked in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessun dato di gioco (Data/World.x) in %1</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettingsDialog</name>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Unknown Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di dispositivo sconosciuto</translation>
     </message>
     <message>
         <source>Software Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione vertici software</translation>
     </message>
     <message>
         <source>Mixed Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione vertici mista</translation>
     </message>
     <message>
         <source>Hardware Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione vertici hardware</translation>
     </message>
     <message>
         <source>Pure Hardware Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione vertici hardware pura</translation>
     </message>
     <message>
         <source>Unknown Vertex Processing Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione vertici sconosciuta</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>The Present Interval list: how many screen refreshes a frame waits for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Due</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quattro</translation>
     </message>
     <message>
         <source>Immediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Immediato</translation>
     </message>
     <message>
         <source>Unknown Present Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo sconosciuto</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Nessuno</translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Maskable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascherabile</translation>
     </message>
     <message>
         <source>%1 Samples</source>
         <extracomment>The Antialiasing Type list: %1 samples per pixel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 campioni</translation>
     </message>
     <message>
         <source>Unknown Multisample Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di multisampling sconosciuto</translation>
     </message>
     <message>
         <source>Default Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza predefinita</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>%1 by %2</source>
         <extracomment>A screen size in the Resolution list: %1 is the width, %2 the height in pixels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Direct3D Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni Direct3D</translation>
     </message>
     <message>
         <source>Chooses the display adapter, the full-screen mode and the device options. OK keeps the choice and starts a new game with it; Cancel leaves everything as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceglie la scheda video, la modalità a schermo intero e le opzioni del dispositivo. OK mantiene la scelta e avvia con essa una nuova partita; Annulla lascia tutto com&apos;era.</translation>
     </message>
     <message>
         <source>Adapter and device</source>
         <extracomment>Group box titles run across a frame 276 dialog units wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scheda video e dispositivo</translation>
     </message>
     <message>
         <source>Which graphics adapter draws the game, and how.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quale scheda video disegna il gioco, e come.</translation>
     </message>
     <message>
         <source>Display mode settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità video</translation>
     </message>
     <message>
         <source>Windowed or full screen, and the full-screen mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>In finestra o a schermo intero, e la modalità a schermo intero.</translation>
     </message>
     <message>
         <source>Device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dispositivo</translation>
     </message>
     <message>
         <source>Buffers, antialiasing, vertex processing and frame pacing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer, antialiasing, elaborazione dei vertici e cadenza dei fotogrammi.</translation>
     </message>
     <message>
         <source>Display &amp;Adapter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scheda video:</translation>
     </message>
     <message>
         <source>The graphics adapter and screen the game uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda video e lo schermo usati dal gioco.</translation>
     </message>
     <message>
         <source>Render &amp;Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dispositivo di rendering:</translation>
     </message>
     <message>
         <source>How the adapter draws: in hardware or in software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come disegna la scheda video: in hardware o in software.</translation>
     </message>
     <message>
         <source>Adapter F&amp;ormat:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormato schermo:</translation>
     </message>
     <message>
         <source>The screen&apos;s colour format in full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il formato colore dello schermo a schermo intero.</translation>
     </message>
     <message>
         <source>&amp;Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Risoluzione:</translation>
     </message>
     <message>
         <source>The screen size in full screen, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione dello schermo a schermo intero, in pixel.</translation>
     </message>
     <message>
         <source>R&amp;efresh Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fr&amp;equenza di refresh:</translation>
     </message>
     <message>
         <source>How often the screen is redrawn in full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante volte al secondo lo schermo viene ridisegnato a schermo intero.</translation>
     </message>
     <message>
         <source>&amp;Back Buffer Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato &amp;back buffer:</translation>
     </message>
     <message>
         <source>The colour format the game draws in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il formato colore in cui disegna il gioco.</translation>
     </message>
     <message>
         <source>De&amp;pth/Stencil Buffer Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Profondità/stencil:</translation>
     </message>
     <message>
         <source>The depth buffer&apos;s format, which decides what hides what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il formato del buffer di profondità, che decide cosa copre cosa.</translation>
     </message>
     <message>
         <source>Antialiasing Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di antialiasing:</translation>
     </message>
     <message>
         <source>Samples per pixel that smooth the edges; None is fastest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Campioni per pixel che smussano i bordi; Nessuno è il più veloce.</translation>
     </message>
     <message>
         <source>Antialiasing &amp;Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Qualità antialiasing:</translation>
     </message>
     <message>
         <source>The quality level of the chosen antialiasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello di qualità dell&apos;antialiasing scelto.</translation>
     </message>
     <message>
         <source>&amp;Vertex Processing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione &amp;vertici:</translation>
     </message>
     <message>
         <source>Where the models&apos; corners are computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove vengono calcolati i vertici dei modelli.</translation>
     </message>
     <message>
         <source>Present &amp;Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intervallo presentazione:</translation>
     </message>
     <message>
         <source>When a finished frame is shown: with the screen&apos;s refresh, or at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando viene mostrato un fotogramma finito: con l&apos;aggiornamento dello schermo o subito.</translation>
     </message>
     <message>
         <source>&amp;Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>In &amp;finestra</translation>
     </message>
     <message>
         <source>&amp;Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo in&amp;tero</translation>
     </message>
     <message>
         <source>Shows the settings for the game in the launcher&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le impostazioni del gioco nella finestra del launcher.</translation>
     </message>
     <message>
         <source>Shows the settings for full screen, with its screen mode below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le impostazioni per lo schermo intero, con la sua modalità video sotto.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keeps these settings and starts a new game with them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene queste impostazioni e avvia con esse una nuova partita.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude la finestra senza cambiare nulla.</translation>
     </message>
     <message>
         <source>(not used)</source>
-        <translation type="unfinished"></translation>
+        <translation>(non usato)</translation>
     </message>
 </context>
 <context>
@@ -332,16 +335,16 @@ The game starts without it. Start Tamrix from the folder that holds Data, or rei
     <message>
         <source>Unknown</source>
         <extracomment>A pixel format in the display settings&apos; lists that has no name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>%1 Bit</source>
         <extracomment>A pixel format&apos;s size in a list, as in &quot;32 Bit (X8 R8 G8 B8)&quot;; %1 is the number of bits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bit</translation>
     </message>
     <message>
         <source>Unknown format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -351,7 +354,9 @@ The game starts without it. Start Tamrix from the folder that holds Data, or rei
 
 This program will now exit.</source>
         <extracomment>Follows an error message in a box; %1 is that message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Il programma ora verrà chiuso.</translation>
     </message>
     <message>
         <source>%1
@@ -360,27 +365,35 @@ Switching to the reference rasterizer,
 a software device that implements the entire
 Direct3D feature set, but runs very slowly.</source>
         <extracomment>Follows an error message in a box; %1 is that message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Passaggio al rasterizzatore di riferimento,
+un dispositivo software che implementa tutte
+le funzioni di Direct3D, ma è molto lento.</translation>
     </message>
     <message>
         <source>Could not load required media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare le risorse necessarie.</translation>
     </message>
     <message>
         <source>Not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente.</translation>
     </message>
     <message>
         <source>Could not initialize Direct3D. You may
 want to check that the latest version of
 DirectX is correctly installed on your
 system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inizializzare Direct3D.
+Verifica che l&apos;ultima versione di DirectX
+sia installata correttamente sul tuo
+sistema.</translation>
     </message>
     <message>
         <source>Could not find any compatible Direct3D
 devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo Direct3D compatibile
+trovato.</translation>
     </message>
     <message>
         <source>This program cannot run in a desktop
@@ -388,67 +401,81 @@ window with the current display settings.
 Please change your desktop settings to a
 16- or 32-bit display mode and re-run this
 program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo programma non può funzionare in una
+finestra con le impostazioni video attuali.
+Imposta il desktop su una modalità a 16 o
+32 bit e riavvia il programma.</translation>
     </message>
     <message>
         <source>No hardware-accelerated Direct3D devices
 were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo Direct3D con
+accelerazione hardware trovato.</translation>
     </message>
     <message>
         <source>This program requires functionality that is
 not available on your Direct3D hardware
 accelerator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo programma richiede funzioni non
+disponibili sul tuo acceleratore hardware
+Direct3D.</translation>
     </message>
     <message>
         <source>Your Direct3D hardware accelerator cannot
 render into a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo acceleratore hardware Direct3D non
+può disegnare in una finestra.</translation>
     </message>
     <message>
         <source>Your Direct3D hardware accelerator cannot
 render into a window with the current
 desktop display settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo acceleratore hardware Direct3D non
+può disegnare in una finestra con le
+impostazioni video attuali del desktop.</translation>
     </message>
     <message>
         <source>This program requires functionality that is
 not available on your Direct3D hardware
 accelerator with the current desktop display
 settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo programma richiede funzioni non
+disponibili sul tuo acceleratore hardware
+Direct3D con le impostazioni video attuali
+del desktop.</translation>
     </message>
     <message>
         <source>A D3D object has a non-zero reference
 count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un oggetto D3D ha un conteggio dei
+riferimenti diverso da zero.</translation>
     </message>
     <message>
         <source>Could not reset the Direct3D device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile reimpostare il dispositivo Direct3D.</translation>
     </message>
     <message>
         <source>Warning: Nothing will be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: non verrà disegnato nulla.</translation>
     </message>
     <message>
         <source>Not enough video memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria video insufficiente.</translation>
     </message>
     <message>
         <source>A serious problem occured inside the display driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema grave nel driver video.</translation>
     </message>
     <message>
         <source>Generic application error. Enable
 debug output for detailed information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore generico dell&apos;applicazione. Attiva
+l&apos;output di debug per informazioni dettagliate.</translation>
     </message>
     <message>
         <source>D3D9 Application</source>
         <extracomment>The caption of the display&apos;s message boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Applicazione D3D9</translation>
     </message>
 </context>
 <context>
@@ -456,52 +483,52 @@ debug output for detailed information.</source>
     <message>
         <source>%1 FPS</source>
         <extracomment>The frame rate at the bottom left of the HUD, about 10 characters at most: %1 is frames per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>REPLAY</source>
         <extracomment>The tag at the top of the HUD while a saved game is shown again, about 12 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>REPLAY</translation>
     </message>
     <message>
         <source>REPLAY %1x</source>
         <extracomment>The tag at the top of the HUD while a saved game is shown fast: %1 is how many times as fast (2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>REPLAY %1x</translation>
     </message>
     <message>
         <source>REPLAY NO LONGER MATCHES THE GAME</source>
         <extracomment>Under the banners when a saved game shown again ends elsewhere than it did (the game changed since); about 36 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>IL REPLAY NON CORRISPONDE PIÙ</translation>
     </message>
     <message>
         <source>DEMO %1</source>
         <extracomment>Under the clock while the ghost races the shipped demo: %1 is the demo&apos;s time (&quot;3:05.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DEMO %1</translation>
     </message>
     <message>
         <source>NEW BEST %1</source>
         <extracomment>Under the YOU WIN! banner, about 30 characters at most: %1 is the new fastest win (&quot;3:12.4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NUOVO RECORD %1</translation>
     </message>
     <message>
         <source>BEST %1</source>
         <extracomment>Under the banners and the clock, about 20 characters at most: %1 is the fastest win (&quot;3:05.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RECORD %1</translation>
     </message>
     <message>
         <source>NEW BEST %1 JEWELS</source>
         <extracomment>Under the GAME OVER banner, about 30 characters at most: %1 is the most jewels taken in a lost game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NUOVO RECORD: %1 GEMME</translation>
     </message>
     <message>
         <source>BEST %1 JEWELS</source>
         <extracomment>Under the GAME OVER banner, about 30 characters at most: %1 is the most jewels taken in a lost game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RECORD: %1 GEMME</translation>
     </message>
     <message>
         <source>%1 (%2 %)</source>
         <extracomment>A HUD line of records of games played slower: %1 is the line (&quot;BEST 3:05.2&quot;), %2 the game speed in percent (80).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 %)</translation>
     </message>
 </context>
 <context>
@@ -509,20 +536,20 @@ debug output for detailed information.</source>
     <message>
         <source>the options file %1 was written by a newer version of the game; the defaults are used and the file is left as it is</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il file delle opzioni %1 è stato scritto da una versione più recente del gioco; vengono usati i valori predefiniti e il file resta invariato</translation>
     </message>
     <message>
         <source>the options file %1 cannot be read; the defaults are used and the file is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>il file delle opzioni %1 non può essere letto; vengono usati i valori predefiniti e il file resta invariato</translation>
     </message>
     <message>
         <source>the options file %1 was written by a newer version of the game; it is kept as %2 and the defaults are used</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path, %2 the name it is kept as</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il file delle opzioni %1 è stato scritto da una versione più recente del gioco; viene conservato come %2 e vengono usati i valori predefiniti</translation>
     </message>
     <message>
         <source>the options file %1 cannot be read; it is kept as %2 and the defaults are used</source>
-        <translation type="unfinished"></translation>
+        <translation>il file delle opzioni %1 non può essere letto; viene conservato come %2 e vengono usati i valori predefiniti</translation>
     </message>
 </context>
 <context>
@@ -530,22 +557,22 @@ debug output for detailed information.</source>
     <message>
         <source>cannot save records and replays in %1; the game goes on without them</source>
         <extracomment>%1 is the folder of the player&apos;s records and replays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile salvare record e replay in %1; il gioco continua senza</translation>
     </message>
     <message>
         <source>%1 was written by a newer version of the game; it is left as it is and no records are saved over it</source>
         <extracomment>%1 is the file of the player&apos;s records.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato scritto da una versione più recente del gioco; resta invariato e nessun record viene salvato al suo posto</translation>
     </message>
     <message>
         <source>cannot read %1; it is left as it is and nothing is saved over it</source>
         <extracomment>%1 is a file of the player&apos;s records or replays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere %1; resta invariato e non viene salvato nulla al suo posto</translation>
     </message>
     <message>
         <source>cannot read %1; it is kept as %2 and a new one is started</source>
         <extracomment>%1 is a file of the player&apos;s records or replays, %2 the name it is kept under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere %1; viene conservato come %2 e ne viene creato uno nuovo</translation>
     </message>
 </context>
 <context>
@@ -553,7 +580,7 @@ debug output for detailed information.</source>
     <message>
         <source>this replay no longer matches the game: it was saved with %1 jewels and %2 s left, and ends with %3 jewels and %4 s left</source>
         <extracomment>One line on the terminal: %1 and %3 are jewels, %2 and %4 seconds on the game&apos;s clock (&quot;12.50&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>questo replay non corrisponde più al gioco: è stato salvato con %1 gemme e %2 s rimanenti, e finisce con %3 gemme e %4 s rimanenti</translation>
     </message>
 </context>
 <context>
@@ -561,7 +588,7 @@ debug output for detailed information.</source>
     <message>
         <source>the options could not be written to %1</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere le opzioni in %1</translation>
     </message>
 </context>
 <context>
@@ -569,16 +596,16 @@ debug output for detailed information.</source>
     <message>
         <source>settings cannot be saved: %1 is a folder</source>
         <extracomment>A line on the terminal; %1 is the settings file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile salvare le impostazioni: %1 è una cartella</translation>
     </message>
     <message>
         <source>settings in %1 cannot be read and are left as they are; the defaults are used and not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>le impostazioni in %1 non possono essere lette e restano invariate; vengono usati i valori predefiniti, senza salvarli</translation>
     </message>
     <message>
         <source>settings in %1 cannot be read; kept as %2, the defaults are used</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the path it is kept as</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le impostazioni in %1 non possono essere lette; conservate come %2, vengono usati i valori predefiniti</translation>
     </message>
 </context>
 <context>
@@ -586,7 +613,7 @@ debug output for detailed information.</source>
     <message>
         <source>Banner</source>
         <extracomment>The splash picture&apos;s window title, read by screen readers while the game starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schermata iniziale</translation>
     </message>
 </context>
 <context>
@@ -594,23 +621,23 @@ debug output for detailed information.</source>
     <message>
         <source>Cannot show %1: %2.</source>
         <extracomment>%1 is the replay&apos;s file, %2 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mostrare %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>tamrix::AboutBox</name>
     <message>
         <source>About Tamrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Tamrix</translation>
     </message>
     <message>
         <source>Tamrix version %1. Enter, Esc, a click or a game controller&apos;s south or east button closes it.</source>
         <extracomment>%1 is the version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamrix versione %1. Invio, Esc, un clic o il pulsante Sud o Est di un controller chiudono questa finestra.</translation>
     </message>
     <message>
         <source>A ball on a floating island among jewels. Collect 150 of the 200 jewels in 480 seconds. Arrows or keypad roll the ball, A and D or keypad 7 and 9 turn it, Space jumps, R restarts, F plays full screen. On a game controller the left stick or d-pad rolls, the right stick or the shoulder buttons turn, the south button jumps, Back restarts and Start begins a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una palla su un&apos;isola sospesa tra le gemme. Raccogli 150 delle 200 gemme in 480 secondi. Le frecce o il tastierino numerico fanno rotolare la palla, A e D o i tasti 7 e 9 del tastierino la fanno girare, Spazio salta, R ricomincia, F passa a schermo intero. Su un controller, la levetta sinistra o la croce direzionale fanno rotolare, la levetta destra o i tasti dorsali fanno girare, il pulsante Sud salta, Back ricomincia e Start avvia una nuova partita.</translation>
     </message>
 </context>
 <context>
@@ -784,7 +811,7 @@ debug output for detailed information.</source>
     </message>
     <message>
         <source>Clear &amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella &amp;tasto</translation>
     </message>
 </context>
 <context>
@@ -898,93 +925,94 @@ debug output for detailed information.</source>
     <message>
         <source>Can&apos;t init DirectInput!</source>
         <extracomment>A message box&apos;s text when the keyboard cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inizializzare DirectInput!</translation>
     </message>
     <message>
         <source>error</source>
         <extracomment>The caption of the message box that says the keyboard cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>The game with its buttons above it. Alt+F, Alt+I, Alt+O and Alt+B press the buttons; on a game controller, hold Start for a second to reach them.</source>
         <extracomment>Read by screen readers; Alt+F, Alt+I, Alt+O and Alt+B follow the buttons&apos; mnemonics</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco, con i suoi pulsanti sopra. Alt+S, Alt+I, Alt+O e Alt+B premono i pulsanti; su un controller, tieni premuto Start per un secondo per raggiungerli.</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
         <extracomment>Launcher button caption: under 69 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schermo intero</translation>
     </message>
     <message>
         <source>D&amp;irect 3D
 Device</source>
         <extracomment>Launcher button caption: under 64 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo
+D&amp;irect 3D</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <extracomment>Launcher button caption: under 60 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Plays the game on the whole screen. Esc comes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il gioco a schermo intero. Esc torna indietro.</translation>
     </message>
     <message>
         <source>Direct 3D Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo Direct 3D</translation>
     </message>
     <message>
         <source>Chooses the display adapter, the full-screen mode and the device options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceglie la scheda video, la modalità a schermo intero e le opzioni del dispositivo.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Opzioni</translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Sets the volumes, the keys, the game speed and how the game is drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta i volumi, i tasti, la velocità di gioco e come viene disegnato il gioco.</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The About button&apos;s name as a screen reader reads it; the button shows only an icon
 ----------
 The About button&apos;s tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Opens the About box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la finestra Informazioni.</translation>
     </message>
     <message>
         <source>The game&apos;s logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il logo del gioco.</translation>
     </message>
     <message>
         <source>Game</source>
         <extracomment>The game&apos;s view as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gioco</translation>
     </message>
     <message>
         <source>The ball game. Arrow keys or keypad 8, 2, 4 and 6 push the ball, A and D or keypad 7 and 9 turn it, Space jumps, R restarts, F plays full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco della palla. Le frecce o i tasti 8, 2, 4 e 6 del tastierino numerico spingono la palla, A e D o i tasti 7 e 9 del tastierino la fanno girare, Spazio salta, R ricomincia, F passa a schermo intero.</translation>
     </message>
     <message>
         <source>Start Playing - Full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia a giocare – modalità a schermo intero</translation>
     </message>
     <message>
         <source>Select D3D Device and options</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il dispositivo D3D e le opzioni</translation>
     </message>
     <message>
         <source>Options: sound, controls, game speed and display</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni: audio, comandi, velocità di gioco e video</translation>
     </message>
 </context>
 <context>
@@ -1050,27 +1078,27 @@ The About button&apos;s tooltip</extracomment>
     </message>
     <message>
         <source>&amp;Master volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume &amp;principale:</translation>
     </message>
     <message>
         <source>Volume of every sound of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume di tutti i suoni del gioco</translation>
     </message>
     <message>
         <source>M&amp;usic volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume della &amp;musica:</translation>
     </message>
     <message>
         <source>Volume of the background music</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume della musica di sottofondo</translation>
     </message>
     <message>
         <source>&amp;Effects volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume degli &amp;effetti:</translation>
     </message>
     <message>
         <source>Volume of the game&apos;s sounds: pick-ups, the ball, the heartbeat and the endings</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume dei suoni del gioco: le gemme raccolte, la palla, il battito cardiaco e i finali di partita</translation>
     </message>
 </context>
 </TS>

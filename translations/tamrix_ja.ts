@@ -6,58 +6,58 @@
     <message>
         <source>show this help and exit</source>
         <extracomment>--help&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このヘルプを表示して終了する</translation>
     </message>
     <message>
         <source>show the version and exit</source>
         <extracomment>--version&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バージョンを表示して終了する</translation>
     </message>
     <message>
         <source>show a saved game (best: your best win, demo: the game&apos;s own), then play</source>
         <extracomment>--replay&apos;s description; &quot;best&quot; and &quot;demo&quot; are the option&apos;s values and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存したゲームを再生してからプレイする (best: 自分のベストクリア、demo: ゲーム付属のデモ)</translation>
     </message>
     <message>
         <source>draw the 3D view at this share of its pixels</source>
         <extracomment>--render-scale&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3D表示をこの割合のピクセル数で描く</translation>
     </message>
     <message>
         <source>draw at most N frames per second</source>
         <extracomment>--frame-cap&apos;s description; N is the option&apos;s value as the usage shows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1秒あたり最大 N フレームまで描く</translation>
     </message>
     <message>
         <source>play this start&apos;s games at a slower speed (percent)</source>
         <extracomment>--game-speed&apos;s description in the usage text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>今回の起動ではゲームを遅いスピードでプレイする (パーセント)</translation>
     </message>
     <message>
         <source>Usage: tamrix [OPTION]...</source>
         <extracomment>The usage text&apos;s synopsis; &quot;tamrix&quot; is the program&apos;s command and stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方: tamrix [オプション]...</translation>
     </message>
     <message>
         <source>Roll and jump a ball across a floating level.</source>
-        <translation type="unfinished"></translation>
+        <translation>空に浮かぶステージでボールを転がし、ジャンプさせよう。</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプション &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しない引数 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>missing value for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; の値がありません</translation>
     </message>
     <message>
         <source>invalid value for %2: &apos;%1&apos;</source>
         <extracomment>%2 is the option (--frame-cap), %1 the value given to it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 の値が無効です: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -68,263 +68,266 @@
 
 The game starts without it. Start Tamrix from the folder that holds Data, or reinstall it.</source>
         <extracomment>A message box; %1 is the list of folders, one a line. Data and Data/World.x are names on disk</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamrix のゲームデータ (Data/World.x) が見つかりません。次の場所を探しました:
+%1
+
+ゲームはデータなしで起動します。Data があるフォルダーから Tamrix を起動するか、再インストールしてください。</translation>
     </message>
     <message>
         <source>no game data (Data/World.x) in %1</source>
         <extracomment>A line on the terminal; %1 is the list of folders looked in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ゲームデータ (Data/World.x) が見つかりません: %1</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettingsDialog</name>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>リファレンス</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア</translation>
     </message>
     <message>
         <source>Unknown Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なデバイスの種類</translation>
     </message>
     <message>
         <source>Software Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア頂点処理</translation>
     </message>
     <message>
         <source>Mixed Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>混合頂点処理</translation>
     </message>
     <message>
         <source>Hardware Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェア頂点処理</translation>
     </message>
     <message>
         <source>Pure Hardware Vertex Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>ピュアハードウェア頂点処理</translation>
     </message>
     <message>
         <source>Unknown Vertex Processing Type</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な頂点処理の種類</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>The Present Interval list: how many screen refreshes a frame waits for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>1 回</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>2 回</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>3 回</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>4 回</translation>
     </message>
     <message>
         <source>Immediate</source>
-        <translation type="unfinished"></translation>
+        <translation>即時</translation>
     </message>
     <message>
         <source>Unknown Present Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なプレゼンテーション間隔</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">なし</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Maskable</source>
-        <translation type="unfinished"></translation>
+        <translation>マスク可能</translation>
     </message>
     <message>
         <source>%1 Samples</source>
         <extracomment>The Antialiasing Type list: %1 samples per pixel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 サンプル</translation>
     </message>
     <message>
         <source>Unknown Multisample Type</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なマルチサンプルの種類</translation>
     </message>
     <message>
         <source>Default Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>既定のレート</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>%1 by %2</source>
         <extracomment>A screen size in the Resolution list: %1 is the width, %2 the height in pixels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Direct3D Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct3D の設定</translation>
     </message>
     <message>
         <source>Chooses the display adapter, the full-screen mode and the device options. OK keeps the choice and starts a new game with it; Cancel leaves everything as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイアダプター、全画面モード、デバイスのオプションを選びます。OK で選択を保存し、その設定で新しいゲームを始めます。キャンセルですべて元のままにします。</translation>
     </message>
     <message>
         <source>Adapter and device</source>
         <extracomment>Group box titles run across a frame 276 dialog units wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アダプターとデバイス</translation>
     </message>
     <message>
         <source>Which graphics adapter draws the game, and how.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを描画するグラフィックアダプターと、その描画方法です。</translation>
     </message>
     <message>
         <source>Display mode settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイモードの設定</translation>
     </message>
     <message>
         <source>Windowed or full screen, and the full-screen mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウ表示か全画面か、および全画面のモードです。</translation>
     </message>
     <message>
         <source>Device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの設定</translation>
     </message>
     <message>
         <source>Buffers, antialiasing, vertex processing and frame pacing.</source>
-        <translation type="unfinished"></translation>
+        <translation>バッファー、アンチエイリアス、頂点処理、フレームの表示タイミングです。</translation>
     </message>
     <message>
         <source>Display &amp;Adapter:</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイアダプター(&amp;A):</translation>
     </message>
     <message>
         <source>The graphics adapter and screen the game uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームが使うグラフィックアダプターと画面です。</translation>
     </message>
     <message>
         <source>Render &amp;Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>レンダリングデバイス(&amp;D):</translation>
     </message>
     <message>
         <source>How the adapter draws: in hardware or in software.</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプターの描画方法です：ハードウェアかソフトウェアか。</translation>
     </message>
     <message>
         <source>Adapter F&amp;ormat:</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプター形式(&amp;O):</translation>
     </message>
     <message>
         <source>The screen&apos;s colour format in full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面時の画面のカラー形式です。</translation>
     </message>
     <message>
         <source>&amp;Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度(&amp;R):</translation>
     </message>
     <message>
         <source>The screen size in full screen, in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面時の画面サイズ（ピクセル）です。</translation>
     </message>
     <message>
         <source>R&amp;efresh Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>リフレッシュレート(&amp;E):</translation>
     </message>
     <message>
         <source>How often the screen is redrawn in full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面時に画面を描き直す頻度です。</translation>
     </message>
     <message>
         <source>&amp;Back Buffer Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>バックバッファー形式(&amp;B):</translation>
     </message>
     <message>
         <source>The colour format the game draws in.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームが描画に使うカラー形式です。</translation>
     </message>
     <message>
         <source>De&amp;pth/Stencil Buffer Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>深度/ステンシル形式(&amp;P):</translation>
     </message>
     <message>
         <source>The depth buffer&apos;s format, which decides what hides what.</source>
-        <translation type="unfinished"></translation>
+        <translation>深度バッファーの形式です。物体の前後関係を決めます。</translation>
     </message>
     <message>
         <source>Antialiasing Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>アンチエイリアスの種類:</translation>
     </message>
     <message>
         <source>Samples per pixel that smooth the edges; None is fastest.</source>
-        <translation type="unfinished"></translation>
+        <translation>エッジを滑らかにする1ピクセルあたりのサンプル数です。「なし」が最も高速です。</translation>
     </message>
     <message>
         <source>Antialiasing &amp;Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>アンチエイリアスの品質(&amp;Q):</translation>
     </message>
     <message>
         <source>The quality level of the chosen antialiasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだアンチエイリアスの品質レベルです。</translation>
     </message>
     <message>
         <source>&amp;Vertex Processing:</source>
-        <translation type="unfinished"></translation>
+        <translation>頂点処理(&amp;V):</translation>
     </message>
     <message>
         <source>Where the models&apos; corners are computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの頂点を計算する場所です。</translation>
     </message>
     <message>
         <source>Present &amp;Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>プレゼンテーション間隔(&amp;I):</translation>
     </message>
     <message>
         <source>When a finished frame is shown: with the screen&apos;s refresh, or at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>完成したフレームを表示するタイミングです：画面のリフレッシュに合わせるか、すぐに表示するか。</translation>
     </message>
     <message>
         <source>&amp;Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウ(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面(&amp;F)</translation>
     </message>
     <message>
         <source>Shows the settings for the game in the launcher&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ランチャーのウィンドウで遊ぶときの設定を表示します。</translation>
     </message>
     <message>
         <source>Shows the settings for full screen, with its screen mode below.</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面の設定と、その下に画面モードを表示します。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keeps these settings and starts a new game with them.</source>
-        <translation type="unfinished"></translation>
+        <translation>この設定を保存し、その設定で新しいゲームを始めます。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Closes the dialog and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も変更せずにダイアログを閉じます。</translation>
     </message>
     <message>
         <source>(not used)</source>
-        <translation type="unfinished"></translation>
+        <translation>（未使用）</translation>
     </message>
 </context>
 <context>
@@ -332,16 +335,16 @@ The game starts without it. Start Tamrix from the folder that holds Data, or rei
     <message>
         <source>Unknown</source>
         <extracomment>A pixel format in the display settings&apos; lists that has no name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>%1 Bit</source>
         <extracomment>A pixel format&apos;s size in a list, as in &quot;32 Bit (X8 R8 G8 B8)&quot;; %1 is the number of bits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ビット</translation>
     </message>
     <message>
         <source>Unknown format</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な形式</translation>
     </message>
 </context>
 <context>
@@ -351,7 +354,9 @@ The game starts without it. Start Tamrix from the folder that holds Data, or rei
 
 This program will now exit.</source>
         <extracomment>Follows an error message in a box; %1 is that message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+このプログラムを終了します。</translation>
     </message>
     <message>
         <source>%1
@@ -360,27 +365,34 @@ Switching to the reference rasterizer,
 a software device that implements the entire
 Direct3D feature set, but runs very slowly.</source>
         <extracomment>Follows an error message in a box; %1 is that message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+リファレンス ラスタライザーに切り替えます。
+Direct3D のすべての機能を備えた
+ソフトウェア デバイスですが、動作は非常に低速です。</translation>
     </message>
     <message>
         <source>Could not load required media.</source>
-        <translation type="unfinished"></translation>
+        <translation>必要なメディアを読み込めませんでした。</translation>
     </message>
     <message>
         <source>Not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが不足しています。</translation>
     </message>
     <message>
         <source>Could not initialize Direct3D. You may
 want to check that the latest version of
 DirectX is correctly installed on your
 system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct3D を初期化できませんでした。
+最新バージョンの DirectX が正しく
+インストールされているか確認してください。</translation>
     </message>
     <message>
         <source>Could not find any compatible Direct3D
 devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>互換性のある Direct3D デバイスが
+見つかりませんでした。</translation>
     </message>
     <message>
         <source>This program cannot run in a desktop
@@ -388,67 +400,81 @@ window with the current display settings.
 Please change your desktop settings to a
 16- or 32-bit display mode and re-run this
 program.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のディスプレイ設定では、このプログラムを
+デスクトップのウィンドウで実行できません。
+デスクトップの設定を 16 ビットまたは 32 ビットの
+表示モードに変更してから、もう一度実行してください。</translation>
     </message>
     <message>
         <source>No hardware-accelerated Direct3D devices
 were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェア アクセラレーション対応の
+Direct3D デバイスが見つかりませんでした。</translation>
     </message>
     <message>
         <source>This program requires functionality that is
 not available on your Direct3D hardware
 accelerator.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムに必要な機能が、お使いの
+Direct3D ハードウェア アクセラレーターでは
+利用できません。</translation>
     </message>
     <message>
         <source>Your Direct3D hardware accelerator cannot
 render into a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>お使いの Direct3D ハードウェア アクセラレーターは
+ウィンドウに描画できません。</translation>
     </message>
     <message>
         <source>Your Direct3D hardware accelerator cannot
 render into a window with the current
 desktop display settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>お使いの Direct3D ハードウェア アクセラレーターは
+現在のデスクトップのディスプレイ設定では
+ウィンドウに描画できません。</translation>
     </message>
     <message>
         <source>This program requires functionality that is
 not available on your Direct3D hardware
 accelerator with the current desktop display
 settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムに必要な機能が、現在の
+デスクトップのディスプレイ設定では、お使いの
+Direct3D ハードウェア アクセラレーターで
+利用できません。</translation>
     </message>
     <message>
         <source>A D3D object has a non-zero reference
 count.</source>
-        <translation type="unfinished"></translation>
+        <translation>D3D オブジェクトの参照カウントが
+0 ではありません。</translation>
     </message>
     <message>
         <source>Could not reset the Direct3D device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct3D デバイスをリセットできませんでした。</translation>
     </message>
     <message>
         <source>Warning: Nothing will be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: 何も描画されません。</translation>
     </message>
     <message>
         <source>Not enough video memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオメモリが不足しています。</translation>
     </message>
     <message>
         <source>A serious problem occured inside the display driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイ ドライバーの内部で重大な問題が発生しました。</translation>
     </message>
     <message>
         <source>Generic application error. Enable
 debug output for detailed information.</source>
-        <translation type="unfinished"></translation>
+        <translation>一般的なアプリケーション エラーです。詳しい情報は
+デバッグ出力を有効にして確認してください。</translation>
     </message>
     <message>
         <source>D3D9 Application</source>
         <extracomment>The caption of the display&apos;s message boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>D3D9 アプリケーション</translation>
     </message>
 </context>
 <context>
@@ -456,52 +482,52 @@ debug output for detailed information.</source>
     <message>
         <source>%1 FPS</source>
         <extracomment>The frame rate at the bottom left of the HUD, about 10 characters at most: %1 is frames per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>REPLAY</source>
         <extracomment>The tag at the top of the HUD while a saved game is shown again, about 12 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リプレイ</translation>
     </message>
     <message>
         <source>REPLAY %1x</source>
         <extracomment>The tag at the top of the HUD while a saved game is shown fast: %1 is how many times as fast (2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リプレイ %1倍速</translation>
     </message>
     <message>
         <source>REPLAY NO LONGER MATCHES THE GAME</source>
         <extracomment>Under the banners when a saved game shown again ends elsewhere than it did (the game changed since); about 36 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リプレイが現在のゲームと一致しません</translation>
     </message>
     <message>
         <source>DEMO %1</source>
         <extracomment>Under the clock while the ghost races the shipped demo: %1 is the demo&apos;s time (&quot;3:05.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>デモ %1</translation>
     </message>
     <message>
         <source>NEW BEST %1</source>
         <extracomment>Under the YOU WIN! banner, about 30 characters at most: %1 is the new fastest win (&quot;3:12.4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ベスト更新 %1</translation>
     </message>
     <message>
         <source>BEST %1</source>
         <extracomment>Under the banners and the clock, about 20 characters at most: %1 is the fastest win (&quot;3:05.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ベスト %1</translation>
     </message>
     <message>
         <source>NEW BEST %1 JEWELS</source>
         <extracomment>Under the GAME OVER banner, about 30 characters at most: %1 is the most jewels taken in a lost game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ベスト更新 宝石 %1 個</translation>
     </message>
     <message>
         <source>BEST %1 JEWELS</source>
         <extracomment>Under the GAME OVER banner, about 30 characters at most: %1 is the most jewels taken in a lost game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ベスト 宝石 %1 個</translation>
     </message>
     <message>
         <source>%1 (%2 %)</source>
         <extracomment>A HUD line of records of games played slower: %1 is the line (&quot;BEST 3:05.2&quot;), %2 the game speed in percent (80).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2%)</translation>
     </message>
 </context>
 <context>
@@ -509,20 +535,20 @@ debug output for detailed information.</source>
     <message>
         <source>the options file %1 was written by a newer version of the game; the defaults are used and the file is left as it is</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 は新しいバージョンのゲームで書かれています。既定値を使い、ファイルはそのまま残します</translation>
     </message>
     <message>
         <source>the options file %1 cannot be read; the defaults are used and the file is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 を読み込めません。既定値を使い、ファイルはそのまま残します</translation>
     </message>
     <message>
         <source>the options file %1 was written by a newer version of the game; it is kept as %2 and the defaults are used</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path, %2 the name it is kept as</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 は新しいバージョンのゲームで書かれています。%2 として保管し、既定値を使います</translation>
     </message>
     <message>
         <source>the options file %1 cannot be read; it is kept as %2 and the defaults are used</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 を読み込めません。%2 として保管し、既定値を使います</translation>
     </message>
 </context>
 <context>
@@ -530,22 +556,22 @@ debug output for detailed information.</source>
     <message>
         <source>cannot save records and replays in %1; the game goes on without them</source>
         <extracomment>%1 is the folder of the player&apos;s records and replays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 に記録とリプレイを保存できません。記録とリプレイなしでゲームを続けます</translation>
     </message>
     <message>
         <source>%1 was written by a newer version of the game; it is left as it is and no records are saved over it</source>
         <extracomment>%1 is the file of the player&apos;s records.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は新しいバージョンのゲームで書かれています。ファイルはそのまま残し、記録は上書き保存しません</translation>
     </message>
     <message>
         <source>cannot read %1; it is left as it is and nothing is saved over it</source>
         <extracomment>%1 is a file of the player&apos;s records or replays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません。ファイルはそのまま残し、何も上書き保存しません</translation>
     </message>
     <message>
         <source>cannot read %1; it is kept as %2 and a new one is started</source>
         <extracomment>%1 is a file of the player&apos;s records or replays, %2 the name it is kept under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません。%2 として保管し、新しいファイルを作ります</translation>
     </message>
 </context>
 <context>
@@ -553,7 +579,7 @@ debug output for detailed information.</source>
     <message>
         <source>this replay no longer matches the game: it was saved with %1 jewels and %2 s left, and ends with %3 jewels and %4 s left</source>
         <extracomment>One line on the terminal: %1 and %3 are jewels, %2 and %4 seconds on the game&apos;s clock (&quot;12.50&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このリプレイは現在のゲームと一致しません: 保存時は宝石 %1 個・残り %2 秒でしたが、終了時は宝石 %3 個・残り %4 秒です</translation>
     </message>
 </context>
 <context>
@@ -561,7 +587,7 @@ debug output for detailed information.</source>
     <message>
         <source>the options could not be written to %1</source>
         <extracomment>A line on the terminal; %1 is the options file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>設定を %1 に書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -569,16 +595,16 @@ debug output for detailed information.</source>
     <message>
         <source>settings cannot be saved: %1 is a folder</source>
         <extracomment>A line on the terminal; %1 is the settings file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できません: %1 はフォルダーです</translation>
     </message>
     <message>
         <source>settings in %1 cannot be read and are left as they are; the defaults are used and not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の設定を読み込めないため、そのまま残します。既定値を使い、保存はしません</translation>
     </message>
     <message>
         <source>settings in %1 cannot be read; kept as %2, the defaults are used</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the path it is kept as</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の設定を読み込めません。%2 として保管し、既定値を使います</translation>
     </message>
 </context>
 <context>
@@ -586,7 +612,7 @@ debug output for detailed information.</source>
     <message>
         <source>Banner</source>
         <extracomment>The splash picture&apos;s window title, read by screen readers while the game starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バナー</translation>
     </message>
 </context>
 <context>
@@ -594,23 +620,23 @@ debug output for detailed information.</source>
     <message>
         <source>Cannot show %1: %2.</source>
         <extracomment>%1 is the replay&apos;s file, %2 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を再生できません: %2。</translation>
     </message>
 </context>
 <context>
     <name>tamrix::AboutBox</name>
     <message>
         <source>About Tamrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamrix のバージョン情報</translation>
     </message>
     <message>
         <source>Tamrix version %1. Enter, Esc, a click or a game controller&apos;s south or east button closes it.</source>
         <extracomment>%1 is the version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamrix バージョン %1。Enter、Esc、クリック、またはコントローラーの下ボタンか右ボタンで閉じます。</translation>
     </message>
     <message>
         <source>A ball on a floating island among jewels. Collect 150 of the 200 jewels in 480 seconds. Arrows or keypad roll the ball, A and D or keypad 7 and 9 turn it, Space jumps, R restarts, F plays full screen. On a game controller the left stick or d-pad rolls, the right stick or the shoulder buttons turn, the south button jumps, Back restarts and Start begins a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>空に浮かぶ島で、宝石に囲まれたボール。480 秒以内に 200 個の宝石のうち 150 個を集めよう。矢印キーまたはテンキーでボールを転がし、A と D またはテンキーの 7 と 9 で向きを変え、スペースでジャンプ、R でリスタート、F で全画面になります。コントローラーでは左スティックまたは十字キーで転がし、右スティックまたは L/R ボタンで向きを変え、下ボタンでジャンプ、Back でリスタート、Start でニューゲームです。</translation>
     </message>
 </context>
 <context>
@@ -692,7 +718,7 @@ debug output for detailed information.</source>
     </message>
     <message>
         <source>Full screen</source>
-        <translation>フルスクリーン</translation>
+        <translation>全画面</translation>
     </message>
     <message>
         <source>Ghost ball</source>
@@ -784,7 +810,7 @@ debug output for detailed information.</source>
     </message>
     <message>
         <source>Clear &amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを解除(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -898,100 +924,101 @@ debug output for detailed information.</source>
     <message>
         <source>Can&apos;t init DirectInput!</source>
         <extracomment>A message box&apos;s text when the keyboard cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DirectInput を初期化できません!</translation>
     </message>
     <message>
         <source>error</source>
         <extracomment>The caption of the message box that says the keyboard cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>The game with its buttons above it. Alt+F, Alt+I, Alt+O and Alt+B press the buttons; on a game controller, hold Start for a second to reach them.</source>
         <extracomment>Read by screen readers; Alt+F, Alt+I, Alt+O and Alt+B follow the buttons&apos; mnemonics</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム画面と、その上のボタンです。Alt+F、Alt+I、Alt+O、Alt+B でボタンを押せます。コントローラーでは Start を1秒押し続けるとボタンに移動できます。</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
         <extracomment>Launcher button caption: under 69 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>全画面(&amp;F)</translation>
     </message>
     <message>
         <source>D&amp;irect 3D
 Device</source>
         <extracomment>Launcher button caption: under 64 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Direct 3D
+デバイス(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <extracomment>Launcher button caption: under 60 dialog units wide, two short lines at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;O)</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面</translation>
     </message>
     <message>
         <source>Plays the game on the whole screen. Esc comes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを全画面でプレイします。Esc で戻ります。</translation>
     </message>
     <message>
         <source>Direct 3D Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct 3D デバイス</translation>
     </message>
     <message>
         <source>Chooses the display adapter, the full-screen mode and the device options.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイアダプター、全画面モード、デバイスのオプションを選びます。</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">オプション</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Sets the volumes, the keys, the game speed and how the game is drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>音量、キー、ゲームスピード、描画方法を設定します。</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The About button&apos;s name as a screen reader reads it; the button shows only an icon
 ----------
 The About button&apos;s tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Opens the About box.</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報を開きます。</translation>
     </message>
     <message>
         <source>The game&apos;s logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームのロゴ。</translation>
     </message>
     <message>
         <source>Game</source>
         <extracomment>The game&apos;s view as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
         <source>The ball game. Arrow keys or keypad 8, 2, 4 and 6 push the ball, A and D or keypad 7 and 9 turn it, Space jumps, R restarts, F plays full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>ボールのゲーム。矢印キーまたはテンキーの 8、2、4、6 でボールを押し、A と D またはテンキーの 7 と 9 で向きを変え、スペースでジャンプ、R でリスタート、F で全画面になります。</translation>
     </message>
     <message>
         <source>Start Playing - Full screen mode</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイ開始 - 全画面モード</translation>
     </message>
     <message>
         <source>Select D3D Device and options</source>
-        <translation type="unfinished"></translation>
+        <translation>D3D デバイスとオプションを選択</translation>
     </message>
     <message>
         <source>Options: sound, controls, game speed and display</source>
-        <translation type="unfinished"></translation>
+        <translation>設定：サウンド、操作、ゲームスピード、画面</translation>
     </message>
 </context>
 <context>
     <name>tamrix::OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation>オプション</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>The game&apos;s sound, controls, speed and display.</source>
@@ -1003,7 +1030,7 @@ The About button&apos;s tooltip</extracomment>
     </message>
     <message>
         <source>The options, one page per subject.</source>
-        <translation>項目ごとに1ページずつ分かれたオプションです。</translation>
+        <translation>項目ごとに1ページずつ分かれた設定です。</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -1027,11 +1054,11 @@ The About button&apos;s tooltip</extracomment>
     </message>
     <message>
         <source>Keeps the options shown and closes.</source>
-        <translation>表示中のオプションを保存して閉じます。</translation>
+        <translation>表示中の設定を保存して閉じます。</translation>
     </message>
     <message>
         <source>Puts back the options as they were and closes.</source>
-        <translation>オプションを元に戻して閉じます。</translation>
+        <translation>設定を元に戻して閉じます。</translation>
     </message>
     <message>
         <source>Shows the game&apos;s own options on every page; OK keeps them.</source>
@@ -1050,27 +1077,27 @@ The About button&apos;s tooltip</extracomment>
     </message>
     <message>
         <source>&amp;Master volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>マスター音量(&amp;M):</translation>
     </message>
     <message>
         <source>Volume of every sound of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームのすべての音の音量</translation>
     </message>
     <message>
         <source>M&amp;usic volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽の音量(&amp;U):</translation>
     </message>
     <message>
         <source>Volume of the background music</source>
-        <translation type="unfinished"></translation>
+        <translation>BGM の音量</translation>
     </message>
     <message>
         <source>&amp;Effects volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>効果音の音量(&amp;E):</translation>
     </message>
     <message>
         <source>Volume of the game&apos;s sounds: pick-ups, the ball, the heartbeat and the endings</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームの効果音の音量：宝石を取る音、ボールの音、心臓の鼓動、エンディングの音</translation>
     </message>
 </context>
 </TS>

@@ -10,8 +10,15 @@ QRect ViewOf(const WindowPlace& launcher) {
     return QRect(launcher.geometry.left(), launcher.geometry.top() + 48, 640, 480);
 }
 
-WindowPlace StartLauncher(QProcess& game, const TempDir& config) {
-    StartGame(game, config, QProcessEnvironment::systemEnvironment());
+QPoint Aside(const WindowPlace& launcher, const QSize& screen) {
+    const QRect framed = launcher.geometry.adjusted(-8, -32, 8, 8);
+    const int rightGap = screen.width() - framed.right() - 1;
+    const int x = framed.left() > rightGap ? framed.left() / 2 : framed.right() + 1 + rightGap / 2;
+    return {x, screen.height() / 2};
+}
+
+WindowPlace StartLauncher(QProcess& game, const TempDir& config, const QStringList& arguments) {
+    StartGame(game, config, QProcessEnvironment::systemEnvironment(), {}, arguments);
     EXPECT_TRUE(game.waitForStarted());
     WindowPlace launcher = FindLauncher();
     EXPECT_FALSE(launcher.id.isEmpty()) << "the launcher did not appear";

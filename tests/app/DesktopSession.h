@@ -12,9 +12,14 @@ namespace tamrix::test {
 
 // Where the render view is in a launcher the window manager framed (its client area).
 QRect ViewOf(const WindowPlace& launcher);
-// Starts the program and waits until its launcher is up and the window manager has given it
-// the keyboard, as it does to every new window. An empty id when the launcher did not appear.
-WindowPlace StartLauncher(QProcess& game, const TempDir& config);
+// A point beside the launcher's window-manager frame at the screen's mid-height, in the wider
+// gap: the desktop while windowed, the full-screen picture (whatever its letterboxing) while full
+// screen.
+QPoint Aside(const WindowPlace& launcher, const QSize& screen);
+// Starts the program (with the command line's arguments) and waits until its launcher is up and
+// the window manager has given it the keyboard, as it does to every new window. An empty id when
+// the launcher did not appear.
+WindowPlace StartLauncher(QProcess& game, const TempDir& config, const QStringList& arguments = {});
 // Alt+F4 as the window manager handles it: it asks the focused window to close, and the program
 // ends with status 0 and its settings written.
 void QuitsOnAltF4(QProcess& game, const TempDir& config);

@@ -28,14 +28,6 @@ protected:
     }
 };
 
-// A point beside the launcher at the screen's mid-height, in the wider gap: the desktop while
-// windowed, the full-screen picture (whatever its letterboxing) while full screen.
-QPoint Aside(const QRect& launcher, const QSize& screen) {
-    const int rightGap = screen.width() - launcher.right() - 1;
-    const int x = launcher.left() > rightGap ? launcher.left() / 2 : launcher.right() + 1 + rightGap / 2;
-    return {x, screen.height() / 2};
-}
-
 TEST_F(DesktopSessionTest, AltF4QuitsFromTheLauncher) {
     TempDir config;
     QProcess game;
@@ -53,7 +45,7 @@ TEST_F(DesktopSessionTest, FullScreenLeftOnEscAndAltTabThenAltF4Quits) {
     ASSERT_TRUE(AwaitLevel(view)) << "the render view shows the level";
 
     const QImage desktop = Screenshot();
-    const QPoint aside = Aside(launcher.geometry.adjusted(-8, -32, 8, 8), desktop.size());
+    const QPoint aside = Aside(launcher, desktop.size());
     ASSERT_TRUE(desktop.rect().contains(aside));
     const QRgb bare = desktop.pixel(aside);
     const auto covered = [&](const QImage& screen) { return screen.pixel(aside) != bare; };

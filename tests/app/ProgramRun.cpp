@@ -152,13 +152,14 @@ bool AwaitFocus(const QString& window, const QString& display) {
     return Await([&] { return RunTool("xdotool", {"getactivewindow"}, display) == window; });
 }
 
-void StartGame(QProcess& game, const TempDir& config, QProcessEnvironment environment, const QString& display) {
+void StartGame(QProcess& game, const TempDir& config, QProcessEnvironment environment, const QString& display,
+               const QStringList& arguments) {
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.Path().string()));
     environment.insert("XDG_DATA_HOME", QString::fromStdString((config.Path() / "data").string()));
     if (!display.isEmpty()) environment.insert("DISPLAY", display);
     game.setProcessEnvironment(environment);
     game.setWorkingDirectory(TAMRIX_BUILD_FOLDER);
-    game.start(TAMRIX_PROGRAM, {});
+    game.start(TAMRIX_PROGRAM, arguments);
 }
 
 bool AwaitEnd(QProcess& game, int timeoutMs) {

@@ -70,8 +70,10 @@ bool HoldKeyUntil(const QString& key, const std::function<bool(const QImage&)>& 
 bool AwaitLevel(const QRect& view, const QString& display = {});
 // Waits until the window manager gives window (an xdotool id) the keyboard focus.
 bool AwaitFocus(const QString& window, const QString& display = {});
-// Starts the program in the build folder with its settings under config, on display when given.
-void StartGame(QProcess& game, const TempDir& config, QProcessEnvironment environment, const QString& display = {});
+// Starts the program in the build folder with its settings under config, on display when given,
+// with the command line's arguments.
+void StartGame(QProcess& game, const TempDir& config, QProcessEnvironment environment, const QString& display = {},
+               const QStringList& arguments = {});
 // Ends the program when it is still running after timeoutMs; true when it ended by itself.
 bool AwaitEnd(QProcess& game, int timeoutMs);
 // What the player does once the launcher shows the level in its view: Up rolls the ball from

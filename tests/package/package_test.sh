@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build, validates it, unpacks it into a temporary
-# root and starts the unpacked game from an unrelated folder: it must find its data and draw the
-# level. Started again with its data removed, it must say which folders it searched.
-# Usage: package_test.sh BUILD_FOLDER VERSION (under an X server).
+# root, checks its listing in every shipped language and starts the unpacked game from an
+# unrelated folder: it must find its data and draw the level. Started again with its data
+# removed, it must say which folders it searched.
+# Usage: package_test.sh BUILD_FOLDER VERSION LANGUAGE... (under an X server).
 set -euo pipefail
 build=$(realpath "$1")
 version=$2
+shift 2
+languages=("$@")
+here=$(dirname "$(realpath "$0")")
 work=$(realpath "$(mktemp -d)")  # the program reports real paths
 game=
 cleanup() {
@@ -27,6 +31,12 @@ for library in libc6 libqt6widgets6 libopenal1 libsndfile1; do
   [[ "$depends" == *"$library "* || "$depends" == *"$library," || "$depends" == *"$library" ]] \
     || fail "Depends lacks $library (shlibdeps)"
 done
+[[ "$depends" == *"fonts-dejavu-core"* ]] || fail "Depends lacks fonts-dejavu-core"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+for package in fonts-wqy-microhei qt6-translations-l10n; do
+  [[ "$recommends" == *"$package"* ]] || fail "Recommends lacks $package"
+done
 
 step "lintian"
 lintian --fail-on error,warning --display-info "$deb" || fail "lintian"
@@ -37,12 +47,14 @@ dpkg-deb -x "$deb" "$root"
 for file in usr/games/tamrix usr/share/games/tamrix/Data/World.x usr/share/applications/tamrix.desktop \
     usr/share/metainfo/com.norvanta.tamrix.metainfo.xml usr/share/man/man6/tamrix.6.gz \
     usr/share/doc/tamrix/copyright usr/share/doc/tamrix/changelog.gz \
-    usr/share/games/tamrix/screenshots/tamrix-level.png \
     usr/share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/tamrix.png; do
   [[ -f "$root/$file" ]] || fail "the package lacks /$file"
 done
 desktop-file-validate "$root/usr/share/applications/tamrix.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$root/usr/share/metainfo/com.norvanta.tamrix.metainfo.xml" || fail "appstreamcli"
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/com.norvanta.tamrix.metainfo.xml" || fail "appstreamcli"
+
+step "the listing in ${#languages[@]} languages: translations, desktop entry, metainfo, screenshots"
+"$here/listing_check.py" "$root" "${languages[@]}" || fail "the listing"
 
 # Starts the unpacked program in folder $1 with its stderr in $2.
 start_game() {
