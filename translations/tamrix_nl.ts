@@ -778,7 +778,7 @@ debuguitvoer in voor meer informatie.</translation>
     </message>
     <message>
         <source>Press the key for %1; Esc keeps %2.</source>
-        <translation>Druk op de toets voor %1; Esc behoudt %2.</translation>
+        <translation>Druk op de toets voor ‘%1’; Esc behoudt %2.</translation>
     </message>
     <message>
         <source>That key cannot be used.</source>
@@ -790,15 +790,15 @@ debuguitvoer in voor meer informatie.</translation>
     </message>
     <message>
         <source>%1 needs a key: give it another one first.</source>
-        <translation>%1 heeft een toets nodig: wijs er eerst een andere toe.</translation>
+        <translation>‘%1’ heeft een toets nodig: wijs er eerst een andere toe.</translation>
     </message>
     <message>
         <source>%1 no longer does %2.</source>
-        <translation>%1 wordt niet meer gebruikt voor %2.</translation>
+        <translation>%1 wordt niet meer gebruikt voor ‘%2’.</translation>
     </message>
     <message>
         <source>%1 was used for %2, which now has %3 instead.</source>
-        <translation>%1 werd gebruikt voor %2, dat nu %3 krijgt.</translation>
+        <translation>%1 werd gebruikt voor ‘%2’; die actie krijgt nu %3.</translation>
     </message>
     <message>
         <source>%1 keeps its own meaning: Esc, Alt+Tab and Alt+F4 cannot be given to an action.</source>
@@ -806,7 +806,7 @@ debuguitvoer in voor meer informatie.</translation>
     </message>
     <message>
         <source>%1 is the only key for %2: give %2 another key first.</source>
-        <translation>%1 is de enige toets voor %2: geef %2 eerst een andere toets.</translation>
+        <translation>%1 is de enige toets voor ‘%2’: geef ‘%2’ eerst een andere toets.</translation>
     </message>
     <message>
         <source>Clear &amp;Key</source>
