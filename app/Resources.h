@@ -1,4 +1,6 @@
-// Where the launcher's compiled-in icons and pictures are found.
+// Where the launcher's compiled-in icons and pictures are found. The About picture and the splash,
+// which show texts, come in the language of the default locale (the program's language, which
+// ProgramLanguage sets), and in English for a language that has none of its own.
 #pragma once
 
 namespace tamrix {

@@ -363,7 +363,7 @@ std::string GameFrame::ErrorMessage(Result code) {
         case FRAMEERR_RESET_FAILED: return tr("Could not reset the Direct3D device.").toStdString();
         case FRAMEERR_NULL_REF_DEVICE: return tr("Warning: Nothing will be rendered.").toStdString();
         case ERR_OUTOFVIDEOMEMORY: return tr("Not enough video memory.").toStdString();
-        case ERR_DRIVERINTERNALERROR: return tr("A serious problem occured inside the display driver.").toStdString();
+        case ERR_DRIVERINTERNALERROR: return tr("A serious problem occurred inside the display driver.").toStdString();
         default: return tr("Generic application error. Enable\ndebug output for detailed information.").toStdString();
     }
 }

@@ -1,7 +1,6 @@
 // A text-only overlay clip for the frame rate.
 #include "game/FrameRateText.h"
 
-#include <array>
 #include <cmath>
 
 #include "overlay/OverlayClip.h"
@@ -10,14 +9,6 @@
 #include "platform/text/GameText.h"
 
 namespace tamrix {
-namespace {
-
-// Lower-left corner, width and height in the overlay's 800 x 600 view: the bottom-left corner,
-// clear of the score at the top and the banners in the middle.
-constexpr std::array<float, 4> TEXT_RECT{-392.0f, -292.0f, 120.0f, 24.0f};
-
-}  // namespace
-
 std::string FrameRateLabel(double framesPerSecond) {
     const double rounded = std::round(framesPerSecond);
     //: The frame rate at the bottom left of the HUD, about 10 characters at most: %1 is frames per second.
@@ -34,16 +25,16 @@ void FrameRateText::Update(float dt) {
         return;
     }
     if (!clip) {
-        const ClipDescriptor d = TextLineDescriptor(TEXT_RECT);
+        const ClipDescriptor d = TextLineDescriptor(FRAME_RATE_RECT);
         clip = new OverlayClip(&d, device);
         clip->AddRef();
     }
     if (clip->IsStopped()) clip->Start();
     // A clip takes a new text only while it is not drawing one; the wanted text is offered each
     // frame until the clip has it.
-    if (clip->Style().Text() != text && !clip->IsRasterizing()) {
+    if (!clip->Style().HasUtf8Text(text) && !clip->IsRasterizing()) {
         TextStyle style = clip->Style();
-        style.SetText(text);
+        style.SetUtf8Text(text);  // the label is GameText's, in any script
         clip->SetTextStyle(&style);
     }
     clip->Update(dt);

@@ -2,9 +2,14 @@
 // made when a rate is first shown, so a game that never shows one draws exactly as before.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace tamrix {
+
+// The line's lower-left corner, width and height in the overlay's 800 x 600 view: the bottom-left
+// corner, clear of the score at the top and the banners in the middle.
+constexpr std::array<float, 4> FRAME_RATE_RECT{-392.0f, -292.0f, 120.0f, 24.0f};
 
 class OverlayClip;
 class RenderDevice;

@@ -8,6 +8,8 @@
 #include "overlay/ClipDescriptor.h"
 #include "overlay/OverlayClip.h"
 #include "platform/audio/SoundSegment.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/text/GameText.h"
 #include "scene/SoundNode.h"
 
 namespace tamrix {
@@ -51,6 +53,14 @@ OverlayClip* MakeClip(ClipDescriptor& descriptor, const std::string& fileName, R
     return clip;
 }
 
+// A banner painted in the player's language, Data\Languages\<language>\<name>, when the data
+// has one; else the English Data\<name>.
+std::string BannerFile(const std::string& name) {
+    const std::string language = DataLanguage();
+    const std::string translated = "Data\\Languages\\" + language + "\\" + name;
+    return !language.empty() && FileExists(translated) ? translated : "Data\\" + name;
+}
+
 void Send(SoundNode* sound, std::int32_t code) {
     if (sound) sound->Command(code, nullptr);
 }
@@ -76,8 +86,8 @@ Hud::Hud(RenderDevice& renderDevice, MusicManager* audio) : frameRate(renderDevi
     descriptor.position = {0.0f, 0.0f, 0.0f};
     descriptor.loopLast = 49;
     descriptor.preload = 0;
-    youWin = MakeClip(descriptor, "Data\\YouWin.mvc", device);
-    gameOver = MakeClip(descriptor, "Data\\GameOver.mvc", device);
+    youWin = MakeClip(descriptor, BannerFile("YouWin.mvc"), device);
+    gameOver = MakeClip(descriptor, BannerFile("GameOver.mvc"), device);
     if (!audio) return;
     youWinSound = MakeSoundNode(audio, "Data\\YouWin.wav");
     gameOverSound = MakeSoundNode(audio, "Data\\GameOver.wav");

@@ -22,4 +22,11 @@ void TextStyle::SetText(std::string_view value) {
     std::copy_n(value.begin(), std::min<std::size_t>(value.size(), TEXT_CAPACITY - 1), text);
 }
 
+void TextStyle::SetUtf8Text(std::string_view value) {
+    SetText(value);
+    font.lfCharSet = CHARSET_UTF8;
+}
+
+bool TextStyle::HasUtf8Text(std::string_view value) const { return font.lfCharSet == CHARSET_UTF8 && Text() == value; }
+
 }  // namespace tamrix

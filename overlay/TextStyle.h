@@ -23,7 +23,7 @@ constexpr int TEXT_CAPACITY = 255;
 struct TextStyle {
     TextStyle();
 
-    char text[TEXT_CAPACITY] = "Velk Velk";  // single-byte, zero-terminated, in the font's code page
+    char text[TEXT_CAPACITY] = "Velk Velk";  // zero-terminated, in the font's code page (UTF-8 for CHARSET_UTF8)
     LogFont font;                            // lfHeight is chosen by the rasterizer
     RgbColor textColor{255, 255, 255, 0};
     RgbColor shadowColor{0, 0, 0, 0};
@@ -35,6 +35,11 @@ struct TextStyle {
     std::string_view Text() const;
     // Replaces the text, cut to 254 bytes, and clears the rest of the array.
     void SetText(std::string_view value);
+    // Replaces the text with UTF-8 text, as the game's own (translated) lines are, and makes the
+    // font's character set CHARSET_UTF8 to say so.
+    void SetUtf8Text(std::string_view value);
+    // True when the text is value, in UTF-8.
+    bool HasUtf8Text(std::string_view value) const;
 
     // Every byte of every member takes part, also those after the text's terminator.
     bool operator==(const TextStyle&) const = default;

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -15,6 +17,7 @@ namespace {
 
 constexpr std::uint64_t FNV_OFFSET = 14695981039346656037ull;
 constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
+constexpr std::string_view LANGUAGES_FOLDER = "languages";
 
 void Mix(std::uint64_t& hash, const char* data, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
@@ -23,12 +26,23 @@ void Mix(std::uint64_t& hash, const char* data, std::size_t size) {
     }
 }
 
+// "Languages", in any case, as the game's case-insensitive data paths find it.
+bool IsLanguagesFolder(const std::filesystem::path& name) {
+    std::string text = name.string();
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text == LANGUAGES_FOLDER;
+}
+
 }  // namespace
 
 std::uint64_t DataFingerprint(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it.depth() == 0 && IsLanguagesFolder(it->path().filename())) {
+            it.disable_recursion_pending();
+            continue;
+        }
         std::error_code typeError;
         if (it->is_regular_file(typeError) && !typeError && it->path().extension() != REPLAY_EXTENSION) files.push_back(it->path().lexically_relative(folder));
     }

@@ -8,7 +8,9 @@
 namespace tamrix {
 
 // 64-bit FNV-1a over every regular file under folder but replays (".tmxreplay", such as the demo
-// the game ships, which is made from this very data), in order of their relative paths: each
+// the game ships, which is made from this very data) and the translated pictures in its
+// Languages folder (they change nothing in play, so a new translation keeps the player's replays
+// and the demo valid), in order of their relative paths: each
 // path, its size and its bytes. Files that cannot be read count by path and size alone; a
 // missing folder gives the hash of nothing.
 std::uint64_t DataFingerprint(const std::filesystem::path& folder);

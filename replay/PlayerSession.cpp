@@ -14,7 +14,6 @@
 #include "platform/input/DirectInputKeys.h"
 #include "platform/text/GameText.h"
 #include "replay/DataFingerprint.h"
-#include "replay/RecordLines.h"
 #include "replay/RecordTexts.h"
 #include "scene/InputStateTable.h"
 
@@ -32,16 +31,6 @@ bool Pressed(const KeyRow& keys, const KeyRow& before, std::uint8_t key) {
     return Down(keys, key) && !Down(before, key);
 }
 
-// "REPLAY", "REPLAY 2x", "REPLAY 2x (80 %)" for a game saved at 80 %.
-std::string ReplayTag(int speed, int gameSpeed) {
-    if (speed == 1) {
-        //: The tag at the top of the HUD while a saved game is shown again, about 12 characters at most.
-        return WithSpeedLabel(GameText("Hud", "REPLAY"), gameSpeed);
-    }
-    //: The tag at the top of the HUD while a saved game is shown fast: %1 is how many times as fast (2).
-    return WithSpeedLabel(FormatText(GameText("Hud", "REPLAY %1x"), {std::to_string(speed)}), gameSpeed);
-}
-
 // Seconds with two decimals in the player's language: "12.50", "12,50".
 std::string Hundredths(float seconds) {
     char text[32];
@@ -54,12 +43,6 @@ std::string Hundredths(float seconds) {
 }
 
 }  // namespace
-
-std::string ReplayMismatchLine() {
-    //: Under the banners when a saved game shown again ends elsewhere than it did (the game changed
-    //: since); about 36 characters at most.
-    return GameText("Hud", "REPLAY NO LONGER MATCHES THE GAME");
-}
 
 RecordedOutcome CurrentOutcome(GameLevel& level) {
     RecordedOutcome outcome;
@@ -125,8 +108,7 @@ void PlayerSession::LoadBestTrack() {
 
 void PlayerSession::ShowClockLine() {
     if (!texts) return;
-    //: Under the clock while the ghost races the shipped demo: %1 is the demo's time ("3:05.2").
-    texts->SetClockLine(demoSeconds ? FormatText(GameText("Hud", "DEMO %1"), {FormatRaceTime(*demoSeconds)})
+    texts->SetClockLine(demoSeconds ? DemoLine(*demoSeconds)
                                     : WithSpeedLabel(ClockLine(records), recordsSpeed));
 }
 

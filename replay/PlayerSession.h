@@ -17,6 +17,7 @@
 #include "replay/PlayerDataStore.h"
 #include "replay/PlayerPreferences.h"
 #include "replay/PlayerRecords.h"
+#include "replay/RecordLines.h"
 #include "replay/ReplayFile.h"
 
 namespace tamrix {
@@ -37,9 +38,6 @@ RecordedOutcome CurrentOutcome(GameLevel& level);
 // Named relative to the folder that holds Data, the working directory while the game runs.
 constexpr char DEMO_REPLAY[] = "Data/Demo.tmxreplay";
 
-// Said under the banners, in the player's language, once a shown replay has played all its frames
-// and ended elsewhere than it was saved.
-std::string ReplayMismatchLine();
 
 struct SessionOptions {
     std::optional<PlayerDataStore> store;    // where records and replays are kept; none: nowhere

@@ -60,4 +60,25 @@ std::string WithSpeedLabel(std::string line, int gameSpeed) {
     return FormatText(GameText("Hud", "%1 (%2 %)"), {line, std::to_string(gameSpeed)});
 }
 
+std::string DemoLine(float seconds) {
+    //: Under the clock while the ghost races the shipped demo, about 14 characters at most: %1 is
+    //: the demo's time ("3:05.2").
+    return FormatText(GameText("Hud", "DEMO %1"), {FormatRaceTime(seconds)});
+}
+
+std::string ReplayTag(int speed, int gameSpeed) {
+    if (speed == 1) {
+        //: The tag at the top of the HUD while a saved game is shown again, about 12 characters at most.
+        return WithSpeedLabel(GameText("Hud", "REPLAY"), gameSpeed);
+    }
+    //: The tag at the top of the HUD while a saved game is shown fast: %1 is how many times as fast (2).
+    return WithSpeedLabel(FormatText(GameText("Hud", "REPLAY %1x"), {std::to_string(speed)}), gameSpeed);
+}
+
+std::string ReplayMismatchLine() {
+    //: Under the banners when a saved game shown again ends elsewhere than it did (the game changed
+    //: since); about 36 characters at most.
+    return GameText("Hud", "REPLAY NO LONGER MATCHES THE GAME");
+}
+
 }  // namespace tamrix

@@ -1,5 +1,6 @@
 // The records' lines as the HUD shows them, in the player's language: the best time under the
-// clock, the line under the win or game-over banner, and a run's split against the best.
+// clock, the line under the win or game-over banner, a run's split against the best, and the tag
+// and banner line of a replay shown.
 #pragma once
 
 #include <optional>
@@ -24,5 +25,13 @@ std::string ClockLine(const PlayerRecords& records);
 // A line about records of games at gameSpeed percent of real time, labelled when the speed is
 // below full: "BEST 3:05.2 (80 %)". An empty line stays empty.
 std::string WithSpeedLabel(std::string line, int gameSpeed);
+// Under the clock while the ghost races the shipped demo, which won in seconds: "DEMO 3:05.2".
+std::string DemoLine(float seconds);
+// The tag while a saved game is shown at speed times real time, a game played at gameSpeed
+// percent: "REPLAY", "REPLAY 2x", "REPLAY 2x (80 %)".
+std::string ReplayTag(int speed, int gameSpeed);
+// Under the banners once a shown replay has played all its frames and ended elsewhere than it
+// was saved.
+std::string ReplayMismatchLine();
 
 }  // namespace tamrix

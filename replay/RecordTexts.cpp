@@ -12,12 +12,6 @@
 namespace tamrix {
 namespace {
 
-// Text rectangles (x, y of the lower-left corner, width, height) in the overlay's 800 x 600
-// view: under the clock, under the banners, and at the top between score and clock.
-constexpr std::array<float, 4> CLOCK_RECT{236.0f, 196.0f, 164.0f, 30.0f};
-constexpr std::array<float, 4> BANNER_RECT{-220.0f, -170.0f, 440.0f, 56.0f};
-constexpr std::array<float, 4> TAG_RECT{-90.0f, 236.0f, 180.0f, 40.0f};
-constexpr std::array<float, 4> SPLIT_RECT{300.0f, 150.0f, 100.0f, 44.0f};
 // A split's text: ahead, behind, level; outlined in a dark shade of its colour.
 constexpr RgbColor AHEAD_COLOR{96, 240, 96, 0};
 constexpr RgbColor BEHIND_COLOR{255, 96, 80, 0};
@@ -29,7 +23,8 @@ constexpr RgbColor LEVEL_OUTLINE{60, 60, 60, 0};
 }  // namespace
 
 RecordTexts::RecordTexts(RenderDevice& device) {
-    const std::array<float, 4> rects[LINE_COUNT] = {CLOCK_RECT, BANNER_RECT, TAG_RECT, SPLIT_RECT};
+    const std::array<float, 4> rects[LINE_COUNT] = {RECORD_CLOCK_RECT, RECORD_BANNER_RECT, RECORD_TAG_RECT,
+                                                    RECORD_SPLIT_RECT};
     for (int i = 0; i < LINE_COUNT; ++i) {
         const ClipDescriptor descriptor = TextLineDescriptor(rects[i]);
         lines[i].clip = new OverlayClip(&descriptor, device);
@@ -81,10 +76,10 @@ void RecordTexts::Update(float dt) {
         // not drawing one; the wanted text is offered each frame until the clip has it.
         const TextStyle& shown = line.clip->Style();
         if (!line.text.empty() &&
-            (shown.Text() != line.text || shown.textColor != line.color || shown.outlineColor != line.outline) &&
+            (!shown.HasUtf8Text(line.text) || shown.textColor != line.color || shown.outlineColor != line.outline) &&
             !line.clip->IsRasterizing()) {
             TextStyle style = shown;
-            style.SetText(line.text);
+            style.SetUtf8Text(line.text);  // the lines are GameText's, in any script
             style.textColor = line.color;
             style.outlineColor = line.outline;
             line.clip->SetTextStyle(&style);

@@ -19,6 +19,14 @@ class RenderDevice;
 // Real seconds a split stays on the HUD.
 constexpr float SPLIT_SHOWN_SECONDS = 3.0f;
 
+// The lines' text rectangles (x, y of the lower-left corner, width, height) in the overlay's
+// 800 x 600 view: under the clock, under the banners, at the top between score and clock, and
+// the split under the clock line.
+constexpr std::array<float, 4> RECORD_CLOCK_RECT{236.0f, 196.0f, 164.0f, 30.0f};
+constexpr std::array<float, 4> RECORD_BANNER_RECT{-220.0f, -170.0f, 440.0f, 56.0f};
+constexpr std::array<float, 4> RECORD_TAG_RECT{-90.0f, 236.0f, 180.0f, 40.0f};
+constexpr std::array<float, 4> RECORD_SPLIT_RECT{300.0f, 150.0f, 100.0f, 44.0f};
+
 class RecordTexts {
 public:
     explicit RecordTexts(RenderDevice& device);

@@ -1,17 +1,26 @@
-// Paints the launcher's pictures and icons into PNG files at build time, and the desktop icon
-// as Icon<size>.png in each size asked for: ArtGenerator <output folder> [icon size...].
+// Paints the launcher's pictures and icons into PNG files at build time, the desktop icon as
+// Icon<size>.png in each size asked for, and the pictures with texts in each translation's
+// language: ArtGenerator <output folder> [icon size...] [--translations tamrix_<code>.qm...].
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegularExpression>
+#include <QTranslator>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <vector>
+
+#include "resources/PictureTexts.h"
 
 namespace {
 
@@ -80,14 +89,6 @@ void DrawTitle(QPainter& painter, const QRectF& area, int pixelSize, Qt::Alignme
     painter.drawText(area.translated(2, 2), alignment, "Tamrix");
     painter.setPen(QColor(255, 226, 120));
     painter.drawText(area, alignment, "Tamrix");
-}
-
-void DrawPlainText(QPainter& painter, const QRectF& area, int pixelSize, const QString& text) {
-    QFont font("DejaVu Sans");
-    font.setPixelSize(pixelSize);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(area, Qt::AlignCenter, text);
 }
 
 QImage NewImage(int width, int height, QColor fill = Qt::transparent) {
@@ -218,12 +219,7 @@ QImage AboutPicture() {
     DrawJewel(painter, QPointF(280, 165), 20);
     DrawJewel(painter, QPointF(95, 168), 18);
     DrawTitle(painter, QRectF(0, 20, 392, 70), 52, Qt::AlignCenter);
-    DrawPlainText(painter, QRectF(10, 84, 372, 40), 13, "Collect 150 of the 200 jewels in 480 seconds.");
-    DrawPlainText(painter, QRectF(10, 244, 372, 82), 13,
-                  "Arrows or keypad: roll    A/D or 7/9: turn\nSpace: jump    R: restart    F: full screen\n"
-                  "Pad: left stick or d-pad: roll    right stick or L/R: turn\n"
-                  "A (south): jump    Back: restart    Start: new game\n"
-                  "Version 1.0 - click to close");
+    for (const tamrix::art::PictureText& text : tamrix::art::AboutPictureTexts()) DrawPictureText(painter, text);
     return image;
 }
 
@@ -246,8 +242,31 @@ QImage SplashPicture() {
     DrawJewel(painter, QPointF(420, 70), 46);
     DrawJewel(painter, QPointF(456, 108), 26);
     DrawTitle(painter, QRectF(140, 20, 250, 90), 64, Qt::AlignCenter);
-    DrawPlainText(painter, QRectF(140, 104, 250, 30), 15, "Loading...");
+    for (const tamrix::art::PictureText& text : tamrix::art::SplashTexts()) DrawPictureText(painter, text);
     return image;
+}
+
+// Paints the pictures that show texts in the language of each translation (tamrix_<code>.qm) into
+// folder/<code>/; false, having said why, when one cannot be read or written.
+bool PaintTranslatedPictures(const QDir& folder, const std::vector<QString>& translations) {
+    for (const QString& file : translations) {
+        const QString code = QFileInfo(file).completeBaseName().remove(QRegularExpression("^tamrix_"));
+        QTranslator translator;
+        if (!translator.load(file)) {
+            std::fprintf(stderr, "cannot read the translation %s\n", qPrintable(file));
+            return false;
+        }
+        // A translation without any text is not taken: its pictures are the English ones.
+        QCoreApplication::installTranslator(&translator);
+        const bool written = folder.mkpath(code) && AboutPicture().save(folder.filePath(code + "/AboutPicture.png")) &&
+                             SplashPicture().save(folder.filePath(code + "/Splash.png"));
+        QCoreApplication::removeTranslator(&translator);
+        if (!written) {
+            std::fprintf(stderr, "cannot write the pictures of %s\n", qPrintable(code));
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -255,7 +274,7 @@ QImage SplashPicture() {
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: ArtGenerator OUTPUT_FOLDER [ICON_SIZE...]\n");
+        std::fprintf(stderr, "usage: ArtGenerator OUTPUT_FOLDER [ICON_SIZE...] [--translations TRANSLATION...]\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -275,7 +294,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    for (int i = 2; i < argc; ++i) {
+    int i = 2;
+    for (; i < argc && std::strcmp(argv[i], "--translations") != 0; ++i) {
         const int size = std::atoi(argv[i]);
         const QString name = QString("Icon%1.png").arg(size);
         if (size < 16 || size > 1024 || !LauncherIcon(size).save(folder.filePath(name))) {
@@ -283,5 +303,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    return 0;
+    std::vector<QString> translations;
+    for (++i; i < argc; ++i) translations.push_back(QString::fromLocal8Bit(argv[i]));
+    return PaintTranslatedPictures(folder, translations) ? 0 : 1;
 }

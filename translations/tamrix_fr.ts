@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutPicture</name>
+    <message>
+        <source>Arrows or keypad: roll    A/D or 7/9: turn</source>
+        <extracomment>A line of the controls in the About picture (about 60 characters): each control&apos;s keys, a colon, and what it does; four spaces part two controls.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space: jump    R: restart    F: full screen</source>
+        <extracomment>A line of the controls in the About picture (about 60 characters).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pad: left stick or d-pad: roll    right stick or L/R: turn</source>
+        <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A (south): jump    Back: restart    Start: new game</source>
+        <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters); &quot;south&quot; is the pad&apos;s lowest face button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 - click to close</source>
+        <extracomment>The last line of the About picture: %1 is the game&apos;s version (&quot;1.0&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collect 150 of the 200 jewels in 480 seconds.</source>
+        <extracomment>The game&apos;s goal, under the title of the About picture (about 50 characters).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>YOU WIN!</source>
+        <extracomment>The banner painted large across the middle of the screen when the player wins: one short line in capitals where the language has them; a long one is painted smaller.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <extracomment>The banner painted large across the middle of the screen when the time runs out: one short line in capitals where the language has them; a long one is painted smaller.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>show this help and exit</source>
@@ -464,7 +510,7 @@ non nul.</translation>
         <translation>Mémoire vidéo insuffisante.</translation>
     </message>
     <message>
-        <source>A serious problem occured inside the display driver.</source>
+        <source>A serious problem occurred inside the display driver.</source>
         <translation>Un problème grave s&apos;est produit dans le pilote graphique.</translation>
     </message>
     <message>
@@ -503,7 +549,7 @@ la sortie de débogage pour plus de détails.</translation>
     </message>
     <message>
         <source>DEMO %1</source>
-        <extracomment>Under the clock while the ghost races the shipped demo: %1 is the demo&apos;s time (&quot;3:05.2&quot;).</extracomment>
+        <extracomment>Under the clock while the ghost races the shipped demo, about 14 characters at most: %1 is the demo&apos;s time (&quot;3:05.2&quot;).</extracomment>
         <translation>DÉMO %1</translation>
     </message>
     <message>
@@ -607,6 +653,14 @@ la sortie de débogage pour plus de détails.</translation>
         <source>settings in %1 cannot be read; kept as %2, the defaults are used</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the path it is kept as</extracomment>
         <translation>les réglages de %1 sont illisibles&#xa0;; conservés sous le nom %2, les valeurs par défaut sont utilisées</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Loading...</source>
+        <extracomment>Under the title of the splash while the game starts (about 20 characters).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AboutPicture</name>
+    <message>
+        <source>Arrows or keypad: roll    A/D or 7/9: turn</source>
+        <extracomment>A line of the controls in the About picture (about 60 characters): each control&apos;s keys, a colon, and what it does; four spaces part two controls.</extracomment>
+        <translation>Pijltjes of numeriek blok: rollen    A/D of 7/9: draaien</translation>
+    </message>
+    <message>
+        <source>Space: jump    R: restart    F: full screen</source>
+        <extracomment>A line of the controls in the About picture (about 60 characters).</extracomment>
+        <translation>Spatie: springen    R: herstarten    F: volledig scherm</translation>
+    </message>
+    <message>
+        <source>Pad: left stick or d-pad: roll    right stick or L/R: turn</source>
+        <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters).</extracomment>
+        <translation>Pad: linkerstick, d-pad: rollen    rechterstick, L/R: draaien</translation>
+    </message>
+    <message>
+        <source>A (south): jump    Back: restart    Start: new game</source>
+        <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters); &quot;south&quot; is the pad&apos;s lowest face button.</extracomment>
+        <translation>A (zuid): springen    Back: herstarten    Start: nieuw spel</translation>
+    </message>
+    <message>
+        <source>Version %1 - click to close</source>
+        <extracomment>The last line of the About picture: %1 is the game&apos;s version (&quot;1.0&quot;).</extracomment>
+        <translation>Versie %1 – klik om te sluiten</translation>
+    </message>
+    <message>
+        <source>Collect 150 of the 200 jewels in 480 seconds.</source>
+        <extracomment>The game&apos;s goal, under the title of the About picture (about 50 characters).</extracomment>
+        <translation>Verzamel 150 van de 200 juwelen in 480 seconden.</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>YOU WIN!</source>
+        <extracomment>The banner painted large across the middle of the screen when the player wins: one short line in capitals where the language has them; a long one is painted smaller.</extracomment>
+        <translation>GEWONNEN!</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <extracomment>The banner painted large across the middle of the screen when the time runs out: one short line in capitals where the language has them; a long one is painted smaller.</extracomment>
+        <translation>GAME OVER</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>show this help and exit</source>
@@ -462,7 +508,7 @@ die niet nul is.</translation>
         <translation>Onvoldoende videogeheugen.</translation>
     </message>
     <message>
-        <source>A serious problem occured inside the display driver.</source>
+        <source>A serious problem occurred inside the display driver.</source>
         <translation>Er is een ernstig probleem opgetreden in het beeldschermstuurprogramma.</translation>
     </message>
     <message>
@@ -501,7 +547,7 @@ debuguitvoer in voor meer informatie.</translation>
     </message>
     <message>
         <source>DEMO %1</source>
-        <extracomment>Under the clock while the ghost races the shipped demo: %1 is the demo&apos;s time (&quot;3:05.2&quot;).</extracomment>
+        <extracomment>Under the clock while the ghost races the shipped demo, about 14 characters at most: %1 is the demo&apos;s time (&quot;3:05.2&quot;).</extracomment>
         <translation>DEMO %1</translation>
     </message>
     <message>
@@ -605,6 +651,14 @@ debuguitvoer in voor meer informatie.</translation>
         <source>settings in %1 cannot be read; kept as %2, the defaults are used</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the path it is kept as</extracomment>
         <translation>instellingen in %1 kunnen niet worden gelezen; bewaard als %2, de standaardwaarden worden gebruikt</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Loading...</source>
+        <extracomment>Under the title of the splash while the game starts (about 20 characters).</extracomment>
+        <translation>Laden...</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
-// Code page tables built once from the C library's converters (glibc iconv).
+// Code page tables built once from the C library's converters (glibc iconv); UTF-8 through Qt.
 #include "platform/text/internal/CharSetText.h"
 
+#include <QString>
 #include <iconv.h>
 
 #include <array>
@@ -68,6 +69,9 @@ int CodePageOfCharSet(std::uint8_t charSet) {
 }
 
 std::u16string DecodeCharSetText(std::uint8_t charSet, std::string_view text) {
+    if (charSet == CHARSET_UTF8) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdU16String();
+    }
     const CodePageTable& table = TableFor(CodePageOfCharSet(charSet));
     std::u16string decoded;
     decoded.reserve(text.size());

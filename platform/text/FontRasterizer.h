@@ -1,9 +1,10 @@
 // Anti-aliased glyphs of a LogFont drawn white on black into a grey canvas: plain text,
 // string extents, and glyph outlines stroked with a pen. Text is single-byte, in the code page
-// of the font's character set. Needs the program's GUI application object (the font system);
-// without one, or once the font system is closed, nothing is ready. One rasterizer may be used on
-// any one thread at a time. Out of memory, a rasterizer drops its canvas: it draws nothing more
-// and its coverage is empty.
+// of the font's character set, or UTF-8 when that is CHARSET_UTF8; a glyph the font lacks is
+// drawn from another installed font that has it (fontconfig's fallback). Needs the program's
+// GUI application object (the font system); without one, or once the font system is closed,
+// nothing is ready. One rasterizer may be used on any one thread at a time. Out of memory, a
+// rasterizer drops its canvas: it draws nothing more and its coverage is empty.
 #pragma once
 
 #include <chrono>

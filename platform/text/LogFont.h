@@ -5,7 +5,9 @@
 
 namespace tamrix {
 
-// Character sets of lfCharSet; each names the single-byte code page its text is written in.
+// Character sets of lfCharSet; each Windows one names the single-byte code page its text is
+// written in. CHARSET_UTF8 is no Windows set: it says the text is UTF-8, as the game's own
+// (translated) lines are.
 enum : std::uint8_t {
     CHARSET_ANSI = 0,
     CHARSET_DEFAULT = 1,
@@ -19,6 +21,7 @@ enum : std::uint8_t {
     CHARSET_RUSSIAN = 204,
     CHARSET_THAI = 222,
     CHARSET_EASTEUROPE = 238,
+    CHARSET_UTF8 = 253,
 };
 
 enum : std::uint8_t {

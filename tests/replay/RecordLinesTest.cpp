@@ -69,6 +69,9 @@ TEST(RecordLinesTest, OnlySlowerGamesAreLabelledWithTheirSpeed) {
     EXPECT_EQ(WithSpeedLabel("BEST 3:05.2", 100), "BEST 3:05.2");
     EXPECT_EQ(WithSpeedLabel("BEST 3:05.2", 80), "BEST 3:05.2 (80 %)");
     EXPECT_EQ(WithSpeedLabel("", 60), "");
+    EXPECT_EQ(ReplayTag(1, 100), "REPLAY");
+    EXPECT_EQ(ReplayTag(2, 80), "REPLAY 2x (80 %)");
+    EXPECT_EQ(DemoLine(185.25f), "DEMO 3:05.2");
 }
 
 // A language made up for the test: each pattern puts its number elsewhere than English does.

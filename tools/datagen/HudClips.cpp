@@ -2,6 +2,7 @@
 // glow, a sweeping shine and twinkling sparkles.
 #include "tools/datagen/HudClips.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -167,8 +168,6 @@ void Sparkle(QPainter& p, const QPointF& at, double size, double brightness, con
 }
 
 struct BannerStyle {
-    std::string name;
-    QString text;
     Scheme scheme;
     QColor glow;
     QColor sparkleTint;
@@ -183,9 +182,10 @@ struct BannerArt {
     QImage shadow;  // tinted, blurred and offset
 };
 
-BannerArt MakeBannerArt(const BannerStyle& style) {
-    QPainterPath path = TextPath(style.text, 78, {0.0, 0.0});
-    // The lettering fills at most 400 pixels of the width, leaving room for the glow.
+BannerArt MakeBannerArt(const QString& text) {
+    QPainterPath path = TextPath(text, 78, {0.0, 0.0});
+    // The lettering fills at most 400 pixels of the width, leaving room for the glow; a longer
+    // text, as some languages' are, is drawn smaller.
     const double fit = std::min(1.0, 400.0 / path.boundingRect().width());
     QTransform centre;
     centre.translate(BANNER_WIDTH / 2.0, BANNER_HEIGHT / 2.0);
@@ -253,11 +253,13 @@ QImage BannerFrame(const BannerStyle& style, const BannerArt& art, int frame) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-ClipPictures Banner(const BannerStyle& style) {
-    ClipPictures clip{style.name, BANNER_WIDTH, BANNER_HEIGHT, {}};
-    const BannerArt art = MakeBannerArt(style);
-    for (int frame = 0; frame < BANNER_LOOP_FRAMES + BANNER_END_FRAMES; ++frame) clip.frames.push_back(BannerFrame(style, art, frame));
-    return clip;
+BannerStyle StyleOf(Banner banner) {
+    if (banner == Banner::YOU_WIN) {
+        return {{QColor(255, 220, 60), QColor(230, 120, 0), QColor(90, 40, 0)}, QColor(255, 200, 80),
+                QColor(255, 240, 170), true};
+    }
+    return {{QColor(255, 90, 70), QColor(140, 10, 20), QColor(40, 0, 5)}, QColor(200, 30, 30), QColor(255, 160, 140),
+            false};
 }
 
 }  // namespace
@@ -273,13 +275,31 @@ std::vector<ClipPictures> DigitClips() {
     return clips;
 }
 
+std::string BannerFileName(Banner banner) { return banner == Banner::YOU_WIN ? "YouWin.mvc" : "GameOver.mvc"; }
+
+QString BannerText(Banner banner) {
+    if (banner == Banner::YOU_WIN) {
+        //: The banner painted large across the middle of the screen when the player wins: one short
+        //: line in capitals where the language has them; a long one is painted smaller.
+        return QCoreApplication::translate("Banner", "YOU WIN!");
+    }
+    //: The banner painted large across the middle of the screen when the time runs out: one short
+    //: line in capitals where the language has them; a long one is painted smaller.
+    return QCoreApplication::translate("Banner", "GAME OVER");
+}
+
+ClipPictures BannerClip(Banner banner, const QString& text) {
+    const BannerStyle style = StyleOf(banner);
+    ClipPictures clip{BannerFileName(banner), BANNER_WIDTH, BANNER_HEIGHT, {}};
+    const BannerArt art = MakeBannerArt(text);
+    for (int frame = 0; frame < BANNER_LOOP_FRAMES + BANNER_END_FRAMES; ++frame) clip.frames.push_back(BannerFrame(style, art, frame));
+    return clip;
+}
+
 std::vector<ClipPictures> BannerClips() {
-    return {
-        Banner({"YouWin.mvc", "YOU WIN!", {QColor(255, 220, 60), QColor(230, 120, 0), QColor(90, 40, 0)},
-                QColor(255, 200, 80), QColor(255, 240, 170), true}),
-        Banner({"GameOver.mvc", "GAME OVER", {QColor(255, 90, 70), QColor(140, 10, 20), QColor(40, 0, 5)},
-                QColor(200, 30, 30), QColor(255, 160, 140), false}),
-    };
+    std::vector<ClipPictures> clips;
+    for (const Banner banner : BANNERS) clips.push_back(BannerClip(banner, BannerText(banner)));
+    return clips;
 }
 
 }  // namespace tamrix::datagen
