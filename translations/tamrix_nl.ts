@@ -558,7 +558,7 @@ debuguitvoer in voor meer informatie.</translation>
     <message>
         <source>BEST %1</source>
         <extracomment>Under the banners and the clock, about 20 characters at most: %1 is the fastest win (&quot;3:05.2&quot;).</extracomment>
-        <translation>RECORD %1</translation>
+        <translation>TOP %1</translation>
     </message>
     <message>
         <source>NEW BEST %1 JEWELS</source>
@@ -573,7 +573,7 @@ debuguitvoer in voor meer informatie.</translation>
     <message>
         <source>%1 (%2 %)</source>
         <extracomment>A HUD line of records of games played slower: %1 is the line (&quot;BEST 3:05.2&quot;), %2 the game speed in percent (80).</extracomment>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2%)</translation>
     </message>
 </context>
 <context>
@@ -709,15 +709,15 @@ debuguitvoer in voor meer informatie.</translation>
     </message>
     <message>
         <source>&amp;100 % (normal)</source>
-        <translation>&amp;100 % (normaal)</translation>
+        <translation>&amp;100% (normaal)</translation>
     </message>
     <message>
         <source>&amp;80 %</source>
-        <translation>&amp;80 %</translation>
+        <translation>&amp;80%</translation>
     </message>
     <message>
         <source>&amp;60 %</source>
-        <translation>&amp;60 %</translation>
+        <translation>&amp;60%</translation>
     </message>
     <message>
         <source>A new speed takes effect at the next new game, not in the game being played. The clock counts game time, so a slower game lasts longer. Records of slower games are kept apart and show their speed, and only a game at normal speed races the ghost of your best normal-speed win.</source>
@@ -883,15 +883,15 @@ debuguitvoer in voor meer informatie.</translation>
     </message>
     <message>
         <source>100 % (sharpest)</source>
-        <translation>100 % (scherpst)</translation>
+        <translation>100% (scherpst)</translation>
     </message>
     <message>
         <source>75 %</source>
-        <translation>75 %</translation>
+        <translation>75%</translation>
     </message>
     <message>
         <source>50 % (fastest)</source>
-        <translation>50 % (snelst)</translation>
+        <translation>50% (snelst)</translation>
     </message>
     <message>
         <source>Render scale</source>
@@ -1127,7 +1127,7 @@ The About button&apos;s tooltip</extracomment>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>&amp;Master volume:</source>
