@@ -640,31 +640,31 @@ debuguitvoer in voor meer informatie.</translation>
     <name>ReplayProblem</name>
     <message>
         <source>the replay is fine</source>
-        <translation type="unfinished"></translation>
+        <translation>de herhaling is in orde</translation>
     </message>
     <message>
         <source>the replay file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>het herhalingsbestand kan niet worden gelezen</translation>
     </message>
     <message>
         <source>the file is not a Tamrix replay</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is geen Tamrix-herhaling</translation>
     </message>
     <message>
         <source>the replay was saved by a newer version of Tamrix</source>
-        <translation type="unfinished"></translation>
+        <translation>de herhaling is opgeslagen door een nieuwere versie van Tamrix</translation>
     </message>
     <message>
         <source>the replay file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>het herhalingsbestand is beschadigd</translation>
     </message>
     <message>
         <source>the replay was played on other game data</source>
-        <translation type="unfinished"></translation>
+        <translation>de herhaling is gespeeld met andere spelgegevens</translation>
     </message>
     <message>
         <source>the replay cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>de herhaling kan niet worden gebruikt</translation>
     </message>
 </context>
 <context>

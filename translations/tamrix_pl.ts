@@ -638,31 +638,31 @@ debugowania, aby poznać szczegóły.</translation>
     <name>ReplayProblem</name>
     <message>
         <source>the replay is fine</source>
-        <translation type="unfinished"></translation>
+        <translation>powtórka jest w porządku</translation>
     </message>
     <message>
         <source>the replay file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku powtórki</translation>
     </message>
     <message>
         <source>the file is not a Tamrix replay</source>
-        <translation type="unfinished"></translation>
+        <translation>plik nie jest powtórką Tamrix</translation>
     </message>
     <message>
         <source>the replay was saved by a newer version of Tamrix</source>
-        <translation type="unfinished"></translation>
+        <translation>powtórkę zapisała nowsza wersja Tamrix</translation>
     </message>
     <message>
         <source>the replay file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>plik powtórki jest uszkodzony</translation>
     </message>
     <message>
         <source>the replay was played on other game data</source>
-        <translation type="unfinished"></translation>
+        <translation>powtórkę rozegrano na innych danych gry</translation>
     </message>
     <message>
         <source>the replay cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można użyć powtórki</translation>
     </message>
 </context>
 <context>

@@ -641,31 +641,31 @@ de depuração para ver informações detalhadas.</translation>
     <name>ReplayProblem</name>
     <message>
         <source>the replay is fine</source>
-        <translation type="unfinished"></translation>
+        <translation>o replay está em ordem</translation>
     </message>
     <message>
         <source>the replay file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de replay não pode ser lido</translation>
     </message>
     <message>
         <source>the file is not a Tamrix replay</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não é um replay do Tamrix</translation>
     </message>
     <message>
         <source>the replay was saved by a newer version of Tamrix</source>
-        <translation type="unfinished"></translation>
+        <translation>o replay foi salvo por uma versão mais nova do Tamrix</translation>
     </message>
     <message>
         <source>the replay file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de replay está danificado</translation>
     </message>
     <message>
         <source>the replay was played on other game data</source>
-        <translation type="unfinished"></translation>
+        <translation>o replay foi jogado com outros dados do jogo</translation>
     </message>
     <message>
         <source>the replay cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>o replay não pode ser usado</translation>
     </message>
 </context>
 <context>

@@ -638,31 +638,31 @@ debug output for detailed information.</source>
     <name>ReplayProblem</name>
     <message>
         <source>the replay is fine</source>
-        <translation type="unfinished"></translation>
+        <translation>повтор в порядке</translation>
     </message>
     <message>
         <source>the replay file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>файл повтора не удаётся прочитать</translation>
     </message>
     <message>
         <source>the file is not a Tamrix replay</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не является повтором Tamrix</translation>
     </message>
     <message>
         <source>the replay was saved by a newer version of Tamrix</source>
-        <translation type="unfinished"></translation>
+        <translation>повтор сохранён более новой версией Tamrix</translation>
     </message>
     <message>
         <source>the replay file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>файл повтора повреждён</translation>
     </message>
     <message>
         <source>the replay was played on other game data</source>
-        <translation type="unfinished"></translation>
+        <translation>повтор сыгран на других данных игры</translation>
     </message>
     <message>
         <source>the replay cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>повтор нельзя использовать</translation>
     </message>
 </context>
 <context>

@@ -20,11 +20,6 @@ namespace {
 
 class WindowFitTest : public ::testing::TestWithParam<std::string> {};
 
-// Clashes waiting on work outside these tests, as "language, window: Alt+key"; remove each entry
-// once its clash is gone. The Sound page's volume labels are not yet extracted for translation,
-// so Italian and Polish show the English "M&usic volume:" beside a translated tab on U.
-const std::set<std::string> KNOWN_CLASHES = {"it, Options dialog: Alt+U", "pl, Options dialog: Alt+U"};
-
 // Every text cut off in window, on each page of its tab widgets in turn.
 std::set<std::string> CutOffOnEveryPage(QWidget& window) {
     std::set<std::string> cut;
@@ -61,9 +56,7 @@ TEST_P(WindowFitTest, TextsFitWindowsFitTheScreenAndAccessKeysAreUnique) {
             << where << "the window is " << size.width() << "x" << size.height() << ", the screen "
             << screen.width() << "x" << screen.height();
 
-        for (const std::string& clash : MnemonicClashes(*window)) {
-            if (!KNOWN_CLASHES.contains(where + clash.substr(0, clash.find(':')))) ADD_FAILURE() << where << clash;
-        }
+        for (const std::string& clash : MnemonicClashes(*window)) ADD_FAILURE() << where << clash;
     }
 }
 
