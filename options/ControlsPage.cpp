@@ -1,6 +1,7 @@
 #include "options/ControlsPage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -43,9 +44,13 @@ QString InSentence(const QString& name) {
 
 QString ActionInSentence(GameAction action) { return InSentence(ActionName(action)); }
 
-QString Text(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
+// A key's or pad input's name as the player's language writes it; the tables mark the names for
+// the translators where they define them.
+QString NameText(std::string_view name) {
+    return name.empty() ? QString() : QCoreApplication::translate("KeyNames", std::string(name).c_str());
+}
 
-QString KeyText(std::uint8_t key) { return key != 0 ? Text(KeyName(key)) : ControlsPage::tr("None"); }
+QString KeyText(std::uint8_t key) { return key != 0 ? NameText(KeyName(key)) : ControlsPage::tr("None"); }
 
 bool IsKeyColumn(int column) {
     return column >= ControlsPage::FIRST_KEY_COLUMN && column < ControlsPage::FIRST_PAD_COLUMN;
@@ -79,7 +84,7 @@ ControlsPage::ControlsPage(QWidget* parent) : OptionsPage(parent) {
             pad->addItem(tr("None"), static_cast<int>(PadInput::NONE));
             for (int input = 1; input < PAD_INPUTS; ++input) {
                 if (IsFixedPadInput(static_cast<PadInput>(input))) continue;
-                pad->addItem(Text(PadInputName(static_cast<PadInput>(input))), input);
+                pad->addItem(NameText(PadInputName(static_cast<PadInput>(input))), input);
             }
             pad->setAccessibleName(tr("%1, pad input %2").arg(ActionName(static_cast<GameAction>(row))).arg(slot + 1));
             table->setCellWidget(row, FIRST_PAD_COLUMN + slot, pad);
@@ -209,7 +214,7 @@ void ControlsPage::ChoosePad(int row, int slot, PadInput input) {
     const PadInput former = bindings.pad[static_cast<std::size_t>(row)][static_cast<std::size_t>(slot)];
     const BindOutcome outcome = BindPadInput(bindings, action, slot, input);
     Fill();
-    Report(outcome, action, Text(PadInputName(input)), Text(PadInputName(former)));
+    Report(outcome, action, NameText(PadInputName(input)), NameText(PadInputName(former)));
 }
 
 void ControlsPage::Report(const BindOutcome& outcome, GameAction action, const QString& input,
