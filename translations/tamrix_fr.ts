@@ -560,7 +560,7 @@ la sortie de débogage pour plus de détails.</translation>
     <message>
         <source>BEST %1</source>
         <extracomment>Under the banners and the clock, about 20 characters at most: %1 is the fastest win (&quot;3:05.2&quot;).</extracomment>
-        <translation>RECORD %1</translation>
+        <translation>TOP %1</translation>
     </message>
     <message>
         <source>NEW BEST %1 JEWELS</source>

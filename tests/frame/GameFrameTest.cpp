@@ -295,7 +295,7 @@ TEST_F(GameFrameTest, DriverInternalErrorIsAlwaysFatalAndOnlyTheFirstFatalReport
     EXPECT_EQ(reporter.boxes[0].text, "Warning: Nothing will be rendered.");
     EXPECT_EQ(reporter.boxes[0].icon, MessageReporter::ICON_WARNING);
     EXPECT_EQ(reporter.boxes[1].text,
-              "A serious problem occured inside the display driver.\n\nThis program will now exit.");
+              "A serious problem occurred inside the display driver.\n\nThis program will now exit.");
     EXPECT_EQ(reporter.boxes[1].icon, MessageReporter::ICON_ERROR);
     EXPECT_EQ(exits, 1);
 }

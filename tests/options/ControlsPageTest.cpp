@@ -5,6 +5,7 @@
 #include <linux/input-event-codes.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include <vector>
 
+#include "language/ProgramLanguage.h"
 #include "options/ControlsPage.h"
 #include "options/OptionsDialog.h"
 #include "platform/input/DirectInputKeys.h"
@@ -159,6 +161,25 @@ TEST(ControlsInTheDialog, EnterOnAKeyCellStartsItsCaptureAndKeepsTheDialogOpen) 
     QCoreApplication::sendEvent(&table, &j);
     EXPECT_EQ(table.item(static_cast<int>(GameAction::JUMP), ControlsPage::FIRST_KEY_COLUMN)->text(), "J");
     dialog.reject();
+}
+
+// In another language the table shows the key and pad names as that language writes them, while
+// the options keep the English names.
+TEST(ControlsInALanguage, KeyAndPadNamesAreShownTranslated) {
+    ProgramLanguage german("de", TAMRIX_TRANSLATIONS);
+    german.Install();
+    ASSERT_EQ(german.Code(), "de");
+    const QString space = QCoreApplication::translate("KeyNames", "Space");
+    const QString south = QCoreApplication::translate("KeyNames", "South Button");
+    ASSERT_NE(space, "Space") << "the German key names are not translated";
+    ControlsPage page;
+    page.Show(PlayerOptions{});
+    const int jump = static_cast<int>(GameAction::JUMP);
+    EXPECT_EQ(page.findChild<QTableWidget*>("bindings")->item(jump, ControlsPage::FIRST_KEY_COLUMN)->text(), space);
+    EXPECT_EQ(page.findChild<QComboBox*>(QString("pad-%1-0").arg(jump))->currentText(), south);
+    PlayerOptions taken;
+    page.Take(taken);
+    EXPECT_EQ(taken.controls, PlayerOptions{}.controls);
 }
 
 }  // namespace

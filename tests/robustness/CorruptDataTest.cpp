@@ -82,7 +82,11 @@ TEST(CorruptDataTest, EveryDataFileBrokenInEveryWay) {
     test::TempDir dir;
     std::filesystem::copy(generated, dir.Path() / "Data", std::filesystem::copy_options::recursive);
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "Data")) files.push_back(entry.path());
+    // The level's own files; the translated banners in Data/Languages have the format of the
+    // English ones, which are broken here.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "Data")) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
     std::sort(files.begin(), files.end());
     ASSERT_GT(files.size(), 20u);
 
