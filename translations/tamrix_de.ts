@@ -581,439 +581,439 @@ Debug-Ausgabe für genauere Informationen.</translation>
     <name>KeyNames</name>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Minus</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Left Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammer auf</translation>
     </message>
     <message>
         <source>Right Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammer zu</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Left Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg links</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolon</translation>
     </message>
     <message>
         <source>Apostrophe</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostroph</translation>
     </message>
     <message>
         <source>Grave</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravis</translation>
     </message>
     <message>
         <source>Left Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt links</translation>
     </message>
     <message>
         <source>Backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>Backslash</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrägstrich</translation>
     </message>
     <message>
         <source>Right Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt rechts</translation>
     </message>
     <message>
         <source>Keypad Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock *</translation>
     </message>
     <message>
         <source>Left Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt links</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Feststelltaste</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Num</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollen</translation>
     </message>
     <message>
         <source>Keypad 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock 7</translation>
     </message>
     <message>
         <source>Keypad 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock 8</translation>
     </message>
     <message>
         <source>Keypad 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock 9</translation>
     </message>
     <message>
         <source>Keypad Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock −</translation>
     </message>
     <message>
         <source>Keypad 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock 4</translation>
     </message>
     <message>
         <source>Keypad 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock 5</translation>
     </message>
     <message>
         <source>Keypad 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock 6</translation>
     </message>
     <message>
         <source>Keypad Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock +</translation>
     </message>
     <message>
         <source>Keypad 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock 1</translation>
     </message>
     <message>
         <source>Keypad 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock 2</translation>
     </message>
     <message>
         <source>Keypad 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock 3</translation>
     </message>
     <message>
         <source>Keypad 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock 0</translation>
     </message>
     <message>
         <source>Keypad Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock .</translation>
     </message>
     <message>
         <source>Less Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner als</translation>
     </message>
     <message>
         <source>Kana</source>
-        <translation type="unfinished"></translation>
+        <translation>Kana</translation>
     </message>
     <message>
         <source>Ro</source>
-        <translation type="unfinished"></translation>
+        <translation>Ro</translation>
     </message>
     <message>
         <source>Henkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Henkan</translation>
     </message>
     <message>
         <source>Muhenkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Muhenkan</translation>
     </message>
     <message>
         <source>Yen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yen</translation>
     </message>
     <message>
         <source>Keypad Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock =</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Titel</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Titel</translation>
     </message>
     <message>
         <source>Keypad Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock Enter</translation>
     </message>
     <message>
         <source>Right Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg rechts</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>Play Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Play/Pause</translation>
     </message>
     <message>
         <source>Stop Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Stopp</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiser</translation>
     </message>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauter</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Keypad Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock ,</translation>
     </message>
     <message>
         <source>Keypad Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock /</translation>
     </message>
     <message>
         <source>Print Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>Right Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt Gr</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos1</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil oben</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auf</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil rechts</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil unten</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ab</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfg</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Entf</translation>
     </message>
     <message>
         <source>Left Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super links</translation>
     </message>
     <message>
         <source>Right Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super rechts</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein/Aus</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby</translation>
     </message>
     <message>
         <source>Wake</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwecken</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien</translation>
     </message>
     <message>
         <source>D-pad Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkreuz oben</translation>
     </message>
     <message>
         <source>D-pad Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkreuz unten</translation>
     </message>
     <message>
         <source>D-pad Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkreuz links</translation>
     </message>
     <message>
         <source>D-pad Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkreuz rechts</translation>
     </message>
     <message>
         <source>Left Stick Up</source>
-        <translation type="unfinished"></translation>
+        <translation>L-Stick oben</translation>
     </message>
     <message>
         <source>Left Stick Down</source>
-        <translation type="unfinished"></translation>
+        <translation>L-Stick unten</translation>
     </message>
     <message>
         <source>Left Stick Left</source>
-        <translation type="unfinished"></translation>
+        <translation>L-Stick links</translation>
     </message>
     <message>
         <source>Left Stick Right</source>
-        <translation type="unfinished"></translation>
+        <translation>L-Stick rechts</translation>
     </message>
     <message>
         <source>Right Stick Up</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Stick oben</translation>
     </message>
     <message>
         <source>Right Stick Down</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Stick unten</translation>
     </message>
     <message>
         <source>Right Stick Left</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Stick links</translation>
     </message>
     <message>
         <source>Right Stick Right</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Stick rechts</translation>
     </message>
     <message>
         <source>Left Shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>L-Schulter</translation>
     </message>
     <message>
         <source>Right Shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Schulter</translation>
     </message>
     <message>
         <source>Left Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>L-Trigger</translation>
     </message>
     <message>
         <source>Right Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Trigger</translation>
     </message>
     <message>
         <source>South Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Süd-Taste</translation>
     </message>
     <message>
         <source>East Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost-Taste</translation>
     </message>
     <message>
         <source>West Button</source>
-        <translation type="unfinished"></translation>
+        <translation>West-Taste</translation>
     </message>
     <message>
         <source>North Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord-Taste</translation>
     </message>
     <message>
         <source>Back Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück-Taste</translation>
     </message>
     <message>
         <source>Start Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-Taste</translation>
     </message>
     <message>
         <source>Left Stick Press</source>
-        <translation type="unfinished"></translation>
+        <translation>L-Stick drücken</translation>
     </message>
     <message>
         <source>Right Stick Press</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Stick drücken</translation>
     </message>
 </context>
 <context>

@@ -581,439 +581,439 @@ l&apos;output di debug per informazioni dettagliate.</translation>
     <name>KeyNames</name>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Meno</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Uguale</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Left Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadra aperta</translation>
     </message>
     <message>
         <source>Right Bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadra chiusa</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio</translation>
     </message>
     <message>
         <source>Left Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl sinistro</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto e virgola</translation>
     </message>
     <message>
         <source>Apostrophe</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostrofo</translation>
     </message>
     <message>
         <source>Grave</source>
-        <translation type="unfinished"></translation>
+        <translation>Accento grave</translation>
     </message>
     <message>
         <source>Left Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc sinistro</translation>
     </message>
     <message>
         <source>Backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra rovesciata</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgola</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra</translation>
     </message>
     <message>
         <source>Right Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc destro</translation>
     </message>
     <message>
         <source>Keypad Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. *</translation>
     </message>
     <message>
         <source>Left Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt sinistro</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc Maiusc</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc Num</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc Scorr</translation>
     </message>
     <message>
         <source>Keypad 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. 7</translation>
     </message>
     <message>
         <source>Keypad 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. 8</translation>
     </message>
     <message>
         <source>Keypad 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. 9</translation>
     </message>
     <message>
         <source>Keypad Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. −</translation>
     </message>
     <message>
         <source>Keypad 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. 4</translation>
     </message>
     <message>
         <source>Keypad 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. 5</translation>
     </message>
     <message>
         <source>Keypad 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. 6</translation>
     </message>
     <message>
         <source>Keypad Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. +</translation>
     </message>
     <message>
         <source>Keypad 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. 1</translation>
     </message>
     <message>
         <source>Keypad 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. 2</translation>
     </message>
     <message>
         <source>Keypad 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. 3</translation>
     </message>
     <message>
         <source>Keypad 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. 0</translation>
     </message>
     <message>
         <source>Keypad Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. .</translation>
     </message>
     <message>
         <source>Less Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Minore di</translation>
     </message>
     <message>
         <source>Kana</source>
-        <translation type="unfinished"></translation>
+        <translation>Kana</translation>
     </message>
     <message>
         <source>Ro</source>
-        <translation type="unfinished"></translation>
+        <translation>Ro</translation>
     </message>
     <message>
         <source>Henkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Henkan</translation>
     </message>
     <message>
         <source>Muhenkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Muhenkan</translation>
     </message>
     <message>
         <source>Yen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yen</translation>
     </message>
     <message>
         <source>Keypad Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. =</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia prec.</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia succ.</translation>
     </message>
     <message>
         <source>Keypad Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. Invio</translation>
     </message>
     <message>
         <source>Right Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl destro</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Muto</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolatrice</translation>
     </message>
     <message>
         <source>Play Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci/Pausa</translation>
     </message>
     <message>
         <source>Stop Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbassa volume</translation>
     </message>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alza volume</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina iniziale</translation>
     </message>
     <message>
         <source>Keypad Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. ,</translation>
     </message>
     <message>
         <source>Keypad Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Tast. num. /</translation>
     </message>
     <message>
         <source>Print Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stamp</translation>
     </message>
     <message>
         <source>Right Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt Gr</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia su</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pag Su</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia sx</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia dx</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia giù</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pag Giù</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Canc</translation>
     </message>
     <message>
         <source>Left Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super sinistro</translation>
     </message>
     <message>
         <source>Right Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super destro</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Accensione</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospensione</translation>
     </message>
     <message>
         <source>Wake</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai avanti</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna indietro</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Posta</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>D-pad Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Croce su</translation>
     </message>
     <message>
         <source>D-pad Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Croce giù</translation>
     </message>
     <message>
         <source>D-pad Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Croce sinistra</translation>
     </message>
     <message>
         <source>D-pad Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Croce destra</translation>
     </message>
     <message>
         <source>Left Stick Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Levetta sx su</translation>
     </message>
     <message>
         <source>Left Stick Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Levetta sx giù</translation>
     </message>
     <message>
         <source>Left Stick Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Levetta sx sinistra</translation>
     </message>
     <message>
         <source>Left Stick Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Levetta sx destra</translation>
     </message>
     <message>
         <source>Right Stick Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Levetta dx su</translation>
     </message>
     <message>
         <source>Right Stick Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Levetta dx giù</translation>
     </message>
     <message>
         <source>Right Stick Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Levetta dx sinistra</translation>
     </message>
     <message>
         <source>Right Stick Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Levetta dx destra</translation>
     </message>
     <message>
         <source>Left Shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorsale sx</translation>
     </message>
     <message>
         <source>Right Shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorsale dx</translation>
     </message>
     <message>
         <source>Left Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilletto sx</translation>
     </message>
     <message>
         <source>Right Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilletto dx</translation>
     </message>
     <message>
         <source>South Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante Sud</translation>
     </message>
     <message>
         <source>East Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante Est</translation>
     </message>
     <message>
         <source>West Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante Ovest</translation>
     </message>
     <message>
         <source>North Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante Nord</translation>
     </message>
     <message>
         <source>Back Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante Back</translation>
     </message>
     <message>
         <source>Start Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante Start</translation>
     </message>
     <message>
         <source>Left Stick Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic levetta sx</translation>
     </message>
     <message>
         <source>Right Stick Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic levetta dx</translation>
     </message>
 </context>
 <context>
