@@ -1081,7 +1081,7 @@ debug output for detailed information.</source>
     </message>
     <message>
         <source>the replay file cannot be read</source>
-        <translation>файл повтора не удаётся прочитать</translation>
+        <translation>файл повтора не читается</translation>
     </message>
     <message>
         <source>the file is not a Tamrix replay</source>
