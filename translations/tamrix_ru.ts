@@ -1006,11 +1006,11 @@ debug output for detailed information.</source>
     </message>
     <message>
         <source>Left Stick Press</source>
-        <translation>Нажатие лев. стика</translation>
+        <translation>Клик лев. стика</translation>
     </message>
     <message>
         <source>Right Stick Press</source>
-        <translation>Нажатие прав. стика</translation>
+        <translation>Клик прав. стика</translation>
     </message>
 </context>
 <context>
