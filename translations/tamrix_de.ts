@@ -16,7 +16,7 @@
     <message>
         <source>Pad: left stick or d-pad: roll    right stick or L/R: turn</source>
         <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters).</extracomment>
-        <translation>Pad: linker Stick oder Steuerkreuz: rollen    rechter Stick oder L/R: drehen</translation>
+        <translation>Pad: L-Stick, Steuerkreuz: rollen    R-Stick, L/R: drehen</translation>
     </message>
     <message>
         <source>A (south): jump    Back: restart    Start: new game</source>

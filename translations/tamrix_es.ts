@@ -16,7 +16,7 @@
     <message>
         <source>Pad: left stick or d-pad: roll    right stick or L/R: turn</source>
         <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters).</extracomment>
-        <translation>Mando: stick izquierdo o cruceta: rodar    stick derecho o L/R: girar</translation>
+        <translation>Mando: stick izq. o cruceta: rodar    stick der. o L/R: girar</translation>
     </message>
     <message>
         <source>A (south): jump    Back: restart    Start: new game</source>

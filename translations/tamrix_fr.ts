@@ -16,7 +16,7 @@
     <message>
         <source>Pad: left stick or d-pad: roll    right stick or L/R: turn</source>
         <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters).</extracomment>
-        <translation>Manette : stick gauche ou croix : rouler    stick droit ou L/R : tourner</translation>
+        <translation>Manette&#xa0;: stick G, croix&#xa0;: rouler    stick D, L/R&#xa0;: tourner</translation>
     </message>
     <message>
         <source>A (south): jump    Back: restart    Start: new game</source>

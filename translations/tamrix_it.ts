@@ -16,7 +16,7 @@
     <message>
         <source>Pad: left stick or d-pad: roll    right stick or L/R: turn</source>
         <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters).</extracomment>
-        <translation>Pad: levetta sinistra o croce: rotola    levetta destra o L/R: gira</translation>
+        <translation>Pad: levetta sx o croce: rotola    levetta dx o L/R: gira</translation>
     </message>
     <message>
         <source>A (south): jump    Back: restart    Start: new game</source>

@@ -6,7 +6,7 @@
     <message>
         <source>Arrows or keypad: roll    A/D or 7/9: turn</source>
         <extracomment>A line of the controls in the About picture (about 60 characters): each control&apos;s keys, a colon, and what it does; four spaces part two controls.</extracomment>
-        <translation>矢印キー／テンキー: 転がす    A/D／7/9: 向きを変える</translation>
+        <translation>矢印キー／テンキー: 転がす    A/D／7/9: 回転</translation>
     </message>
     <message>
         <source>Space: jump    R: restart    F: full screen</source>
@@ -16,7 +16,7 @@
     <message>
         <source>Pad: left stick or d-pad: roll    right stick or L/R: turn</source>
         <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters).</extracomment>
-        <translation>パッド: 左スティック／十字キー: 転がす    右スティック／L/R: 向きを変える</translation>
+        <translation>パッド: 左スティック／十字キー: 転がす    右スティック／L/R: 回転</translation>
     </message>
     <message>
         <source>A (south): jump    Back: restart    Start: new game</source>

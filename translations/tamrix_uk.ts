@@ -6,7 +6,7 @@
     <message>
         <source>Arrows or keypad: roll    A/D or 7/9: turn</source>
         <extracomment>A line of the controls in the About picture (about 60 characters): each control&apos;s keys, a colon, and what it does; four spaces part two controls.</extracomment>
-        <translation>Стрілки або цифрова клавіатура: котити    A/D або 7/9: повертати</translation>
+        <translation>Стрілки/NumPad: котити    A/D або 7/9: поворот</translation>
     </message>
     <message>
         <source>Space: jump    R: restart    F: full screen</source>
@@ -16,7 +16,7 @@
     <message>
         <source>Pad: left stick or d-pad: roll    right stick or L/R: turn</source>
         <extracomment>A line of the game controller&apos;s controls in the About picture (about 60 characters).</extracomment>
-        <translation>Геймпад: лівий стік або хрестовина: котити    правий стік або L/R: повертати</translation>
+        <translation>Лівий стік, D-pad: котити    правий, L/R: поворот</translation>
     </message>
     <message>
         <source>A (south): jump    Back: restart    Start: new game</source>
