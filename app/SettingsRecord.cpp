@@ -6,11 +6,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include <QCoreApplication>
-
 #include "frame/AdapterName.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/text/GameText.h"
+
+// Marks the texts for the translators, who find them by this name. The record is also built
+// without Qt (into its fuzzer), so the marker is defined here.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
 
 namespace tamrix {
 
@@ -25,7 +29,7 @@ constexpr std::uint16_t DEFAULT_SERVER_PORT = 4000;
 // One "tamrix: " line on messages: the translation of source with %1, %2 replaced by arguments.
 void Say(std::FILE* messages, const char* source, std::initializer_list<std::string_view> arguments) {
     const std::string text =
-        FormatText(QCoreApplication::translate("SettingsRecord", source).toStdString(), arguments);
+        FormatText(GameText("SettingsRecord", source), arguments);
     std::fprintf(messages, "tamrix: %s\n", text.c_str());
 }
 
