@@ -9,12 +9,7 @@
 #include "frame/AdapterName.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/text/GameText.h"
-
-// Marks the texts for the translators, who find them by this name. The record is also built
-// without Qt (into its fuzzer), so the marker is defined here.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
+#include "platform/text/TranslatableText.h"
 
 namespace tamrix {
 

@@ -8,12 +8,7 @@
 
 #include "replay/internal/ByteStream.h"
 #include "replay/internal/Crc32.h"
-
-// Marks the player's texts for the translators, who find them by this name; the program
-// translates them where it shows them. This library stays free of Qt.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
+#include "platform/text/TranslatableText.h"
 
 namespace tamrix {
 namespace {

@@ -7,12 +7,7 @@
 #include <utility>
 
 #include "platform/input/DirectInputKeys.h"
-
-// Marks the names a player reads for the translators, who find them by this name; the Options
-// dialog translates them where it shows them. The names in files stay English.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
+#include "platform/text/TranslatableText.h"
 
 namespace tamrix {
 namespace {
